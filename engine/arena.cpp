@@ -1,0 +1,1 @@
+// arena.cpp: the far-memory arena of handles and the text functions on handles.

@@ -1,0 +1,2 @@
+// main.cpp: the roamways program entry.
+int main() { return 0; }
