@@ -1,0 +1,139 @@
+// host.h: the one interface the engine sees of the machine under it, standing where the PC,
+// DOS, the BIOS, the display adapter, the mouse driver and the speaker were.
+//
+// Back ends (host/sdl, host/headless) implement the presentation, input and time underneath;
+// everything here behaves the same in both. Input reaches the engine only at pump points:
+// host_pump, the delays, and the screen transfers, as interrupts reached the original program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+// ---- start and stop --------------------------------------------------------------------------
+
+struct HostOptions {
+    bool headless = false;
+    std::string data_dir;        // the data directory: every file the system opens lies in it
+    std::string events_file;     // headless: the event script
+    std::string screenshot_file; // written at exit
+    std::string dump_file;       // state dump written at exit
+    std::string audio_file;      // headless: WAV capture of what would have been heard
+    int scale = 0;               // 0: the back end chooses
+    bool fullscreen = false;
+};
+
+// Opens the back end (window or headless). Returns false with a message on stderr when it cannot.
+bool host_open(const HostOptions& options);
+// Writes what was asked for at exit, closes the window and the audio device.
+void host_close();
+bool host_is_headless();
+
+// ---- files in the data directory ------------------------------------------------------------
+
+// Names come from data and scripts: a name with a directory part, "..", or an absolute path is
+// refused (nullptr, errno EACCES). Existing files are found whatever the case of their names.
+FILE* host_fopen(const char* name, const char* mode);
+int host_remove(const char* name);   // 0 when removed or not there
+bool host_file_exists(const char* name);
+// The full path of a data-directory name (resolved case-insensitively when the file exists);
+// empty when the name is refused.
+std::string host_data_path(const char* name);
+const std::string& host_data_dir();
+
+// ---- messages -------------------------------------------------------------------------------
+
+// The system's printf: to stderr and onto the screen as text in the top-left corner.
+// A bell character (7) sounds the bell.
+int host_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void host_puts_screen(const char* text);   // the screen half of host_printf
+void host_clear_text_screen();             // the text cursor back to the top-left corner
+
+// ---- far memory -----------------------------------------------------------------------------
+
+// The free far-memory figure (farcoreleft). ROAMWAYS_FAR_MEMORY sets it (bytes), for tests.
+long host_farcoreleft();
+// Far allocation from that budget; nullptr when the figure is too small.
+void* host_farmalloc(size_t size);
+void host_farfree(void* block);
+
+// ---- time -----------------------------------------------------------------------------------
+
+constexpr long kTicksPerDay = 1573040;     // BIOS timer ticks from midnight to midnight
+uint32_t host_bios_ticks();                // interrupt 0x1A function 0: ticks since midnight
+uint64_t host_ms();                        // milliseconds since start (virtual when headless)
+time_t host_time();                        // wall-clock seconds (virtual when headless)
+void host_delay_ms(unsigned ms);           // waits, pumping input
+
+// Delivers what input has arrived. `idle` says that the engine has nothing to do but wait:
+// then headless time may jump ahead to the next scripted event.
+void host_pump(bool idle);
+// Set when the user asked the program to stop (window closed): the break handler has been called.
+bool host_quit_requested();
+
+// ---- interrupts -----------------------------------------------------------------------------
+
+using host_isr = void (*)();
+constexpr int kIntKeyboard = 0x09;
+constexpr int kIntCtrlBreak = 0x1B;
+host_isr host_getvect(int vector);
+void host_setvect(int vector, host_isr handler);
+void host_disable();   // around the main thread's queue updates; input only arrives at pump points
+void host_enable();
+
+// ---- BIOS keyboard --------------------------------------------------------------------------
+
+// The BIOS keyboard interrupt: reads the key of the current keyboard interrupt into the
+// BIOS buffer and the status word. The default handler of vector 9; the program's own handler
+// calls it first, as it chained to the saved vector.
+void host_bios_int9();
+uint16_t host_bios_kbd_peek();    // interrupt 0x16 function 1: 0 when no key waits, else the key word
+uint16_t host_bios_kbd_read();    // interrupt 0x16 function 0: scan code high byte, character low byte
+uint8_t host_bios_kbd_flags();    // 0040:0017: 1 right Shift, 2 left Shift, 4 Ctrl, 8 Alt
+
+// ---- the mouse driver (interrupt 0x33) ------------------------------------------------------
+
+using host_mouse_handler = void (*)(int mask, int buttons, int x, int y);
+int host_mouse_reset();           // function 0: 0 when no driver; resets the show counter to -1
+void host_mouse_show();           // function 1
+void host_mouse_hide();           // function 2
+int host_mouse_status(int* x, int* y);   // function 3: button state
+void host_mouse_set_handler(int mask, host_mouse_handler handler);   // function 12
+bool host_mouse_visible();        // the driver draws its pointer while this holds
+
+// ---- video ----------------------------------------------------------------------------------
+
+constexpr unsigned kModeText = 0x03;
+constexpr unsigned kModeHerc = 0x06;
+constexpr unsigned kModeEGA = 0x10;
+constexpr unsigned kModeMCGA = 0x11;
+constexpr unsigned kModeVGA = 0x12;
+
+unsigned host_bios_get_mode();              // interrupt 0x10 AH = 0x0F
+void host_bios_set_mode(unsigned mode);     // interrupt 0x10 AH = 0: clears the screen, default palette
+void host_bios_set_palette(int reg, int value);   // interrupt 0x10 AX = 0x1000
+void host_poke_bios_mode(uint8_t mode);     // the video-mode byte at 0040:0049
+void host_outp(unsigned port, uint8_t value);     // sequencer, graphics controller, Hercules ports
+
+// Video memory at segment 0xA000: four planes of 64 KiB. Writes go to the planes enabled by
+// the map mask (sequencer register 2); reads come from the plane of the read map select.
+void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count);
+void host_vga_fill(uint32_t offset, uint8_t value, size_t count);
+uint8_t host_vga_read(uint32_t offset);
+// The Hercules graphics page at segment 0xB000.
+void host_herc_write(uint32_t offset, const uint8_t* bytes, size_t count);
+
+// ---- speaker --------------------------------------------------------------------------------
+
+void host_sound(unsigned frequency);   // speaker on, square wave at that frequency
+void host_nosound();                   // speaker off
+
+// ---- requests of the event script and the command line --------------------------------------
+
+// The engine gives the host the writer of its state dump (JSON text).
+using host_dump_writer = std::string (*)();
+void host_set_dump_writer(host_dump_writer writer);
+bool host_write_screenshot(const char* png_path);   // the screen as the presenter shows it
+bool host_write_dump(const char* json_path);
