@@ -1,0 +1,48 @@
+// video.h: video modes, the card's place on each screen, the plane buffers and the whole-row
+// transfers to the screen. All drawing happens in the planes; only these transfers (and the
+// rectangle transfers and effects) write the screen.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kCardWidth = 512;
+constexpr int kCardHeight = 342;
+constexpr int kPlaneRowBytes = 64;                      // one card row of one plane
+constexpr int kPlaneBytes = kCardHeight * kPlaneRowBytes;   // 21888
+constexpr int kPlaneAlloc = 22000;                      // each plane is allocated this large
+constexpr int kIconPlaneBytes = 136;                    // a 32 x 32 plane (4 bytes x 32 rows) and room
+constexpr int kCharImgBytes = 300;
+
+extern uint16_t old_mode;
+extern uint16_t current_mode;
+extern int16_t mouse_origin_x, mouse_origin_y;
+extern int16_t gFreeze;
+extern const int16_t pcode[4];
+extern int Galloc;   // 0 before GraphAlloc, 1 after it, 2 once the main loop has shown a card
+
+extern uint8_t* dspbuf[4];      // display planes: the card being composed and shown
+extern uint8_t* imgbuf[4];      // picture planes; also the saved copy of the composed card
+extern uint8_t* bkgdbuf[1];     // scratch block
+extern uint8_t* icnimgbuf[4];   // the 32 x 32 colour icon being drawn
+extern uint8_t* rimgbuf[4];     // a 32 x 32 patch saved from under an icon
+extern uint8_t* charimgbuf[4];  // first pointer only: one glyph re-aligned for drawing
+
+unsigned get_video();
+void set_video(unsigned mode);
+void restore_video();
+unsigned get_mode();
+void set_herc();
+void clr0();
+void set_screen(int code);
+void setPCol(int palette, int color);
+
+void memblt1(int luy, int rly);
+void memblt2();
+void evmemblt1(int luy, int rly);
+void evmemblt2();
+void hermemblt1(int luy, int rly);
+void hermemblt2();
+
+int GraphAlloc();
+int GbufAlloc();
+int bufcharimgalloc();
