@@ -1,0 +1,4 @@
+// textrsc.h: the text resources of a stack.
+#pragma once
+
+int texttaballoc();
