@@ -1,0 +1,52 @@
+// backend.h: what a back end (window or headless) gives the host layer underneath host.h,
+// and the calls it makes back into the host when input arrives.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/host.h"
+
+struct HostBackend {
+    virtual ~HostBackend() = default;
+    virtual bool open(const HostOptions& options) = 0;
+    virtual void close() = 0;
+    virtual void pump(bool idle) = 0;
+    virtual uint64_t now_ms() = 0;                // since start
+    virtual time_t wall_clock_start() = 0;        // the wall clock at start
+    virtual void delay_ms(unsigned ms) = 0;       // waits, pumping
+    virtual void screen_changed() = 0;            // video memory or the pointer changed
+    virtual int scale() = 0;                      // the scale the screen is shown at now
+};
+
+std::unique_ptr<HostBackend> make_headless_backend();
+std::unique_ptr<HostBackend> make_sdl_backend();
+
+// Input from a back end, as the devices' interrupts delivered it.
+void host_input_key(uint8_t scan, bool pressed);   // a PC scan code (set 1), pressed or released
+void host_input_break();                           // Ctrl-Break, or the window closed
+void host_input_mouse(int x, int y, int buttons);  // screen position, button bits 1 left 2 right 4 middle
+void host_request_quit();
+
+// The card's origin on the screen of the mode in force.
+void host_card_origin(unsigned mode, int* x, int* y);
+
+// Internal services of the host layer shared by its files.
+void host_screen_changed();                     // tell the back end to show the screen anew
+void host_mouse_set_limits(int max_x, int max_y);
+int host_scale();
+void host_bell();
+
+// The adapter's state as the presenter reads it.
+struct VideoState {
+    unsigned mode;                 // BIOS mode: 3 text, 6 Hercules, 0x10, 0x11, 0x12
+    const uint8_t* planes[4];      // 64 KiB each at segment 0xA000
+    const uint8_t* herc;           // 64 KiB at segment 0xB000
+    bool herc_graphics;            // the Hercules mode control enables graphics on page 0
+    const uint8_t* palette;        // 16 registers, 6-bit colour values
+    const uint16_t* text;          // mode 3: 80 x 25 cells, character low byte, attribute high
+};
+VideoState host_video_state();
+// The screen of a mode in pixels, and the size it is shown at for a scale.
+void host_screen_size(unsigned mode, int* width, int* height);
+void host_shown_size(unsigned mode, int scale, int* width, int* height);

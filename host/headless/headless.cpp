@@ -1,0 +1,138 @@
+// headless.cpp: the back end without a window: virtual time that moves only by waits and
+// delays, input from the event script, screenshots and dumps on request.
+#include <fstream>
+#include <sstream>
+
+#include "host/audio.h"
+#include "host/backend.h"
+#include "host/headless/events.h"
+#include "host/keys.h"
+
+namespace {
+
+constexpr int kLeft = 1;
+// After the script is used up the program is asked to stop; if it keeps waiting for input
+// this long, the run is ended here.
+constexpr long kIdleRoundsAfterEnd = 200000;
+
+class HeadlessBackend : public HostBackend {
+public:
+    bool open(const HostOptions& options) override {
+        scale_ = options.scale > 0 ? options.scale : 1;
+        struct tm start {};
+        start.tm_year = 2026 - 1900;
+        start.tm_mon = 2;
+        start.tm_mday = 2;
+        start.tm_hour = 10;
+        start.tm_isdst = -1;
+        clock_start_ = mktime(&start);
+        if (options.events_file.empty()) return true;
+        std::ifstream in(options.events_file);
+        if (!in) {
+            std::fprintf(stderr, "roamways: cannot read the event script %s\n", options.events_file.c_str());
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!parse_event_script(text.str(), options.events_file, &steps_, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+    void close() override {}
+    uint64_t now_ms() override { return now_; }
+    time_t wall_clock_start() override { return clock_start_; }
+    int scale() override { return scale_; }
+    void screen_changed() override {}
+
+    void delay_ms(unsigned ms) override {
+        advance(ms);
+        pump(false);
+    }
+
+    void pump(bool idle) override {
+        if (!idle) {   // a busy program takes only a break from the script
+            if (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Break) {
+                ++next_;
+                host_input_break();
+            }
+            return;
+        }
+        while (next_ < steps_.size()) {
+            const ScriptStep& s = steps_[next_++];
+            if (s.kind == ScriptStep::Shot) {
+                host_write_screenshot(s.file.c_str());
+                continue;
+            }
+            if (s.kind == ScriptStep::Dump) {
+                host_write_dump(s.file.c_str());
+                continue;
+            }
+            run(s);
+            return;
+        }
+        if (idle_after_end_++ % 1000 == 0) {
+            host_request_quit();
+            host_input_break();
+        }
+        if (idle_after_end_ > kIdleRoundsAfterEnd) {
+            std::fprintf(stderr, "roamways: the event script is used up and the program does not stop\n");
+            std::exit(3);
+        }
+    }
+
+private:
+    void advance(uint64_t ms) {
+        now_ += ms;
+        host_audio_advance(now_);
+    }
+
+    void mouse_to(const ScriptStep& s, int buttons) {
+        int ox, oy;
+        host_card_origin(host_video_state().mode, &ox, &oy);
+        buttons_ = buttons;
+        host_input_mouse(s.x + ox, s.y + oy, buttons_);
+    }
+
+    void key(const ScriptStep& s) {
+        if (s.ctrl) host_input_key(kScanCtrl, true);
+        if (s.alt) host_input_key(kScanAlt, true);
+        if (s.shift) host_input_key(kScanLeftShift, true);
+        host_input_key(s.scan, true);
+        host_input_key(s.scan, false);
+        if (s.shift) host_input_key(kScanLeftShift, false);
+        if (s.alt) host_input_key(kScanAlt, false);
+        if (s.ctrl) host_input_key(kScanCtrl, false);
+    }
+
+    void run(const ScriptStep& s) {
+        switch (s.kind) {
+        case ScriptStep::Click:
+            mouse_to(s, buttons_ & ~kLeft);
+            mouse_to(s, buttons_ | kLeft);
+            mouse_to(s, buttons_ & ~kLeft);
+            break;
+        case ScriptStep::Down: mouse_to(s, buttons_ | kLeft); break;
+        case ScriptStep::Up: mouse_to(s, buttons_ & ~kLeft); break;
+        case ScriptStep::Move: mouse_to(s, buttons_); break;
+        case ScriptStep::Key: key(s); break;
+        case ScriptStep::Wait: advance(uint64_t(s.ticks) * 86400000ull / uint64_t(kTicksPerDay)); break;
+        case ScriptStep::Break: host_input_break(); break;
+        default: break;
+        }
+    }
+
+    std::vector<ScriptStep> steps_;
+    size_t next_ = 0;
+    uint64_t now_ = 0;
+    time_t clock_start_ = 0;
+    int scale_ = 1;
+    int buttons_ = 0;
+    long idle_after_end_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<HostBackend> make_headless_backend() { return std::make_unique<HeadlessBackend>(); }

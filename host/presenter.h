@@ -1,0 +1,19 @@
+// presenter.h: turns the adapter's memory into the pixels the screen shows, for the mode in force.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;   // 0xRRGGBB, row by row
+};
+
+// The screen at its own resolution, with the mouse pointer while the driver shows it.
+Picture present_native();
+// The screen as shown at a scale: a whole number of times as high, at the mode's aspect.
+Picture present_scaled(int scale);
+// The colour of a 6-bit palette value (red, green, blue at two intensities each).
+uint32_t palette_colour(uint8_t value);
+
+bool write_png(const char* path, const Picture& picture);

@@ -1,0 +1,226 @@
+// window.cpp: the back end with a window: SDL2, the screen at a whole-number scale and at its
+// aspect, full screen on Alt+Enter, our own pointer, the keyboard as PC scan codes.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "host/backend.h"
+#include "host/keys.h"
+#include "host/presenter.h"
+
+namespace {
+
+constexpr uint64_t kFrameMs = 15;
+
+uint8_t pc_scan(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return uint8_t(0x02 + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return uint8_t(kScanF1 + (s - SDL_SCANCODE_F1));
+    static const struct { SDL_Scancode sdl; uint8_t pc; } kMap[] = {
+        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_MINUS, 0x0C}, {SDL_SCANCODE_EQUALS, 0x0D},
+        {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F}, {SDL_SCANCODE_Q, 0x10},
+        {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_R, 0x13}, {SDL_SCANCODE_T, 0x14},
+        {SDL_SCANCODE_Y, 0x15}, {SDL_SCANCODE_U, 0x16}, {SDL_SCANCODE_I, 0x17}, {SDL_SCANCODE_O, 0x18},
+        {SDL_SCANCODE_P, 0x19}, {SDL_SCANCODE_LEFTBRACKET, 0x1A}, {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
+        {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_KP_ENTER, 0x1C}, {SDL_SCANCODE_LCTRL, 0x1D},
+        {SDL_SCANCODE_RCTRL, 0x1D}, {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_D, 0x20},
+        {SDL_SCANCODE_F, 0x21}, {SDL_SCANCODE_G, 0x22}, {SDL_SCANCODE_H, 0x23}, {SDL_SCANCODE_J, 0x24},
+        {SDL_SCANCODE_K, 0x25}, {SDL_SCANCODE_L, 0x26}, {SDL_SCANCODE_SEMICOLON, 0x27},
+        {SDL_SCANCODE_APOSTROPHE, 0x28}, {SDL_SCANCODE_GRAVE, 0x29}, {SDL_SCANCODE_LSHIFT, 0x2A},
+        {SDL_SCANCODE_BACKSLASH, 0x2B}, {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_X, 0x2D},
+        {SDL_SCANCODE_C, 0x2E}, {SDL_SCANCODE_V, 0x2F}, {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_N, 0x31},
+        {SDL_SCANCODE_M, 0x32}, {SDL_SCANCODE_COMMA, 0x33}, {SDL_SCANCODE_PERIOD, 0x34},
+        {SDL_SCANCODE_SLASH, 0x35}, {SDL_SCANCODE_RSHIFT, 0x36}, {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+        {SDL_SCANCODE_LALT, 0x38}, {SDL_SCANCODE_RALT, 0x38}, {SDL_SCANCODE_SPACE, 0x39},
+        {SDL_SCANCODE_CAPSLOCK, 0x3A}, {SDL_SCANCODE_NUMLOCKCLEAR, 0x45},
+        {SDL_SCANCODE_SCROLLLOCK, kScanScrollLock}, {SDL_SCANCODE_PAUSE, kScanScrollLock},
+        {SDL_SCANCODE_HOME, 0x47}, {SDL_SCANCODE_UP, 0x48}, {SDL_SCANCODE_PAGEUP, 0x49},
+        {SDL_SCANCODE_KP_MINUS, 0x4A}, {SDL_SCANCODE_LEFT, 0x4B}, {SDL_SCANCODE_RIGHT, 0x4D},
+        {SDL_SCANCODE_KP_PLUS, 0x4E}, {SDL_SCANCODE_END, 0x4F}, {SDL_SCANCODE_DOWN, 0x50},
+        {SDL_SCANCODE_PAGEDOWN, 0x51}, {SDL_SCANCODE_INSERT, 0x52}, {SDL_SCANCODE_DELETE, 0x53},
+        {SDL_SCANCODE_F11, 0x57}, {SDL_SCANCODE_F12, 0x58},
+    };
+    for (const auto& k : kMap)
+        if (k.sdl == s) return k.pc;
+    return 0;
+}
+
+class SdlBackend : public HostBackend {
+public:
+    bool open(const HostOptions& options) override {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        scale_ = options.scale > 0 ? options.scale : fitting_scale();
+        host_shown_size(0x12, scale_, &win_w_, &win_h_);
+        window_ = SDL_CreateWindow("Roam Ways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w_,
+                                   win_h_, SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        if (window_ == nullptr) {
+            std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
+            SDL_Quit();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) {
+            std::fprintf(stderr, "roamways: cannot draw in the window (%s)\n", SDL_GetError());
+            close();
+            return false;
+        }
+        SDL_ShowCursor(SDL_DISABLE);
+        start_ = SDL_GetTicks64();
+        clock_start_ = std::time(nullptr);
+        mode_ = host_video_state().mode;
+        present();
+        return true;
+    }
+
+    void close() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    }
+
+    uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
+    time_t wall_clock_start() override { return clock_start_; }
+    int scale() override { return scale_; }
+    void screen_changed() override { dirty_ = true; }
+
+    void delay_ms(unsigned ms) override {
+        uint64_t until = SDL_GetTicks64() + ms;
+        for (;;) {
+            pump(false);
+            uint64_t now = SDL_GetTicks64();
+            if (now >= until || host_quit_requested()) return;
+            SDL_Delay(Uint32(std::min<uint64_t>(until - now, 5)));
+        }
+    }
+
+    void pump(bool idle) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (dirty_ && SDL_GetTicks64() - last_present_ >= kFrameMs) present();
+        if (idle) SDL_Delay(1);
+    }
+
+private:
+    int fitting_scale() {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+        int n = 1;
+        for (int w, h; host_shown_size(0x12, n + 1, &w, &h), w <= usable.w && h <= usable.h;) ++n;
+        return std::min(n, 2);
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            host_request_quit();
+            host_input_break();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                dirty_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key(e.key); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: mouse(); break;
+        default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent& k) {
+        if (k.type == SDL_KEYDOWN && (k.keysym.mod & KMOD_ALT) &&
+            (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+            if (!k.repeat) toggle_fullscreen();
+            return;
+        }
+        uint8_t scan = pc_scan(k.keysym.scancode);
+        if (scan) host_input_key(scan, k.type == SDL_KEYDOWN);
+    }
+
+    void toggle_fullscreen() {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        dirty_ = true;
+    }
+
+    void mouse() {
+        int wx, wy;
+        Uint32 state = SDL_GetMouseState(&wx, &wy);
+        int sw, sh;
+        host_screen_size(mode_, &sw, &sh);
+        if (dst_.w <= 0 || dst_.h <= 0) return;
+        int x = (wx - dst_.x) * sw / dst_.w;
+        int y = (wy - dst_.y) * sh / dst_.h;
+        int buttons = (state & SDL_BUTTON_LMASK ? 1 : 0) | (state & SDL_BUTTON_RMASK ? 2 : 0) |
+                      (state & SDL_BUTTON_MMASK ? 4 : 0);
+        host_input_mouse(x, y, buttons);
+    }
+
+    void present() {
+        dirty_ = false;
+        last_present_ = SDL_GetTicks64();
+        unsigned mode = host_video_state().mode;
+        if (mode != mode_) {
+            mode_ = mode;
+            if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) && !resized_by_user()) {
+                host_shown_size(mode_ == 3 ? 0x12 : mode_, scale_, &win_w_, &win_h_);
+                SDL_SetWindowSize(window_, win_w_, win_h_);
+            }
+        }
+        int ww, wh;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        scale_ = fit(ww, wh);
+        Picture pic = present_scaled(scale_);
+        if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                         pic.width, pic.height);
+            tex_w_ = pic.width;
+            tex_h_ = pic.height;
+        }
+        SDL_UpdateTexture(texture_, nullptr, pic.pixels.data(), pic.width * 4);
+        dst_ = SDL_Rect{(ww - pic.width) / 2, (wh - pic.height) / 2, pic.width, pic.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst_);
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool resized_by_user() {
+        int w, h;
+        SDL_GetWindowSize(window_, &w, &h);
+        return w != win_w_ || h != win_h_;
+    }
+
+    int fit(int ww, int wh) {
+        int n = 1;
+        for (int w, h; host_shown_size(mode_, n + 1, &w, &h), w <= ww && h <= wh;) ++n;
+        return n;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int tex_w_ = 0, tex_h_ = 0;
+    int win_w_ = 0, win_h_ = 0;
+    int scale_ = 2;
+    unsigned mode_ = 3;
+    bool dirty_ = true;
+    uint64_t last_present_ = 0;
+    uint64_t start_ = 0;
+    time_t clock_start_ = 0;
+    SDL_Rect dst_{};
+};
+
+}  // namespace
+
+std::unique_ptr<HostBackend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
