@@ -14,6 +14,7 @@
 uint8_t* host_plane(int p);   // vga.cpp
 uint8_t* host_herc_page();
 uint16_t* host_text_cells();
+const uint8_t* host_glyph(unsigned char c);
 
 namespace {
 
