@@ -1,1 +1,166 @@
-// arena.cpp: the far-memory arena of handles and the text functions on handles.
+// arena.cpp: the arena of handles: next-fit handle search, blocks back to back, compaction on
+// exhaustion, and the two fatal failures.
+#include "engine/arena.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/host.h"
+#include "script/variables.h"
+
+uint8_t* space = nullptr;
+uint16_t freeptr = 0;
+uint8_t* ptable[kHandles] = {};
+int16_t pused = -1;
+
+namespace {
+
+constexpr int kHeader = 4;
+
+bool block_in_use(const uint8_t* b) { return (b[0] & 0x80) != 0; }
+int block_handle(const uint8_t* b) { return (b[0] & 0x7F) << 8 | b[1]; }
+uint16_t block_size(const uint8_t* b) { return uint16_t(b[2] << 8 | b[3]); }
+
+[[noreturn]] void arena_fatal(const char* message) {
+    host_printf("%s\n", message);
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+int find_free_handle(int from) {
+    for (int i = from; i < kHandles; ++i)
+        if (ptable[i] == nullptr) return i;
+    return -1;
+}
+
+}  // namespace
+
+void initmem() {
+    if (space == nullptr) space = static_cast<uint8_t*>(host_farmalloc(kArenaSize));
+    if (space == nullptr) arena_fatal("HK's MEM: Out of memory!");
+    std::memset(space, 0, kArenaSize);
+    freeptr = 0;
+    pused = -1;
+    std::memset(ptable, 0, sizeof ptable);
+}
+
+int16_t ffarmalloc(uint32_t size) { return blkalloc(uint16_t(size & 0xFFFF)); }
+
+int16_t blkalloc(uint16_t nbyte) {
+    if (space == nullptr) initmem();
+    int h = find_free_handle(pused + 1);
+    if (h < 0) {
+        compact();
+        h = find_free_handle(0);
+        if (h < 0) arena_fatal("HK's MEM: No morte handle");
+    }
+    pused = int16_t(h);
+    if (uint32_t(freeptr) + nbyte + kHeader >= kArenaSize) {
+        compact();
+        if (uint32_t(freeptr) + nbyte + kHeader >= kArenaSize) arena_fatal("HK's MEM: Out of memory!");
+    }
+    uint8_t* b = space + freeptr;
+    b[0] = uint8_t((h >> 8) | 0x80);
+    b[1] = uint8_t(h & 0xFF);
+    b[2] = uint8_t(nbyte >> 8);
+    b[3] = uint8_t(nbyte & 0xFF);
+    ptable[h] = b;
+    freeptr = uint16_t(freeptr + nbyte + kHeader);
+    return int16_t(h);
+}
+
+void ffarfree(int16_t h) {
+    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return;
+    ptable[h][0] &= 0x7F;
+}
+
+void compact() {
+    uint32_t place = 0;
+    for (uint32_t at = 0; at < freeptr; at += kHeader + block_size(space + at)) {
+        uint8_t* b = space + at;
+        if (block_in_use(b)) {
+            ptable[block_handle(b)] = space + place;
+            place += kHeader + block_size(b);
+        } else {
+            ptable[block_handle(b)] = nullptr;
+        }
+    }
+    uint32_t to = 0;
+    for (uint32_t at = 0; at < freeptr;) {
+        uint8_t* b = space + at;
+        uint32_t n = kHeader + block_size(b);
+        if (block_in_use(b)) {
+            std::memmove(space + to, b, n);   // never upwards, so a plain move in place
+            space[to] |= 0x80;
+            to += n;
+        }
+        at += n;
+    }
+    freeptr = uint16_t(to);
+}
+
+void freeheap() {
+    freeptr = 0;
+    pused = -1;
+    if (space != nullptr) std::memset(space, 0, kArenaSize);
+    std::memset(ptable, 0, sizeof ptable);
+    init_variable();
+    add_global_variable("IT");
+}
+
+uint16_t flen(int16_t h) {
+    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return 0;
+    return block_size(ptable[h]);
+}
+
+char* hptr(int16_t h) {
+    static char empty[1] = {0};
+    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return empty;
+    return reinterpret_cast<char*>(ptable[h] + kHeader);
+}
+
+int16_t s2h(const char* text) {
+    size_t n = text ? std::strlen(text) : 0;
+    if (n > 0xFFFE) n = 0xFFFE;
+    int16_t h = ffarmalloc(uint32_t(n + 1));
+    char* d = hptr(h);
+    if (n) std::memcpy(d, text, n);
+    d[n] = 0;
+    return h;
+}
+
+int16_t hstrsave(int16_t src) {
+    if (src == kNoHandle) return s2h("");
+    // The copy is made after the allocation, which may move the source.
+    size_t n = std::strlen(hptr(src));
+    int16_t h = ffarmalloc(uint32_t(n + 1));
+    std::memcpy(hptr(h), hptr(src), n + 1);
+    return h;
+}
+
+int16_t htoi(int16_t h) { return int16_t(std::strtol(hptr(h), nullptr, 10)); }
+
+int hstrcmp(int16_t a, int16_t b) {
+    return std::strcmp(hptr(a), hptr(b));
+}
+
+void hstrcpy(int16_t dst, int16_t src) { std::strcpy(hptr(dst), hptr(src)); }
+
+int hstrcap(int16_t dst, int16_t src) {
+    const char* s = hptr(src);
+    char* d = hptr(dst);
+    int n = 0;
+    for (; s[n]; ++n) d[n] = (s[n] >= 'a' && s[n] <= 'z') ? char(s[n] - 32) : s[n];
+    d[n] = 0;
+    return n;
+}
+
+char* strsave(const char* text) {
+    size_t n = text ? std::strlen(text) : 0;
+    char* p = static_cast<char*>(std::malloc(n + 1));
+    if (p == nullptr) return nullptr;
+    if (n) std::memcpy(p, text, n);
+    p[n] = 0;
+    return p;
+}

@@ -1,0 +1,33 @@
+// arena.h: the far-memory arena that holds every script value, named by handles, and the text
+// functions that make and read handles.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t kArenaSize = 41200;
+constexpr int kHandles = 1500;
+constexpr int16_t kNoHandle = -99;
+
+extern uint8_t* space;
+extern uint16_t freeptr;
+extern uint8_t* ptable[kHandles];
+extern int16_t pused;
+
+void initmem();
+int16_t ffarmalloc(uint32_t size);
+int16_t blkalloc(uint16_t nbyte);
+void ffarfree(int16_t h);
+void compact();
+void freeheap();
+uint16_t flen(int16_t h);
+
+// The data of handle h: valid until the next allocation, which may move every block.
+char* hptr(int16_t h);
+
+int16_t s2h(const char* text);
+int16_t hstrsave(int16_t h);
+int16_t htoi(int16_t h);
+int hstrcmp(int16_t a, int16_t b);
+void hstrcpy(int16_t dst, int16_t src);
+int hstrcap(int16_t dst, int16_t src);
+char* strsave(const char* text);

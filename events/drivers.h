@@ -1,0 +1,25 @@
+// drivers.h: the keyboard and Ctrl-Break handlers and the layer over the mouse driver.
+#pragma once
+
+extern unsigned int code;
+extern unsigned int keymode;
+extern int alt_flag, shift_flag, cntrl_flag;
+
+void install_keyboard();
+void restore_keyboard();
+unsigned int kbdgetc();
+void keyboard();
+void Event_Register();
+
+int mouse_chk();
+void Mouse_reset();
+void Mouse_show();
+void Mouse_hide();
+int Mouse_status(int* x, int* y);
+void MMouseEventSet();
+void LMouseEventSet();
+void Restore_Lmouse();
+void Restore_Mmouse();
+int get_mouse();
+void SetEventHandler(int mask, void (*handler)(int mask, int buttons, int x, int y));
+void MouseEventHandler(int mask, int buttons, int x, int y);

@@ -1,0 +1,38 @@
+// queue.h: the event queue of 100 entries and the main loop that takes its events.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kQueueSize = 100;
+
+// Event codes.
+constexpr int kEvKey = 1;
+constexpr int kEvOpenStack = 9;
+constexpr int kEvPaintCard = 13;
+constexpr int kEvShowPicture = 14;
+constexpr int kEvShowCard = 15;
+constexpr int kEvHitTest = 32;
+constexpr int kEvMouseDown = 33;
+constexpr int kEvMouseUp = 34;
+constexpr int kEvStop = 254;
+constexpr int kEvNothing = 255;
+
+extern unsigned char queue[kQueueSize];
+extern uint16_t qdata[kQueueSize][4];
+extern int q_head, q_tail, full;
+
+extern int ctrl_break;
+extern int hkqstart;
+extern int screenlock;
+extern int oldtargetnum;
+extern int debugMode;
+
+int put_queue(int code, int* slot);
+int Send_Msg(int code);
+void de_queue();
+void flush_queue();
+bool queue_empty();
+// Pumps the host's input and reports whether an event waits (the consumers' poll).
+bool poll_queue(bool idle);
+void process_queue();
+void waiting();
