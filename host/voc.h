@@ -28,7 +28,7 @@ constexpr uint16_t kVocEndless = 0xFFFF;   // repeat count of a loop that never 
 // One step of the play list. Sound entries point into the caller's memory, which must stay
 // valid while the voice plays.
 struct VocEntry {
-    enum Kind : uint8_t { Sound, Silence, Repeat, EndRepeat } kind;
+    enum Kind : uint8_t { Sound, Silence, Repeat, EndRepeat } kind = Sound;
     uint32_t rate = 0;          // frames a second
     uint8_t channels = 1;       // 1 or 2
     uint8_t bits = 8;           // 8 (unsigned) or 16 (signed little-endian)
