@@ -144,8 +144,7 @@ void process_queue() {
 }
 
 void waiting() {
-    const uint8_t* icon = geticon(kBusySignIcon);
-    if (icon == nullptr) return;
+    if (!geticon(kBusySignIcon, 0, icnimgbuf)) return;
     // The sign is drawn by the icon primitives once they are built; until then only the
     // pointer is hidden, as it is while the sign shows.
     host_mouse_hide();

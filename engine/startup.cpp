@@ -1,0 +1,192 @@
+// startup.cpp: start-up in its order (memory check, configuration, tables, indexes, sound,
+// video, handlers, the stack and its first card, the game), the main loop, and shutdown.
+#include "engine/startup.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "display/font.h"
+#include "display/pcx.h"
+#include "display/video.h"
+#include "engine/arena.h"
+#include "engine/config.h"
+#include "events/drivers.h"
+#include "events/queue.h"
+#include "game/game.h"
+#include "host/host.h"
+#include "script/lexer.h"
+#include "script/store.h"
+#include "script/variables.h"
+#include "sound/sound.h"
+#include "stack/button.h"
+#include "stack/field.h"
+#include "stack/objects.h"
+#include "stack/stacktab.h"
+#include "stack/textrsc.h"
+
+char name[80] = "";
+int mouse_missing = 0;
+FILE* scrp = nullptr;
+std::vector<std::string> startup_steps;
+
+namespace {
+
+bool keyboard_installed = false;
+
+void step(const char* what) { startup_steps.emplace_back(what); }
+
+bool enough_memory() {
+    long free_bytes = host_farcoreleft();
+    host_clear_text_screen();
+    if (free_bytes > kLeastFarMemory) return true;
+    long need = kFarMemoryShown - free_bytes;
+    host_printf("%cSorry, but you really don't have enough\nRAM memory to run me\n", 7);
+    host_printf("Try freeing up some: you need %ld more bytes (%ld KB)\n\n", need, need / 1024);
+    host_delay_ms(4000);
+    return false;
+}
+
+void choose_sound() {
+    if (sound_blaster != 1) return;
+    unsigned scan = ct_scan_card();
+    if (scan & 3) {
+        sb_start();
+    } else {
+        sound_blaster = 0;
+        ibmsprk = 1;
+    }
+}
+
+void choose_video() {
+    old_mode = uint16_t(get_video());
+    unsigned mode = config_video_mode(vmode);
+    if (mode == 0) {
+        // No mode the program knows: the card would have nowhere to go, so VGA it is.
+        std::fprintf(stderr, "roamways: roamways.cfg names no video mode (\"%s\"); using VGA\n", vmode);
+        mode = kModeVGA;
+    }
+    set_video(mode);
+}
+
+// Steps 5 to 22; returns the failure message, or nullptr when the main loop may run.
+const char* start_subsystems(int argc, const char* const* argv) {
+    step("tables");
+    flddataalloc();
+    cicnsidxrd();
+    bmpidxrd();
+    step("switches");
+    set_up_flag();
+    step("sound index");
+    rdtexsidx("snd.idx");
+    step("sound");
+    choose_sound();
+    step("video");
+    choose_video();
+    if (!bufcharimgalloc()) return "can't Allocate memory for bufcharimg\n";
+    if (argc >= 2 && argv[1] && argv[1][0] == '!') debugMode = 1;
+    set_screen(0);
+    objectalloc();
+    if (!ButtonAlloc()) return "Can't Allocate memory for button.\n";
+    if (!FieldAlloc()) return "Can't Allocate memory for field.\n";
+    step("keyboard");
+    install_keyboard();
+    keyboard_installed = true;
+    step("mouse");
+    if (!mouse_chk()) {
+        mouse_missing = 1;
+        return "";
+    }
+    Mouse_reset();
+    if (std::strcmp(mouse_type, "MICRO-SOFT") == 0)
+        MMouseEventSet();
+    else
+        LMouseEventSet();
+    step("arena");
+    texttaballoc();
+    ssloc_alloc();
+    initmem();
+    step("stack table");
+    stacktabin();
+    setcurrentstack(0);
+    lpcxbufalloc();
+    step("fonts");
+    std::snprintf(name, sizeof name, "%s", "iconlib.icn");
+    InitIcon(name);
+    fontalloc();
+    std::snprintf(name, sizeof name, "%s", "sysfont.fnt");
+    InitFont(name);
+    step("vocabulary");
+    if (FILE* voca = host_fopen("voca.has", "rb")) {
+        vocaidxrd(voca);
+        std::fclose(voca);
+    }
+    init_variable();
+    add_global_variable("IT");
+    if (!GbufAlloc()) return "Can't Allocate memory for graph.\n";
+    if (!dlgimg_alloc()) return "Dialoger: Not enough memory !";
+    return nullptr;
+}
+
+void start_game() {
+    step("first card");
+    stackret();
+    step("game");
+    endtime = 0;
+    dlevel = 0;
+    soundOn = 1;
+    queIdx = 0;
+    gnum[30] = 0;
+    queCard = 0;
+    custmPalette();
+    init_rwgame();
+}
+
+}  // namespace
+
+void shutdown_system() {
+    step("shutdown");
+    if (scrp) std::fclose(scrp);
+    scrp = nullptr;
+    host_remove("script");
+    host_remove("screen.tmp");
+    host_remove("textrsc1.tmp");
+    step("mouse off");
+    Restore_Lmouse();
+    if (keyboard_installed) {
+        step("keyboard off");
+        restore_keyboard();
+        keyboard_installed = false;
+    }
+    if (sound_blaster == 1) {
+        step("sound off");
+        sb_shutdown();
+    }
+    step("video off");
+    restore_video();
+    if (mouse_missing) host_printf("Mouse Driver Not Installed.\n");
+}
+
+int roamways_run(int argc, const char* const* argv) {
+    step("memory");
+    if (!enough_memory()) return kLowMemoryStatus;
+    objinit();
+    std::srand(unsigned(host_time()));
+    screenlock = 0;
+    scrp = host_fopen("script", "w");
+    step("configuration");
+    if (read_config() == 0)
+        std::fprintf(stderr, "roamways: no roamways.cfg in %s: VGA, no sound (run setup to choose)\n",
+                     host_data_dir().c_str());
+    const char* failure = start_subsystems(argc, argv);
+    if (failure == nullptr) {
+        start_game();
+        step("main loop");
+        Send_Msg(kEvOpenStack);
+        process_queue();
+    } else if (*failure) {
+        host_printf("%s", failure);
+    }
+    shutdown_system();
+    return 0;
+}
