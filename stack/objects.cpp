@@ -1,8 +1,199 @@
-// objects.cpp: the object index tables and the picture and colour-icon indexes.
-// Not built yet: the tables stay empty, so every look-up finds nothing.
+// objects.cpp: the per-stack index tables (F.cdx, F.bdx, F.cgx, F.bgx), the stack block,
+// and the program-wide picture and colour-icon indexes.
 #include "stack/objects.h"
 
-void objinit() {}
-int objectalloc() { return 1; }
-int bmpidxrd() { return 0; }
-int cicnsidxrd() { return 0; }
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/byteorder.h"
+#include "host/host.h"
+#include "script/store.h"
+#include "stack/card.h"
+#include "stack/stackfmt.h"
+#include "stack/stacktab.h"
+
+objtab1* cardobjtab = nullptr;
+uint32_t* Nsortcard = nullptr;
+objtab1* bkgdobjtab = nullptr;
+uint32_t* Nsortbkgd = nullptr;
+int32_t* cardloc = nullptr;
+int32_t* bkgdloc = nullptr;
+s1 bmpidx[kMaxBmps];
+int Nbmp = 0;
+s1 cicnidx[kMaxCicns];
+int Ncicn = 0;
+long stkflength = 0;
+
+namespace {
+
+std::string name_of(const char* fname, const char* ext) { return std::string(fname) + ext; }
+
+// A count above the table's capacity: the message, the pause, the capacity.
+int cut_count(const std::string& file, long count, int cap) {
+    if (count <= cap) return int(count);
+    host_printf("%s: %ld entries, only %d kept\n", file.c_str(), count, cap);
+    host_delay_ms(4000);
+    return cap;
+}
+
+// F.cgx or F.bgx: `entries` little-endian offsets; a missing file means no pictures.
+void read_locs(const char* fname, const char* ext, int32_t* table, int entries) {
+    for (int i = 0; i < entries; ++i) table[i] = kNoPictureLoc;
+    std::string path = name_of(fname, ext);
+    FILE* f = host_fopen(path.c_str(), "rb");
+    if (!f) return;
+    uint8_t buf[kCardLocBytes];
+    size_t got = std::fread(buf, 1, size_t(entries) * 4, f);
+    std::fclose(f);
+    if (got != size_t(entries) * 4)
+        host_printf("%s: %zu bytes, expected %d\n", path.c_str(), got, entries * 4);
+    for (size_t i = 0; i < got / 4; ++i) table[i] = int32_t(le32(buf + 4 * i));
+}
+
+// F.bdx or F.cdx into the id list and the entries; returns the count kept.
+int read_index(FILE* f, const std::string& path, uint32_t* ids, objtab1* tab, int cap) {
+    uint8_t b[stackfmt::kObjEntry];
+    std::memset(ids, 0, sizeof(uint32_t) * size_t(cap));
+    std::memset(tab, 0, sizeof(objtab1) * size_t(cap));
+    if (std::fread(b, 1, 2, f) != 2) {
+        host_printf("%s: no count\n", path.c_str());
+        return 0;
+    }
+    long n = le16(b);
+    int keep = cut_count(path, n, cap);
+    int ids_read = 0, entries_read = 0;
+    while (ids_read < keep && std::fread(b, 1, 4, f) == 4) ids[ids_read++] = le32(b);
+    if (std::fseek(f, 2 + 4 * n, SEEK_SET) != 0) return 0;
+    for (; entries_read < keep && std::fread(b, 1, stackfmt::kObjEntry, f) == stackfmt::kObjEntry;
+         ++entries_read)
+        tab[entries_read] = objtab1{le32(b), le32(b + 4), int16_t(le16(b + 8)),
+                                    int16_t(le16(b + 10))};
+    int whole = ids_read < entries_read ? ids_read : entries_read;
+    if (whole < keep) host_printf("%s: cut short after %d of %ld entries\n", path.c_str(), whole, n);
+    return whole;
+}
+
+void read_stack_block(const char* fname) {
+    uint8_t b[52];
+    std::memset(b, 0, sizeof b);
+    std::string path = name_of(fname, ".stk");
+    if (std::fread(b, 1, sizeof b, ip1) != sizeof b)
+        host_printf("%s: too short for its stack block\n", path.c_str());
+    stack.length = be32(b + stackfmt::kStackLength);
+    if (long(stack.length) > stkflength) {
+        host_printf("%s: stack block of %lu bytes in a file of %ld\n", path.c_str(),
+                    (unsigned long)stack.length, stkflength);
+        stack.length = uint32_t(stkflength);
+    }
+    stack.id = le32(b + stackfmt::kStackId);   // kept in the file's byte order
+    stack.Nbkgd = Nbkgd = cut_count(path + " backgrounds", be16(b + stackfmt::kStackNbkgd), kMaxBkgds);
+    stack.currentbkgd = be32(b + stackfmt::kStackCurBkgd);
+    stack.Ncard = Ncard = cut_count(path + " cards", be16(b + stackfmt::kStackNcard), kMaxCards);
+    stack.currentcard = be32(b + stackfmt::kStackCurCard);
+    stack.available = 1;
+    stack.selected = 0;
+}
+
+template <class T>
+T* take(T*& p, size_t count) {
+    if (!p) p = static_cast<T*>(host_farmalloc(sizeof(T) * count));
+    return p;
+}
+
+// sbmp.idx or clricons.idx: count, then entries; returns the count kept.
+int read_pic_index(const char* path, s1* table, int cap, const char* overflow) {
+    FILE* f = host_fopen(path, "rb");
+    if (!f) return 0;
+    uint8_t b[8];
+    int kept = 0;
+    if (std::fread(b, 1, 2, f) == 2) {
+        int n = le16(b);
+        if (n > cap) {
+            host_printf(overflow, 7, n, cap);
+            host_delay_ms(4000);
+            n = cap;
+        }
+        while (kept < n && std::fread(b, 1, 8, f) == 8)
+            table[kept++] = s1{int32_t(le32(b)), int32_t(le32(b + 4))};
+        if (kept < n) host_printf("%s: cut short after %d of %d entries\n", path, kept, n);
+    }
+    std::fclose(f);
+    return kept;
+}
+
+long pic_search(const s1* table, int count, int32_t id) {
+    for (int i = 0; i < count; ++i)
+        if (table[i].id == id) return table[i].loc;
+    return -99;
+}
+
+}  // namespace
+
+void objinit() {
+    cardobjtab = nullptr;
+    bkgdobjtab = nullptr;
+    Nsortcard = nullptr;
+    Nsortbkgd = nullptr;
+}
+
+int objectalloc() {
+    bool ok = take(cardobjtab, kMaxCards) && take(Nsortcard, kMaxCards) &&
+              take(bkgdobjtab, kMaxBkgds) && take(Nsortbkgd, kMaxBkgds) &&
+              take(cardloc, kMaxCards) && take(bkgdloc, kMaxBkgds);
+    if (!ok) return 0;
+    for (int i = 0; i < kMaxCards; ++i) cardloc[i] = kNoPictureLoc;
+    for (int i = 0; i < kMaxBkgds; ++i) bkgdloc[i] = kNoPictureLoc;
+    return 1;
+}
+
+void objrd(const char* fname) {
+    if (ip1) std::fclose(ip1);
+    ip1 = nullptr;
+    if (!cardobjtab && !objectalloc()) {
+        host_printf("objrd - no memory for the object tables\n");
+        return;
+    }
+    read_locs(fname, ".cgx", cardloc, kMaxCards);
+    read_locs(fname, ".bgx", bkgdloc, kMaxBkgds);
+    if (FILE* f = stkbkgdidxopen(fname)) {
+        Nbkgd = read_index(f, name_of(fname, ".bdx"), Nsortbkgd, bkgdobjtab, kMaxBkgds);
+        std::fclose(f);
+    } else {
+        host_printf("objrd - Can not open bkgd idx file (%s), %s.\n", fname, std::strerror(errno));
+    }
+    if (FILE* f = stkcardidxopen(fname)) {
+        Ncard = NumberCard = read_index(f, name_of(fname, ".cdx"), Nsortcard, cardobjtab, kMaxCards);
+        std::fclose(f);
+    }
+    ip1 = stkfileopen(fname);
+    if (!ip1) return;
+    std::fseek(ip1, 0, SEEK_END);
+    stkflength = std::ftell(ip1);
+    std::fseek(ip1, 0, SEEK_SET);
+    read_stack_block(fname);
+    std::fseek(ip1, 0, SEEK_SET);
+}
+
+int objsrh(const objtab1* table, uint32_t id, int count) {
+    if (!table) return -99;
+    for (int i = 0; i < count; ++i)
+        if (table[i].id == id) return i;
+    return -99;
+}
+
+int bmpidxrd() {
+    Nbmp = read_pic_index("sbmp.idx", bmpidx, kMaxBmps,
+                          "%c SBMP Overflow:  you have %d and have allocated only %d spaces!\n");
+    return Nbmp;
+}
+
+int cicnsidxrd() {
+    Ncicn = read_pic_index("clricons.idx", cicnidx, kMaxCicns,
+                           "%c CICONS Overflow:  you have %d and have allocated only %d spaces!\n");
+    return Ncicn;
+}
+
+long fnd_bmp_loc(int32_t id) { return pic_search(bmpidx, Nbmp, id); }
+long fnd_cicn_loc(int32_t id) { return pic_search(cicnidx, Ncicn, id); }

@@ -1,4 +1,12 @@
-// stack_dump.cpp: the stack's part of the state dump. Not built yet: no stack is loaded.
+// stack_dump.cpp: the stack's part of the state dump: the current stack, card and background.
 #include "engine/statedump.h"
+#include "stack/card.h"
+#include "stack/stacktab.h"
 
-void stack_dump_state(nlohmann::json&) {}
+void stack_dump_state(nlohmann::json& dump) {
+    dump["stack"] = get_stack_name(currentstack);
+    dump["card"] = {{"number", currentcard},
+                    {"id", wrkcard.available ? wrkcard.cardid : 0},
+                    {"name", wrkcard.available ? cardname : ""}};
+    dump["background"] = {{"id", working_bkgd_id()}};
+}

@@ -1,8 +1,172 @@
-// stacktab.cpp: the stack table and stack loading.
-// Not built yet: without a stack reader no stack is loaded, and the player paints nothing.
+// stacktab.cpp: the stack table `stacktab`, the stack file openers, and loading the current
+// stack with all its per-stack files.
 #include "stack/stacktab.h"
 
-int stacktabin() { return 0; }
-int setcurrentstack(int) { return 0; }
-int stackret() { return 0; }
-int get_stackidx(const char*) { return 99; }
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/config.h"
+#include "host/host.h"
+#include "script/store.h"
+#include "stack/card.h"
+#include "stack/objects.h"
+#include "stack/textrsc.h"
+
+stck1 stacktab[kMaxStacks];
+int nstack = 0;
+int currentstack = 0;
+int oldstack = 0;
+stck1 stack;
+int hkstart = 0;
+char stackpath[kStackPathSize];
+FILE* graphfile = nullptr;
+
+namespace {
+
+std::string current_file;
+
+// One line without its line end; false at the end of the file.
+bool read_line(FILE* f, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') line += char(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return c != EOF || !line.empty();
+}
+
+// Copies text into a buffer of `size` bytes, cutting with a message when it does not fit.
+void copy_cut(char* dst, const std::string& text, int size, const char* what) {
+    size_t n = text.size();
+    if (n >= size_t(size)) {
+        host_printf("stacktab: %s \"%s\" longer than %d characters, cut\n", what, text.c_str(),
+                    size - 1);
+        n = size_t(size - 1);
+    }
+    std::memcpy(dst, text.data(), n);
+    dst[n] = 0;
+}
+
+FILE* open_ext(const char* fname, const char* ext, const char* mode) {
+    std::snprintf(stackpath, sizeof stackpath, "%s.%s", fname, ext);
+    return host_fopen(stackpath, mode);
+}
+
+// `start`: the number of the card shown first.
+void read_start() {
+    FILE* f = host_fopen("start", "r");
+    if (!f) {
+        host_printf("Can't open start: the first card is card %d\n", currentcard);
+        return;
+    }
+    int n;
+    if (std::fscanf(f, "%d", &n) == 1) currentcard = n;
+    else host_printf("start: no card number\n");
+    std::fclose(f);
+}
+
+}  // namespace
+
+int stacktabin() {
+    nstack = 0;
+    FILE* f = host_fopen("stacktab", "r");
+    if (!f) {
+        host_printf("Error opening StackTab%c\n", 7);
+        return 0;
+    }
+    std::string line;
+    long count = 0;
+    if (read_line(f, line)) count = std::strtol(line.c_str(), nullptr, 10);
+    if (count > kMaxStacks) {
+        host_printf("stacktab: %ld stacks, only %d kept\n", count, kMaxStacks);
+        host_delay_ms(4000);
+        count = kMaxStacks;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::string name, file;
+        if (!read_line(f, name) || !read_line(f, file)) {
+            host_printf("stacktab: cut short after %d of %ld stacks\n", i, count);
+            break;
+        }
+        stck1& s = stacktab[i];
+        s = stck1{};
+        copy_cut(s.stakname, name, kStackNameSize, "stack name");
+        size_t a = file.find_first_not_of(" \t");
+        size_t b = a == std::string::npos ? a : file.find_first_of(" \t", a);
+        copy_cut(s.filename, a == std::string::npos ? "" : file.substr(a, b - a), kStackFileSize,
+                 "file name");
+        nstack = i + 1;
+    }
+    std::fclose(f);
+    return nstack;
+}
+
+int setcurrentstack(int idx) {
+    oldstack = currentstack;
+    currentstack = idx;
+    return currentstack;
+}
+
+FILE* stackret() {
+    if (currentstack < 0 || currentstack >= nstack) {
+        host_printf("stackret: no stack %d in stacktab\n", currentstack);
+        return nullptr;
+    }
+    const char* f = stacktab[currentstack].filename;
+    cardnameopen(f);
+    if (std::strcmp(f, kHomeStack) == 0 && hkstart == 0) {
+        funidxrd(f);
+        hkstart = 1;
+    }
+    objrd(f);
+    // The stack script shown by the developer switch; the scan's count is not kept.
+    if (chk_showstscript() && stack.length > kStackScriptLoc)
+        type_script(kStackScriptLoc, int32_t(stack.length - kStackScriptLoc), 3);
+    if (hkstart == 1) {
+        read_start();
+        hkstart = 2;
+    }
+    cardidret(&wrkcard, get_cardid(currentcard));
+    std::string base(f);
+    InitText((base + ".txt").c_str());
+    rdtextidx((base + ".tdx").c_str());
+    if (graphfile) std::fclose(graphfile);
+    graphfile = host_fopen((base + ".grp").c_str(), "rb");
+    return graphfile;
+}
+
+int get_stackidx(const char* name) {
+    for (int i = 0; i < nstack; ++i)
+        if (std::strcmp(stacktab[i].stakname, name) == 0) return i;
+    return kNoStack;
+}
+
+const char* get_stack_name(int n) { return n >= 0 && n < nstack ? stacktab[n].stakname : ""; }
+const char* get_stack_fname(int n) { return n >= 0 && n < nstack ? stacktab[n].filename : ""; }
+void find_stack_script(int) {}
+
+FILE* stkfileopen(const char* fname) {
+    FILE* f = open_ext(fname, "stk", "rb");
+    current_file = stackpath;
+    if (!f) host_printf("scan't open %s\n", stackpath);
+    return f;
+}
+
+FILE* stkbkgdidxopen(const char* fname) { return open_ext(fname, "bdx", "rb"); }
+FILE* stkcardidxopen(const char* fname) { return open_ext(fname, "cdx", "rb"); }
+
+FILE* stkfunidxopen(const char* fname) {
+    FILE* f = open_ext(fname, "fun", "r");
+    if (!f) host_printf("fcan't open\n");
+    return f;
+}
+
+const char* current_stack_file() { return current_file.c_str(); }
+
+void stack_close_files() {
+    for (FILE** f : {&ip1, &graphfile, &namefile}) {
+        if (*f) std::fclose(*f);
+        *f = nullptr;
+    }
+    InitText(nullptr);
+}
