@@ -200,14 +200,14 @@ void ctvm_speaker(int on) {
 int ctvm_output(const uint8_t* blocks, size_t size, std::string* why) {
     if (!audio.driver_started) {
         if (why) *why = "the voice driver is not started";
-        return 1;
+        return kVoiceDriverIdle;
     }
     MixerEvent e;
     e.kind = MixerEvent::VoiceStart;
     std::string refusal = voc_parse(blocks, size, e.voice);
     if (!refusal.empty()) {
         if (why) *why = refusal;
-        return 2;
+        return kVoiceRefused;
     }
     if (audio.sink == Sink::None) return 0;   // nothing to hear it on: over at once
     std::lock_guard<std::mutex> hold(audio.lock);

@@ -43,6 +43,8 @@ void ctvm_speaker(int on);      // the card's output on (1) or off (0)
 // Starts the voice whose data blocks are `size` bytes at `blocks` and returns at once; the memory
 // must stay valid until ct_voice_status is 0 again. Not 0 when the driver is not started or the
 // voice is refused (then `why` says why, and nothing plays).
+constexpr int kVoiceDriverIdle = 1;     // ctvm_output: the driver is not started
+constexpr int kVoiceRefused = 2;        // ctvm_output: the data cannot be played
 int ctvm_output(const uint8_t* blocks, size_t size, std::string* why = nullptr);
 void ctvm_stop();               // the voice stops now; ct_voice_status is 0
 void ctvm_terminate();          // the driver stops and lets the card go
