@@ -1,7 +1,171 @@
-// font.cpp: fonts and icons. Not built yet: no icon is found.
+// font.cpp: the font and icon tables read from resource files, the current font's strike,
+// location and offset/width tables, and icon bitmaps read on every draw.
 #include "display/font.h"
 
-int InitIcon(const char*) { return 0; }
-int fontalloc() { return 1; }
-int InitFont(const char*) { return 0; }
-const uint8_t* geticon(int) { return nullptr; }
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/pcx.h"
+#include "display/resfile.h"
+#include "host/byteorder.h"
+#include "host/host.h"
+
+fonttab1 fonttab[kFonts];
+int Nfont;
+int currentfontidx;
+uint8_t* charimg;
+uint8_t* Loctab;
+uint8_t* offwid;
+icontab1 icontab[kIcons];
+int Nicon = -1;
+FILE* fontfile;
+FILE* iconfile;
+
+namespace {
+
+constexpr int kFontDataSkip = 4 + kFontHeaderBytes;   // the length word and the header
+
+void fill_header(fonttab1& f, const uint8_t* h) {
+    int16_t* fields[] = {&f.fonttype, &f.firstchar, &f.lastchar,   &f.widmax, &f.kernmax,
+                         &f.ndescent, &f.frectwidth, &f.frectheight, &f.owtloc, &f.ascent,
+                         &f.descent,  &f.leading,   &f.rowwords};
+    for (int i = 0; i < 13; i++) *fields[i] = int16_t(be16(h + 2 * i));
+}
+
+long table_bytes(const fonttab1& f) { return (long(f.lastchar) - f.firstchar + 3) * 2; }
+long strike_bytes(const fonttab1& f) { return long(f.frectheight) * f.rowwords * 2; }
+
+bool read_font_entry(fonttab1& f, const ResEntry& e) {
+    uint8_t b[4 + kFontHeaderBytes];
+    if (fseek(fontfile, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, fontfile) != sizeof b) return false;
+    f = fonttab1{};
+    f.id = int16_t(e.id);
+    f.loc = e.loc;
+    f.size = be32(b);
+    fill_header(f, b + 4);
+    return true;
+}
+
+// Reads the current font's strike and tables; false when they are not all in the file.
+bool load_glyphs(const fonttab1& f) {
+    const long strike = strike_bytes(f), table = table_bytes(f);
+    if (!charimg || !Loctab || !offwid) return false;
+    if (fseek(fontfile, long(f.loc) + kFontDataSkip, SEEK_SET) != 0) return false;
+    memset(charimg, 0, kCharImgSize);
+    memset(Loctab, 0, kFontTableBytes);
+    memset(offwid, 0, kFontTableBytes);
+    return fread(charimg, 1, size_t(strike), fontfile) == size_t(strike) &&
+           fread(Loctab, 1, size_t(table), fontfile) == size_t(table) &&
+           fread(offwid, 1, size_t(table), fontfile) == size_t(table);
+}
+
+}  // namespace
+
+bool font_loadable(const fonttab1& f) {
+    const long table = table_bytes(f), strike = strike_bytes(f);
+    return f.frectheight > 5 && table > 0 && table <= kFontTableBytes && strike > 0 && strike <= kCharImgSize;
+}
+
+const fonttab1& current_font() { return fonttab[currentfontidx]; }
+
+int fontalloc() {
+    charimg = static_cast<uint8_t*>(host_farmalloc(kCharImgSize));
+    Loctab = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
+    offwid = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
+    for (uint8_t* p : {charimg, Loctab, offwid})
+        if (p) memset(p, 0, p == charimg ? kCharImgSize : kFontTableBytes);
+    return charimg && Loctab && offwid;
+}
+
+int InitFont(const char* fontlib) {
+    fontfile = host_fopen(fontlib, "rb");
+    if (!fontfile) return 0;
+    std::vector<ResEntry> entries;
+    long count;
+    std::string error;
+    if (!res_read_directory(fontfile, kFonts, entries, count, error))
+        host_printf("The font file %s is damaged: %s\n", fontlib, error.c_str());
+    if (count > kFonts) {
+        host_printf("%c Font Overflow:  you have %ld and have allocated only %d spaces!\n", 7, count, kFonts);
+        host_delay_ms(4000);
+    }
+    Nfont = 0;
+    for (const ResEntry& e : entries) {
+        if (!read_font_entry(fonttab[Nfont], e)) {
+            host_printf("The font file %s is damaged: font %u lies outside it\n", fontlib, unsigned(e.id));
+            break;
+        }
+        Nfont++;
+    }
+    if (Nfont > 2) FindFont(fonttab[2].id);
+    return 1;
+}
+
+// A font over the loading limits, or one whose data is not in the file, is not made current:
+// its metrics would be mixed with the previous font's glyphs.
+void FindFont(int fontid) {
+    for (int i = 0; i < Nfont; i++) {
+        if (fonttab[i].id != int16_t(fontid)) continue;
+        if (!font_loadable(fonttab[i])) return;
+        if (!load_glyphs(fonttab[i])) {
+            host_printf("The glyphs of font %d lie outside the font file\n", fontid);
+            memset(charimg, 0, kCharImgSize);
+            memset(Loctab, 0, kFontTableBytes);
+            memset(offwid, 0, kFontTableBytes);
+        }
+        currentfontidx = i;
+        return;
+    }
+}
+
+void SetFont(int fontid, int fontstyle) {
+    if (int16_t(fontid) != fonttab[currentfontidx].id) FindFont(fontid);
+    fonttab[currentfontidx].fontstyle = uint16_t(fontstyle);
+}
+
+int InitIcon(const char* iconlib) {
+    iconfile = host_fopen(iconlib, "rb");
+    if (!iconfile) {
+        host_printf("Could not find the file %s\n", iconlib);
+        return 0;
+    }
+    std::vector<ResEntry> entries;
+    long count;
+    std::string error;
+    if (!res_read_directory(iconfile, kIcons, entries, count, error))
+        host_printf("The icon file %s is damaged: %s\n", iconlib, error.c_str());
+    if (count - 1 >= kIcons) {
+        host_printf("%c Icon Overflow:  you have %ld and have allocated only %d spaces!\n", 7, count - 1, kIcons);
+        host_delay_ms(4000);
+    }
+    Nicon = -1;
+    for (const ResEntry& e : entries) icontab[++Nicon] = icontab1{e.id, int32_t(e.loc)};
+    return 1;
+}
+
+int geticon(int iconid, int, uint8_t** planes) {
+    if (iconid == 0 || !iconfile) return 0;
+    for (int i = 0; i <= Nicon; i++) {
+        if (icontab[i].id != uint16_t(iconid)) continue;
+        uint8_t* dst = planes[0];
+        if (fseek(iconfile, long(icontab[i].loc) + 4, SEEK_SET) != 0 ||
+            fread(dst, 1, kIconBytes, iconfile) != size_t(kIconBytes)) {
+            host_printf("Icon %d lies outside the icon file\n", iconid);
+            return 0;
+        }
+        for (int b = 0; b < kIconBytes; b++) dst[b] = uint8_t(~dst[b]);
+        nplane = 1;
+        return 1;
+    }
+    return 0;
+}
+
+void font_close() {
+    if (fontfile) fclose(fontfile);
+    if (iconfile) fclose(iconfile);
+    fontfile = iconfile = nullptr;
+    Nfont = 0;
+    Nicon = -1;
+    currentfontidx = 0;
+}

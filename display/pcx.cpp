@@ -1,4 +1,360 @@
-// pcx.cpp: pictures. Not built yet.
+// pcx.cpp: decoding PCX run-length pictures and packed 4-bit pictures into picture planes,
+// the game-picture and colour-icon readers, and the cache of the last ten colour icons.
 #include "display/pcx.h"
 
-int lpcxbufalloc() { return 1; }
+#include <cstring>
+
+#include "display/pcx_lookup.h"
+#include "stack/objects.h"
+#include "display/video.h"
+#include "host/byteorder.h"
+#include "host/host.h"
+
+uint8_t header[kPcxHeaderBytes];
+int16_t imgwidth, imgheight, nplane, locx, locy, transparent, realSize;
+int16_t graph_find, pict_flag, pic4, restore_imgbuf;
+
+uint8_t* lpGMemPcx;
+uint8_t* scbuf;
+cacheList1 cacheList[kIconCacheEntries];
+int16_t iconsCached;
+FILE* sbmpf;
+FILE* cicnf;
+
+namespace {
+
+uint8_t local_block[kPcxBlockBytes];
+
+// The 1024-byte block reader shared by both run-length decoders.
+struct BlockReader {
+    FILE* file;
+    uint8_t* block;
+    size_t filled = 0;
+    size_t pos = 0;
+    bool ended = false;
+
+    explicit BlockReader(FILE* f) : file(f), block(lpGMemPcx ? lpGMemPcx : local_block) {}
+
+    // The next byte; false at the end of the file.
+    bool next(uint8_t& b) {
+        if (pos >= filled) {
+            filled = file ? fread(block, 1, kPcxBlockBytes, file) : 0;
+            pos = 0;
+            if (filled == 0) {
+                ended = true;
+                return false;
+            }
+        }
+        b = block[pos++];
+        return true;
+    }
+};
+
+void report_short(const char* what) { host_printf("%s: the picture data ends early\n", what); }
+
+int16_t clamp16(int v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
+}  // namespace
+
+size_t plane_bytes_of(uint8_t** planes) {
+    if (planes == icnimgbuf || planes == rimgbuf) return kIconPlaneBytes;
+    if (planes == charimgbuf) return kCharImgBytes;
+    return kPlaneAlloc;
+}
+
+int lpcxbufalloc() {
+    lpGMemPcx = static_cast<uint8_t*>(host_farmalloc(kPcxBlockBytes));
+    scbuf = static_cast<uint8_t*>(host_farmalloc(kIconCacheBytes));
+    if (!scbuf) host_printf("no memeory for scbuf\n");
+    iconsCached = 0;
+    return scbuf != nullptr;
+}
+
+int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int* xloc, int* yloc) {
+    size_t got = file ? fread(header, 1, kPcxHeaderBytes, file) : 0;
+    if (got < size_t(kPcxHeaderBytes)) memset(header + got, 0, kPcxHeaderBytes - got);
+    int xmin = le16(header + 4), ymin = le16(header + 6);
+    int xmax = int16_t(le16(header + 8)), ymax = int16_t(le16(header + 10));
+    if (xmax > kCardWidth) xmax = kCardWidth;
+    if (ymax > kCardHeight) ymax = kCardHeight;
+    *nplanes = header[65];
+    *nbyte = le16(header + 66);
+    *xloc = xmin;
+    *yloc = ymin;
+    if (*nplanes == 1) {   // a one-plane picture's size is its far corner, as this system reads it
+        *width = xmax;
+        *height = ymax;
+    } else {
+        *width = xmax - xmin + 1;
+        *height = ymax - ymin + 1;
+    }
+    transparent = header[12] != 0;
+    return header[0] == 0x0A ? 0 : 1;
+}
+
+void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** planes,
+                   size_t plane_bytes) {
+    if (height <= 0 || nbyte <= 0 || layer <= 0 || layer > 4) return;
+    if (!plane_bytes) plane_bytes = plane_bytes_of(planes);
+    BlockReader in(file);
+    size_t pos[4] = {0, 0, 0, 0};
+    int line = 0, plane = 0, count = 0;
+    auto store = [&](uint8_t v) {
+        if (pos[plane] < plane_bytes) planes[plane][pos[plane]] = v;
+        pos[plane]++;
+        if (++count == nbyte) {
+            count = 0;
+            if (++plane == layer) {
+                plane = 0;
+                line++;
+            }
+        }
+    };
+    while (line < height) {
+        uint8_t b, v;
+        if (!in.next(b)) break;
+        if (b >= 0xC0) {
+            if (!in.next(v)) break;
+            for (int n = b & 0x3F; n > 0 && line < height; n--) store(v);
+        } else {
+            store(b);
+        }
+    }
+    if (in.ended) report_short("memory16write");
+}
+
+void memory2write(FILE* file, int, int height, int, int nbyte, int, uint8_t** planes,
+                  size_t plane_bytes) {
+    if (height <= 0 || nbyte <= 0) return;
+    if (!plane_bytes) plane_bytes = plane_bytes_of(planes);
+    BlockReader in(file);
+    uint8_t* dst = planes[0];
+    size_t at = 0;   // start of the current line
+    int line = 0, count = 0;
+    // A run past the line's end spills over the start of the next line, uncounted.
+    auto put = [&](size_t where, uint8_t v) {
+        if (where < plane_bytes) dst[where] = v;
+    };
+    while (line < height) {
+        uint8_t b, v;
+        if (!in.next(b)) break;
+        if (b >= 0xC0) {
+            if (!in.next(v)) break;
+            int n = b & 0x3F;
+            for (int i = 0; i < n; i++) put(at + count + i, v);
+            count += n;
+        } else {
+            put(at + count, b);
+            count++;
+        }
+        if (count >= nbyte) {
+            count = 0;
+            line++;
+            at += nbyte;
+        }
+    }
+    if (in.ended) report_short("memory2write");
+}
+
+namespace {
+
+uint8_t bbuf[kPackedRowBufBytes];
+uint8_t scanline[kPackedScanBytes];
+
+// PackBits, into `scanline`; returns the unpacked length.
+size_t unpack_row(const uint8_t* src, size_t n) {
+    size_t in = 0, out = 0;
+    while (in < n) {
+        uint8_t b = src[in++];
+        if (b < 0x80) {
+            for (int k = 0; k <= b && in < n; k++, in++)
+                if (out < sizeof scanline) scanline[out++] = src[in];
+        } else {
+            if (in >= n) break;
+            uint8_t v = src[in++];
+            for (int k = 257 - b; k > 0; k--)
+                if (out < sizeof scanline) scanline[out++] = v;
+        }
+    }
+    return out;
+}
+
+// 512 pixels of 4 bits, through `paletmap`, into the four planes of row `row`.
+void split_row(int row, uint8_t** planes) {
+    for (int k = 0; k < 4; k++) {
+        const int bit = 3 - k;   // plane 0 takes the pixel's value 8
+        uint8_t* dst = planes[k] + row * kPlaneRowBytes;
+        for (int x = 0; x < kPlaneRowBytes; x++) {
+            uint8_t out = 0;
+            for (int j = 0; j < 4; j++) {
+                uint8_t px = paletmap[scanline[x * 4 + j]];
+                out = uint8_t(out << 2 | ((px >> (4 + bit)) & 1) << 1 | ((px >> bit) & 1));
+            }
+            dst[x] = out;
+        }
+    }
+}
+
+}  // namespace
+
+void pic2pcx(FILE* file, uint8_t** planes) {
+    uint8_t cnt[2];
+    if (fread(cnt, 1, 2, file) != 2) {
+        host_printf("pic2pcx: the packed picture ends early\n");
+        return;
+    }
+    size_t c = be16(cnt);
+    for (int row = 0; row < kCardHeight; row++) {
+        if (c + 2 > sizeof bbuf) {
+            host_printf("pic2pcx: a packed row of %zu bytes is too long\n", c);
+            return;
+        }
+        size_t got = fread(bbuf, 1, c + 2, file);
+        memset(scanline, 0, sizeof scanline);
+        unpack_row(bbuf, got < c ? got : c);
+        split_row(row, planes);
+        if (got < c + 2 && row < kCardHeight - 1) {
+            host_printf("pic2pcx: the packed picture ends early\n");
+            return;
+        }
+        c = be16(bbuf + c);
+    }
+}
+
+namespace {
+
+// Decodes a PCX picture of 1 or 4 planes whose header was just read; false for other counts.
+bool decode_planes(FILE* file, int w, int h, int np, int nb, uint8_t** planes) {
+    if (np == 1) {
+        memory2write(file, w, h, 1, nb, 0, planes);
+    } else if (np == 4) {
+        memory16write(file, w, h, 4, nb, planes);
+    } else {
+        return false;
+    }
+    imgwidth = clamp16(w);
+    imgheight = clamp16(h);
+    return true;
+}
+
+bool seek_to(FILE* file, long offset) { return file && offset >= 0 && fseek(file, offset, SEEK_SET) == 0; }
+
+}  // namespace
+
+void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
+    pic4 = 0;
+    pict_flag = 0;
+    graph_find = 1;
+    if (offset == kNoPicture || !seek_to(file, offset)) {
+        graph_find = 0;
+        return;
+    }
+    int w, h, np, nb, x, y;
+    int packed = pcxheader(file, &w, &h, &np, &nb, &x, &y);
+    nplane = int16_t(np);
+    realSize = int16_t(nb);
+    if (packed) {
+        pict_flag = 1;
+        locx = locy = 0;
+        pic2pcx(file, planes);
+        return;
+    }
+    locx = int16_t(x);
+    locy = int16_t(y);
+    if (np == 4) pic4 = 1;
+    decode_planes(file, w, h, np, nb, planes);
+}
+
+void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes) {
+    pcxtodisplay_at(stack_picture_file(), stack_picture_offset(otype, objid), planes);
+}
+
+namespace {
+
+// Reads the PCX header at `loc` of `file`; false when it is not a PCX picture.
+bool pcx_at(FILE* file, long loc, int& w, int& h, int& np, int& nb) {
+    if (!seek_to(file, loc)) return false;
+    int x, y;
+    if (pcxheader(file, &w, &h, &np, &nb, &x, &y) != 0) return false;
+    nplane = int16_t(np);
+    realSize = int16_t(nb);
+    locx = int16_t(x);
+    locy = int16_t(y);
+    return true;
+}
+
+}  // namespace
+
+int pcxtodisplay2(int32_t id, uint8_t** planes) {
+    long loc = fnd_bmp_loc(id);
+    if (loc == kNoPicture) return -99;
+    int w, h, np, nb;
+    if (!pcx_at(sbmpf, loc, w, h, np, nb)) return 0;
+    if (decode_planes(sbmpf, w, h, np, nb, planes)) restore_imgbuf = 1;
+    return 0;
+}
+
+int pcxtodisplay3(int32_t id, uint8_t** planes) {
+    if (icon_cached(id, planes)) return 0;
+    long loc = fnd_cicn_loc(id);
+    if (loc == kNoPicture) return -99;
+    int w, h, np, nb;
+    if (!pcx_at(cicnf, loc, w, h, np, nb)) return 0;
+    if (decode_planes(cicnf, w, h, np, nb, planes)) restore_imgbuf = 1;
+    return 0;
+}
+
+namespace {
+
+uint8_t* slot_plane(int slot, int k) {
+    return scbuf + kIconCacheSlotStart + slot * kIconCacheSlotBytes + k * kIconPlaneBytes;
+}
+
+int find_entry(int32_t id) {
+    for (int i = 0; i < iconsCached; i++)
+        if (cacheList[i].id == id) return i;
+    return -1;
+}
+
+int choose_slot() {
+    if (iconsCached < kIconCacheEntries) return iconsCached;
+    int pick = 0;
+    for (int i = 1; i < kIconCacheEntries; i++)
+        if (cacheList[i].time < cacheList[pick].time) pick = i;
+    return pick;
+}
+
+// Decodes icon `id` into cache slot `slot`; false when the cache cannot hold it.
+bool fill_slot(int32_t id, int slot) {
+    long loc = fnd_cicn_loc(id);
+    if (loc == kNoPicture) return false;
+    int w, h, np, nb;
+    if (!pcx_at(cicnf, loc, w, h, np, nb)) return false;
+    if (w != kIconSize || h != kIconSize || (np != 1 && np != 4)) return false;
+    uint8_t* dst[4] = {slot_plane(slot, 0), slot_plane(slot, 1), slot_plane(slot, 2), slot_plane(slot, 3)};
+    if (np == 4)
+        memory16write(cicnf, w, h, 4, nb, dst, kIconPlaneBytes);
+    else
+        memory2write(cicnf, w, h, 1, nb, 0, dst, kIconPlaneBytes);
+    return true;
+}
+
+}  // namespace
+
+int icon_cached(int32_t id, uint8_t** planes) {
+    if (!scbuf) return 0;
+    int entry = find_entry(id);
+    if (entry < 0) {
+        entry = choose_slot();
+        if (!fill_slot(id, entry)) return 0;
+        cacheList[entry].plane = nplane;
+        cacheList[entry].id = id;
+        if (iconsCached < kIconCacheEntries) iconsCached++;
+    }
+    cacheList[entry].time = host_bios_ticks();
+    nplane = cacheList[entry].plane;
+    for (int k = 0; k < (nplane == 4 ? 4 : 1); k++) memcpy(planes[k], slot_plane(entry, k), kIconPlaneUsed);
+    imgwidth = imgheight = kIconSize;
+    restore_imgbuf = 1;
+    return 1;
+}

@@ -1,0 +1,20 @@
+// pcx_lookup.cpp: finding a card's or background's picture through the stack's object tables.
+#include "display/pcx_lookup.h"
+
+#include <algorithm>
+
+#include "stack/card.h"
+#include "stack/objects.h"
+#include "stack/stacktab.h"
+
+FILE* stack_picture_file() { return graphfile; }
+
+long stack_picture_offset(int otype, uint32_t objid) {
+    const bool bkgd = otype == 1;
+    const objtab1* table = bkgd ? bkgdobjtab : cardobjtab;
+    const int32_t* locs = bkgd ? bkgdloc : cardloc;
+    if (!table || !locs) return -99;
+    const int count = std::min(bkgd ? Nbkgd : Ncard, bkgd ? kMaxBkgds : kMaxCards);
+    const int idx = objsrh(table, objid, count);
+    return idx < 0 ? -99 : locs[idx];
+}

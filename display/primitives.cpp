@@ -1,0 +1,400 @@
+// primitives.cpp: pictures, glyphs and bitmaps placed a byte at a time with shifts and masks,
+// and the filled blocks, lines, outlines, shadows and scroll bars of the card interface.
+#include "display/primitives.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "display/pcx.h"
+#include "display/video.h"
+#include "host/host.h"
+#include "sound/sound.h"
+
+uint16_t lbytecnt = kPlaneRowBytes;
+
+const uint16_t uparw[kCursorRows] = {0xFFFF, 0xFEFF, 0xFD7F, 0xFBBF, 0xF7DF, 0xEFEF, 0xDFF7,
+                                     0x87C3, 0xF7DF, 0xF7DF, 0xF7DF, 0xF01F, 0xFFFF, 0xFFFF};
+const uint16_t dnarw[kCursorRows] = {0xFFFF, 0xFFFF, 0xF01F, 0xF7DF, 0xF7DF, 0xF7DF, 0x87C3,
+                                     0xDFF7, 0xEFEF, 0xF7DF, 0xFBBF, 0xFD7F, 0xFEFF, 0xFFFF};
+const uint16_t mark[kCursorRows] = {0x0000, 0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE,
+                                    0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE, 0x7FFE, 0x0000};
+
+void CHECKVAL(int* width, int* height) {
+    if (*width > kCardWidth) *width = kCardWidth;
+    if (*height > kCardHeight) *height = kCardHeight;
+}
+
+namespace {
+
+enum class Op { Copy, And, Xor };
+
+// A destination plane: its bytes, its row stride and how many bytes it holds.
+struct Target {
+    uint8_t* bytes;
+    int stride;
+    size_t size;
+};
+
+// A source row in one plane, read safely: bytes past the plane read as 0.
+struct SourceRow {
+    const uint8_t* plane;
+    size_t start, size;
+    uint8_t at(int i) const {
+        size_t p = start + size_t(i);
+        return i >= 0 && p < size ? plane[p] : 0;
+    }
+};
+
+// How one row of a source lands on a target row (the shared horizontal placement).
+struct Span {
+    int x;        // first pixel
+    int w;        // width in pixels
+    int count;    // bytes written from byte x / 8
+    bool wide;    // cpy/trn form: the last byte keeps the pixels right of (x + w) mod 8, or all
+};
+
+// The source byte that lands on destination byte i of the span.
+uint8_t shifted(const SourceRow& src, int s, int i) {
+    if (s == 0) return src.at(i);
+    uint8_t cur = uint8_t(src.at(i) >> s);
+    return i == 0 ? cur : uint8_t(src.at(i - 1) << (8 - s) | cur);
+}
+
+// The target bits of destination byte i that the placement leaves alone.
+uint8_t keep_mask(const Span& sp, int i) {
+    const int s = sp.x % 8;
+    uint8_t keep = 0;
+    if (i == 0) keep = uint8_t(~(0xFF >> s));
+    if (i == sp.count - 1) {
+        const int e = (sp.x + sp.w) % 8;
+        keep |= e ? uint8_t(0xFF >> e) : (sp.wide ? 0xFF : 0x00);
+    }
+    return keep;
+}
+
+// Bytes of a row that lie inside the target row: nothing is written past a row's end.
+int clip_count(const Span& sp, const Target& t) {
+    return std::min(sp.count, t.stride - sp.x / 8);
+}
+
+void place_row(const Target& t, int y, const Span& sp, const SourceRow& src, Op op) {
+    if (y < 0 || sp.x < 0) return;
+    const int n = clip_count(sp, t);
+    const size_t row = size_t(y) * size_t(t.stride) + size_t(sp.x / 8);
+    const int s = sp.x % 8;
+    for (int i = 0; i < n; i++) {
+        if (row + size_t(i) >= t.size) return;
+        uint8_t& d = t.bytes[row + size_t(i)];
+        const uint8_t v = shifted(src, s, i), keep = keep_mask(sp, i);
+        switch (op) {
+            case Op::Copy: d = uint8_t((d & keep) | (v & ~keep)); break;
+            case Op::And: d = uint8_t(d & (v | keep)); break;
+            case Op::Xor: d = uint8_t(d ^ (v & ~keep)); break;
+        }
+    }
+}
+
+// Rows of a source plane set onto rows of one target plane.
+void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* plane, size_t plane_size,
+                 int src_stride, Op op) {
+    const int rows = std::min(h, int(t.size / size_t(t.stride)) - y);
+    for (int r = 0; r < rows; r++)
+        place_row(t, y + r, sp, SourceRow{plane, size_t(r) * size_t(src_stride), plane_size}, op);
+}
+
+Target card_plane(int k) { return Target{dspbuf[k], kPlaneRowBytes, size_t(kPlaneBytes)}; }
+
+// The target planes of the routines that take `layer`.
+Target layer_plane(uint8_t** planes, int layer, int k) {
+    if (layer == 4) lbytecnt = kPlaneRowBytes;
+    size_t size = plane_bytes_of(planes);
+    if (size >= size_t(kPlaneBytes) && lbytecnt == kPlaneRowBytes) size = kPlaneBytes;
+    return Target{planes[k], lbytecnt ? lbytecnt : 1, size};
+}
+
+// A picture from `src` (1 or 4 planes, per `nplane`) onto the display planes.
+void picture_onto_card(int x, int y, int w, int h, uint8_t** src, int src_stride, int count, bool wide, Op op) {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0) return;
+    if (nplane != 1 && nplane != 4) return;
+    const Span sp{x, w, count, wide};
+    const size_t src_size = plane_bytes_of(src);
+    for (int k = 0; k < 4; k++)
+        place_plane(card_plane(k), y, std::min(h, kCardHeight - y), sp, src[nplane == 4 ? k : 0], src_size,
+                    src_stride, op);
+}
+
+int word_stride(int w) { return (w + 15) / 16 * 2; }
+int byte_stride(int w) { return (w + 7) / 8; }
+int span_count(int x, int w) { return (x + w - 1) / 8 - x / 8 + 1; }
+
+// The byte count of `putimagecpy` and `putimagetrn`.
+int wide_count(int x, int w) {
+    int count = (x % 8 + w) / 8 + 1;
+    if (x % 8 && count < word_stride(w)) count = word_stride(w);
+    while (count > 0 && x / 8 + count > kPlaneRowBytes + 1) count--;
+    return count;
+}
+
+void globals_checked(int& w, int& h) {
+    w = imgwidth;
+    h = imgheight;
+    CHECKVAL(&w, &h);
+    imgwidth = int16_t(w);
+    imgheight = int16_t(h);
+}
+
+}  // namespace
+
+void putimagecpy(int x, int y, int w, int h, uint8_t** src) {
+    if (x < 0 || y < 0 || w < 0 || h < 0) return;
+    CHECKVAL(&w, &h);
+    picture_onto_card(x, y, w, h, src, word_stride(w), wide_count(x, w), true, Op::Copy);
+}
+
+void putimageand(int x, int y, uint8_t** src) {
+    int w, h;
+    globals_checked(w, h);
+    picture_onto_card(x, y, w, h, src, byte_stride(w), span_count(x, w), false, Op::And);
+}
+
+void putmaskxor(int x, int y, uint8_t** src) {
+    int w, h;
+    globals_checked(w, h);
+    picture_onto_card(x, y, w, h, src, byte_stride(w), span_count(x, w), false, Op::Xor);
+}
+
+void putimagetrn(int x, int y, uint8_t** src) {
+    int w, h;
+    globals_checked(w, h);
+    const int stride = word_stride(w), count = wide_count(x, w);
+    if (nplane == 1) {
+        picture_onto_card(x, y, w, h, src, stride, count, true, Op::And);
+        return;
+    }
+    if (nplane != 4 || x < 0 || y < 0 || w <= 0 || h <= 0) return;
+    // Colour 15 (white in all four source planes) lets the card through.
+    const Span sp{x, w, count, true};
+    const size_t src_size = plane_bytes_of(src);
+    const int s = x % 8;
+    const int n = std::min(count, kPlaneRowBytes - x / 8);
+    for (int r = 0; r < h && y + r < kCardHeight; r++) {
+        SourceRow row[4];
+        for (int k = 0; k < 4; k++) row[k] = SourceRow{src[k], size_t(r) * size_t(stride), src_size};
+        for (int i = 0; i < n; i++) {
+            uint8_t v[4], white = 0xFF;
+            for (int k = 0; k < 4; k++) white &= v[k] = shifted(row[k], s, i);
+            const uint8_t keep = uint8_t(keep_mask(sp, i) | white);
+            const size_t at = size_t(y + r) * kPlaneRowBytes + size_t(x / 8 + i);
+            for (int k = 0; k < 4; k++) dspbuf[k][at] = uint8_t((dspbuf[k][at] & keep) | (v[k] & ~keep));
+        }
+    }
+}
+
+void getimageicon(int x, int y, uint8_t** dst) {
+    if (x < 0 || y < 0) return;
+    const int s = x % 8;
+    for (int k = 0; k < 4; k++) {
+        for (int r = 0; r < kIconSize; r++) {
+            const SourceRow row{dspbuf[k], size_t(y + r) * kPlaneRowBytes + size_t(x / 8), size_t(kPlaneAlloc)};
+            for (int j = 0; j < 4; j++) {
+                uint8_t b = row.at(j);
+                if (s) b = uint8_t(b << s | row.at(j + 1) >> (8 - s));
+                dst[k][r * 4 + j] = b;
+            }
+        }
+    }
+}
+
+namespace {
+
+void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int layer, Op op) {
+    imgwidth = int16_t(w);
+    imgheight = int16_t(h);
+    nplane = 1;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0) return;
+    const Span sp{x, w, span_count(x, w), false};
+    const size_t src_size = plane_bytes_of(src);
+    for (int k = 0; k < layer && k < 4; k++) {
+        const Target t = layer_plane(dst, layer, k);
+        place_plane(t, y, h, sp, src[0], src_size, byte_stride(w), op);
+    }
+}
+
+}  // namespace
+
+void putcharand(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int layer) {
+    glyph_into(x, y, w, h, src, dst, layer, Op::And);
+}
+
+void putcharcpy(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int layer) {
+    glyph_into(x, y, w, h, src, dst, layer, Op::Copy);
+}
+
+void putcursor(int x, int y, const uint16_t* bitmap, uint8_t** dst, int layer) {
+    if (nplane != 1 || x < 0 || y < 0) return;
+    uint8_t bytes[kCursorRows * 2];
+    for (int r = 0; r < kCursorRows; r++) {
+        bytes[2 * r] = uint8_t(bitmap[r] >> 8);
+        bytes[2 * r + 1] = uint8_t(bitmap[r]);
+    }
+    const Span sp{x, 16, span_count(x, 16), false};
+    for (int k = 0; k < layer && k < 4; k++)
+        place_plane(layer_plane(dst, layer, k), y, kCursorRows, sp, bytes, sizeof bytes, 2, Op::And);
+}
+
+void putmark(int x, int y, uint8_t** dst, int layer) { putcursor(x, y, mark, dst, layer); }
+
+// ---- shapes ---------------------------------------------------------------------------------
+
+namespace {
+
+enum class Fill { White, Black, Invert };
+
+// Pixels x0 to x1 of row y in `layer` planes; pixels outside the target's rows are not touched.
+void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
+    for (int k = 0; k < layer && k < 4; k++) {
+        const Target t = layer_plane(planes, layer, k);
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, t.stride * 8 - 1);
+        if (y < 0 || x0 > x1) return;
+        if (y >= kCardHeight && t.stride == kPlaneRowBytes) return;
+        const size_t row = size_t(y) * size_t(t.stride);
+        for (int b = x0 / 8; b <= x1 / 8; b++) {
+            if (row + size_t(b) >= t.size) return;
+            const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
+            const uint8_t m = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
+            uint8_t& d = t.bytes[row + size_t(b)];
+            d = f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+        }
+    }
+}
+
+void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, Fill f) {
+    for (int y = std::max(luy, 0); y <= rly; y++) fill_span(planes, layer, y, lux, rlx, f);
+}
+
+// The limits of the shape routines.
+void limit_lu(int& lux, int& luy) {
+    if (lux < 0) lux = 0;
+    if (luy < 0) luy = 0;
+}
+void limit_rl(int& rlx, int& rly) {
+    if (rlx > kCardWidth) rlx = kCardWidth;
+    if (rly > kCardHeight) rly = kCardHeight;
+}
+
+}  // namespace
+
+void DrawRECT(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    limit_rl(rlx, rly);
+    fill_span(planes, layer, luy, lux, rlx, Fill::Black);
+    fill_span(planes, layer, rly, lux, rlx, Fill::Black);
+    fill_rect(planes, layer, lux, luy, lux, rly, Fill::Black);
+    fill_rect(planes, layer, rlx, luy, rlx, rly, Fill::Black);
+}
+
+void DrawWBlock(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    limit_lu(lux, luy);
+    limit_rl(rlx, rly);
+    if (rlx - lux < 4)
+        fill_rect(planes, layer, lux, luy, lux + 1, rly, Fill::White);
+    else
+        fill_rect(planes, layer, lux, luy, rlx, rly, Fill::White);
+}
+
+void DrawBBlock(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    limit_lu(lux, luy);
+    limit_rl(rlx, rly);
+    fill_rect(planes, layer, lux, luy, rlx, rly, Fill::Black);
+}
+
+void DrawBHline(int lux, int luy, int rlx, uint8_t** planes, int layer) {
+    if (rlx > kCardWidth) rlx = kCardWidth;
+    fill_span(planes, layer, luy, lux, rlx, Fill::Black);
+}
+
+void DrawBVline(int lux, int luy, int rly, uint8_t** planes, int layer) {
+    limit_lu(lux, luy);
+    if (rly > kCardHeight) rly = kCardHeight;
+    fill_rect(planes, layer, lux, luy, lux, rly, Fill::Black);
+}
+
+void DrawWVline(int lux, int luy, int rly, uint8_t** planes, int layer) {
+    limit_lu(lux, luy);
+    if (rly > kCardHeight) rly = kCardHeight;
+    fill_rect(planes, layer, lux, luy, lux, rly, Fill::White);
+}
+
+void DrawRectangle(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    DrawWBlock(lux, luy, rlx, rly, planes, layer);
+    DrawRECT(lux, luy, rlx, rly, planes, layer);
+}
+
+void DrawShadow(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    DrawRectangle(lux, luy, rlx, rly, planes, layer);
+    DrawBBlock(lux + 2, rly, rlx + 2, rly + 2, planes, layer);
+    DrawBVline(rlx + 1, luy + 2, rly + 2, planes, layer);
+    DrawBVline(rlx + 2, luy + 2, rly + 2, planes, layer);
+}
+
+void DrawScroll(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
+    nplane = 1;
+    DrawRectangle(lux, luy, rlx, rly, planes, layer);
+    DrawBVline(rlx - 16, luy, rly, planes, layer);
+    DrawBHline(rlx - 16, luy + 15, rlx, planes, layer);
+    DrawBHline(rlx - 16, rly - 15, rlx, planes, layer);
+    putcursor(rlx - 15, luy + 1, uparw, planes, layer);
+    putcursor(rlx - 15, rly - 14, dnarw, planes, layer);
+}
+
+void ReverseVideo(int lux, int luy, int rlx, int rly) {
+    limit_lu(lux, luy);
+    limit_rl(rlx, rly);
+    fill_rect(dspbuf, 4, lux, luy, rlx, rly, Fill::Invert);
+}
+
+void ReverseV(int lux, int luy, int rlx, int rly, uint8_t** planes) {
+    limit_lu(lux, luy);
+    limit_rl(rlx, rly);
+    const int stride = (rlx - lux + 1) / 8;
+    if (stride <= 0) return;
+    lbytecnt = uint16_t(stride);
+    const size_t size = plane_bytes_of(planes);
+    for (int y = luy; y <= rly; y++)
+        for (int b = lux / 8; b < rlx / 8; b++) {
+            const size_t at = size_t(y) * size_t(stride) + size_t(b);
+            if (at < size) planes[0][at] = uint8_t(~planes[0][at]);
+        }
+}
+
+void DrawXY(int lx, int ly, int rx, int ry, uint8_t** planes, int layer) {
+    lx = std::clamp(lx, 0, kCardWidth - 1);
+    rx = std::clamp(rx, 0, kCardWidth - 1);
+    ly = std::clamp(ly, 0, kCardHeight - 1);
+    ry = std::clamp(ry, 0, kCardHeight - 1);
+    if (ly == ry) {
+        if (lx != rx) fill_span(planes, layer, ly, std::min(lx, rx), std::max(lx, rx), Fill::Black);
+        memblt1(std::max(ly - 2, 0), std::min(ly + 2, kCardHeight));
+        return;
+    }
+    int start = ly, end = ry, x0 = lx, x1 = rx;
+    if (ly > ry) {
+        start = ry;
+        end = ly;
+        x0 = rx;
+        x1 = lx;
+    }
+    const double slope = double(x1 - x0) / double(end - start);
+    int prev = x0;
+    for (int i = start; i <= end; i++) {
+        const int x = int(slope * (i - start) + x0);
+        if (x - prev > 2) fill_span(planes, layer, i - 1, prev, x - 1, Fill::Black);
+        if (prev - x > 2) fill_span(planes, layer, i - 1, x + 1, prev, Fill::Black);
+        host_delay_ms(8);
+        fill_span(planes, layer, i, x, x, Fill::Black);
+        prev = x;
+    }
+    if (soundOn) host_sound(25);
+    memblt1(start, end);
+    host_nosound();
+}

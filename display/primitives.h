@@ -1,0 +1,43 @@
+// primitives.h: drawing into planar bitmaps: pictures, icons, glyphs and small bitmaps placed
+// with a raster operation at any x, and the shapes of the card interface.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kCursorRows = 14;   // the 16-pixel bitmaps below
+
+extern uint16_t lbytecnt;   // row stride of the target of the routines that take `layer`
+extern const uint16_t uparw[kCursorRows], dnarw[kCursorRows], mark[kCursorRows];
+
+// Width and height limited to the card.
+void CHECKVAL(int* width, int* height);
+
+// Pictures onto the display planes (stride 64); sources are 1 or 4 planes (`nplane`).
+void putimagecpy(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbuf);
+void putimageand(int locx, int locy, uint8_t** imgbuf);
+void putmaskxor(int locx, int locy, uint8_t** imgbuf);
+void putimagetrn(int locx, int locy, uint8_t** imgbuf);
+void getimageicon(int locx, int locy, uint8_t** imgbuf);
+
+// Glyphs (0 = ink) and 16 x 14 bitmaps into `layer` planes of a target.
+void putcharand(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbuf, uint8_t** dspbuf,
+                int layer);
+void putcharcpy(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbuf, uint8_t** dspbuf,
+                int layer);
+void putcursor(int locx, int locy, const uint16_t* cursorbuf, uint8_t** dspbuf, int layer);
+void putmark(int locx, int locy, uint8_t** dspbuf, int layer);
+
+// Shapes; rectangles are inclusive.
+void DrawRECT(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void DrawWBlock(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void DrawBBlock(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void DrawBHline(int lux, int luy, int rlx, uint8_t** dspbuf, int layer);
+void DrawBVline(int lux, int luy, int rly, uint8_t** dspbuf, int layer);
+void DrawWVline(int lux, int luy, int rly, uint8_t** dspbuf, int layer);
+void DrawRectangle(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void DrawShadow(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void DrawScroll(int lux, int luy, int rlx, int rly, uint8_t** dspbuf, int layer);
+void ReverseVideo(int lux, int luy, int rlx, int rly);
+void ReverseV(int lux, int luy, int rlx, int rly, uint8_t** dspbuf);
+// A black line between two card points, drawn row by row and shown.
+void DrawXY(int lx, int ly, int rx, int ry, uint8_t** dspbuf, int layer);
