@@ -1,0 +1,88 @@
+// main.cpp: the set-up program: shows its screens in the terminal, or takes the choices from its
+// options, and writes roamways.cfg.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "setup/config_file.h"
+#include "setup/screen.h"
+#include "setup/screens.h"
+#include "setup/terminal.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitAborted = 2;
+
+const std::vector<std::string> kVideoOptions = {"VGA", "EGA", "MCGA", "HERC"};
+const std::vector<std::string> kMouseOptions = {"MICRO-SOFT", "LOGITECH", "NONE"};
+const std::vector<std::string> kSoundOptions = {"SOUND-BLASTER", "IBM", "NONE"};
+
+int row_of(const std::vector<std::string>& words, const std::string& word) {
+    for (std::size_t i = 0; i < words.size(); i++)
+        if (words[i] == word) return static_cast<int>(i);
+    return 0;
+}
+
+// The screens in the terminal; false when the user left with Esc or a signal came.
+int choose_on_screen(setup_choice& choice) {
+    std::string error;
+    if (!terminal_open(error)) {
+        std::fprintf(stderr,
+                     "setup: %s.\nsetup: to write %s without the screens, give --video, --mouse "
+                     "and --sound (see setup --help).\n",
+                     error.c_str(), kConfigName);
+        return kExitFailed;
+    }
+    scrreset();
+    int result = run_setup(choice, terminal_readkey);
+    terminal_close();
+    if (int sig = terminal_signal()) terminal_reraise(sig);
+    return result == kSetupDone ? 0 : kExitAborted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"setup: chooses the video mode, mouse type and sound device of Roam Ways and "
+                 "writes them to roamways.cfg.\nWithout --video, --mouse or --sound it shows its "
+                 "screens in the terminal (Up and Down choose, Enter goes on, Esc leaves "
+                 "without changing the file)."};
+    std::string dir = ".";
+    std::string video, mouse, sound;
+    app.add_option("-d,--dir", dir, "directory in which roamways.cfg is written (default: the "
+                                    "current directory)")
+        ->check(CLI::ExistingDirectory);
+    CLI::Option* video_opt =
+        app.add_option("--video", video, "video mode, without the screens: VGA, EGA, MCGA or HERC")
+            ->transform(CLI::IsMember(kVideoOptions, CLI::ignore_case));
+    CLI::Option* mouse_opt =
+        app.add_option("--mouse", mouse, "mouse type, without the screens: MICRO-SOFT, LOGITECH "
+                                         "or NONE")
+            ->transform(CLI::IsMember(kMouseOptions, CLI::ignore_case));
+    CLI::Option* sound_opt =
+        app.add_option("--sound", sound, "sound device, without the screens: SOUND-BLASTER, IBM "
+                                         "(the internal speaker) or NONE")
+            ->transform(CLI::IsMember(kSoundOptions, CLI::ignore_case));
+    app.footer("Without the screens, a choice not given is the first one offered (VGA, "
+               "MICRO-SOFT, SOUND-BLASTER).\nExit status: 0 when roamways.cfg was written, 1 when "
+               "it could not be, 2 when Esc left it as it was.");
+    CLI11_PARSE(app, argc, argv);
+
+    setup_choice choice;
+    if (video_opt->count() || mouse_opt->count() || sound_opt->count()) {
+        choice.video = row_of(kVideoOptions, video);
+        choice.mouse = row_of(kMouseOptions, mouse);
+        choice.sound = row_of(kSoundOptions, sound);
+    } else if (int status = choose_on_screen(choice); status != 0) {
+        return status;
+    }
+
+    std::string error;
+    if (!write_config_file(dir, config_text(choice), error)) {
+        std::fprintf(stderr, "setup: %s; %s is unchanged.\n", error.c_str(), kConfigName);
+        return kExitFailed;
+    }
+    return 0;
+}

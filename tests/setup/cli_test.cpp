@@ -1,0 +1,1 @@
+// cli_test.cpp: being written.

@@ -1,0 +1,1 @@
+// roamways_reads_test.cpp: being written.

@@ -1,0 +1,1 @@
+// tmux_test.cpp: being written.
