@@ -1,4 +1,331 @@
-// interp.cpp: statements and handlers. Not built yet: no handler runs.
+// interp.cpp: running handlers: the search for a handler and its parameters, the statement
+// loop and its dispatch, and the message path through card, background and stack scripts.
 #include "script/interp.h"
 
-int scriptret(uint32_t, uint32_t, const char*) { return 0; }
+#include <cstring>
+#include <string>
+
+#include "engine/arena.h"
+#include "events/queue.h"
+#include "host/host.h"
+#include "script/builtins.h"
+#include "script/commands.h"
+#include "script/expr.h"
+#include "script/lexer.h"
+#include "script/store.h"
+#include "script/variables.h"
+#include "stack/card.h"
+
+int16_t fslvl = 0;
+int32_t fstack[kMaxCallDepth];
+int16_t fstakptr = 99;
+int16_t funcresult = kNoHandle;
+
+constexpr int16_t kEmptyStack = 99;
+
+void pushfptr(int32_t pos) {
+    if (fstakptr == kEmptyStack) fstakptr = 0;
+    else if (fstakptr < kMaxCallDepth - 1) ++fstakptr;
+    fstack[fstakptr] = pos;
+}
+
+void popfptr(int32_t* pos) {
+    if (fstakptr == kEmptyStack) {
+        *pos = fstack[0];
+        return;
+    }
+    *pos = fstack[fstakptr];
+    fstakptr = fstakptr == 0 ? kEmptyStack : int16_t(fstakptr - 1);
+}
+
+void resume_at(int32_t pos) {
+    backtrack_flag = 0;
+    seek(pos - 1);
+    get_first();
+}
+
+int accept(int16_t code) { return lex1() == code; }
+
+static bool is_name(int16_t code) { return code == T_IDENT || code == K_VARWORD44 || code == K_TEXT; }
+
+// GLOBAL a, b, c: the token after the list is current afterwards.
+static void declare_globals() {
+    lex1();
+    while (is_name(tokenval)) {
+        add_global_variable(std::string(ident).c_str());
+        lex1();
+        if (tokenval != T_COMMA) break;
+        lex1();
+    }
+}
+
+// ---- running a handler ----------------------------------------------------------------------
+
+static bool find_handler(uint32_t scriptloc, uint32_t length, const std::string& key) {
+    set_scanner(nextch1);
+    lexinit();
+    backtrack_flag = 0;
+    seek(int32_t(scriptloc));
+    nextch();
+    while (getlexlen() < int32_t(length)) {
+        int16_t t = lex();
+        if ((t == K_ON || t == K_FUNCTION) && getlexlen() < int32_t(length)) {
+            lex1();
+            if (key == ident) return true;
+        }
+        if (t == T_END && lex_at_end()) return false;
+    }
+    return false;
+}
+
+// The names on the ON line take copies of the arguments; missing ones are empty.
+static void bind_params(const int16_t* param, int Nprm) {
+    for (int k = 0; chk_newline() == 0;) {
+        lex1();
+        if (k > 0 && tokenval == T_COMMA) lex1();
+        if (!is_name(tokenval)) continue;
+        int16_t ref = var_srh(std::string(ident).c_str());
+        int16_t a = (param && k < Nprm) ? param[k] : kNoHandle;
+        ffarfree(get_handle(ref));
+        put_handle(ref, hstrsave(a));
+        ++k;
+    }
+}
+
+int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey, const int16_t* param,
+              int Nprm) {
+    std::string key = eventkey;   // the name may lie in ident, which the search overwrites
+    if (!find_handler(scriptloc, length, key)) return 0;
+    bind_params(param, Nprm);
+    lex1();
+    if (tokenval == T_END) return 0;
+    if (tokenval == K_GLOBAL) declare_globals();
+    return statements();
+}
+
+// ---- Ctrl-Break ---------------------------------------------------------------------------
+
+// A running script takes input now and then, so that Ctrl-Break and closing the window reach
+// it even inside a loop that never ends.
+constexpr unsigned kPumpEvery = 256;
+
+bool script_break() {
+    static unsigned rounds = 0;
+    if (++rounds % kPumpEvery == 0) host_pump(false);
+    return ctrl_break != 0 || host_quit_requested();
+}
+
+// ---- statements -----------------------------------------------------------------------------
+
+int16_t statements() {
+    for (;;) {
+        if (script_break()) return kLeaveHandler;
+        int16_t t = tokenval;
+        if (t == T_END || t == K_ELSE || t == K_END) return kGoOn;
+        if (t == K_EXIT) return lex1() == K_REPEAT ? kLeaveRepeat : kLeaveHandler;
+        int16_t r = statement();
+        if (r == kUnknownStatement || r == kLeaveHandler || r == kLeaveRepeat) return r;
+    }
+}
+
+// Statements that do nothing here move the reader to the first token of the next line.
+static int16_t next_line() {
+    syn_newline(0);
+    lex1();
+    return kGoOn;
+}
+
+static int16_t skip_line_and_read() {
+    syn_newline(1);
+    lex1();
+    return kGoOn;
+}
+
+static int16_t message_statement() {
+    ++fslvl;
+    int16_t r = function_com(0);
+    free_local_var();
+    --fslvl;
+    ffarfree(r);   // a result nobody reads is released, or calls in a loop would use up the arena
+    return kGoOn;
+}
+
+int16_t statement() {
+    clear_chunk_flags();
+    switch (tokenval) {
+    case T_IDENT: return message_statement();
+    case T_END: return kGoOn;
+    case K_ADD: return add_com();
+    case K_ANSWER: case K_ARROWKEY: case K_ASK: case K_CHOOSE: case K_CLICK: case K_CLOSE:
+    case K_VISUAL:
+        return skip_line_and_read();
+    case K_BEEP: return beep_com();
+    case K_CLOSECARD: return closeCard();
+    case K_CONVERT: return convert_com();
+    case K_DELETE: return delete_com();
+    case K_DIAL: case K_DIVIDE: case K_DOMENU: case K_EDIT: case K_ENTERKEY: case K_FIND:
+    case 136: case K_MULTIPLY: case K_OPEN: case K_PRINT: case K_READ: case K_RETURNKEY:
+    case K_SORT: case K_SUBTRACT: case K_TABKEY: case K_WRITE: case K_NEXT:
+        return next_line();
+    case K_DO: return do_proc();
+    case K_DRAG: return drag_com();
+    case K_EXIT: return lex1() == K_REPEAT ? kLeaveRepeat : kLeaveHandler;
+    case K_GET: return get_com();
+    case K_GLOBAL: declare_globals(); return kGoOn;
+    case K_GO: return go_com();
+    case K_HELP: return help_com();
+    case K_HIDE: return hide_com();
+    case K_IF: {
+        int16_t r = if_proc();
+        return (r == kLeaveHandler || r == kLeaveRepeat) ? r : kGoOn;
+    }
+    case K_LOCK:
+        lock_screen();
+        lex1();   // SCREEN
+        lex1();
+        return kGoOn;
+    case K_PASS: lex1(); return kGoOn;
+    case K_PLAY: return play_com();
+    case K_POP: return pop_com();
+    case K_PUSH: return push_com();
+    case K_PUT: return put_com();
+    case K_REPEAT: return repeat_proc();
+    case K_RESET: lex1(); return kGoOn;
+    case K_RETURN: return return_com();
+    case K_SELECT: select_com(); return kUnknownStatement;
+    case K_SEND: return send_proc();
+    case K_SET: return set_com();
+    case K_SHOW: return show_com();
+    case K_TYPE: return type_com();
+    case K_UNLOCK:
+        unlock_screen();
+        return skip_line_and_read();
+    case K_WAIT: return wait_com();
+    default: return kUnknownStatement;
+    }
+}
+
+// ---- the message path -----------------------------------------------------------------------
+
+namespace {
+
+struct CallArgs {
+    int16_t h[kMaxArgs];
+    int n = 0;
+    CallArgs() {
+        for (int16_t& x : h) x = kNoHandle;
+    }
+    void add(int16_t v) {
+        if (n < kMaxArgs) h[n++] = v;
+        else ffarfree(v);
+    }
+};
+
+// The text of a word argument: its variable's value when it has one, else the word itself.
+int16_t word_arg() {
+    std::string w = ident;
+    return var_fnd(w.c_str()) ? hstrsave(get_var_val(w.c_str())) : s2h(w.c_str());
+}
+
+// An expression argument beginning with the current token.
+int16_t expr_arg() {
+    backtrack();
+    return expression();
+}
+
+// The first argument of a parenthesized list; the current token is "(".
+void paren_first(CallArgs& a) {
+    lex1();
+    if (tokenval == T_RPAREN) return;
+    if (tokenval == T_IDENT && !var_fnd(ident)) {
+        a.add(s2h(ident));
+        lex1();
+    } else if (tokenval == T_QUOTED) {
+        a.add(s2h(literal));
+        lex1();
+    } else {
+        a.add(expr_arg());
+    }
+}
+
+void collect_args(CallArgs& a) {
+    if (chk_newline()) {
+        lex1();
+        return;
+    }
+    lex1();
+    bool paren = false;
+    switch (tokenval) {
+    case T_NUMBER: a.add(expr_arg()); break;
+    case T_IDENT: a.add(word_arg()); lex1(); break;
+    case T_QUOTED: a.add(s2h(literal)); lex1(); break;
+    case K_TRUE: a.add(s2h("TRUE")); lex1(); break;
+    case K_FALSE: a.add(s2h("FALSE")); lex1(); break;
+    default: paren = true; paren_first(a); break;
+    }
+    while (tokenval == T_COMMA) {
+        lex1();
+        if (tokenval == T_IDENT) {
+            a.add(word_arg());
+            lex1();
+        } else {
+            a.add(expr_arg());
+        }
+    }
+    if (paren && tokenval == T_RPAREN) lex1();
+}
+
+// The handler's start in the stack file on the path card, background, stack; false if none.
+bool find_on_path(const char* name, uint32_t* loc) {
+    int16_t s = cfunsrh(name);
+    if (s != kNoHandle) {
+        *loc = card_scriptloc + uint32_t(s) - 1;
+        return true;
+    }
+    s = bfunsrh(name);
+    if (s != kNoHandle) {
+        *loc = uint32_t(bkgd_scriptloc) + uint32_t(s) - 1;
+        return true;
+    }
+    s = funhashsrh(name);
+    if (s != kNoHandle) {
+        *loc = kStackScriptLoc + uint32_t(s) - 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A handler that calls itself reaches itself again; calls nested deeper than the position
+// tables hold find nothing and give the empty text.
+int16_t function_com(int flag) {
+    std::string name = ident;
+    if (game_command(name.c_str())) {
+        lex1();
+        return s2h("");
+    }
+    CallArgs args;
+    if (flag == 0) collect_args(args);
+    LexState kept;
+    save_lex_state(&kept);
+    int32_t pos;
+    pushfptr(file_loc(&pos));
+    uint32_t epoch = heap_epoch;
+    funcresult = kNoHandle;
+    uint32_t loc = 0;
+    bool deep = fslvl >= kMaxCallDepth;
+    bool found = !deep && find_on_path(name.c_str(), &loc);
+    if (found) scriptret(loc, kCallWindow, name.c_str(), args.h, args.n);
+    popfptr(&pos);
+    seek(pos);
+    restore_lex_state(&kept);
+    if (flag == 1) lex1();
+    int b = prd_fun_srh(name.c_str());
+    if (!found && !deep && b != -99) funcresult = prdfun[b](args.h, args.n);
+    if (epoch == heap_epoch)   // after FREEHEAP the arguments' handles are void
+        for (int i = 0; i < args.n; ++i) ffarfree(args.h[i]);
+    int16_t r = funcresult == kNoHandle ? s2h("") : funcresult;
+    funcresult = kNoHandle;
+    return r;
+}

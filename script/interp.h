@@ -1,7 +1,47 @@
-// interp.h: running handlers.
+// interp.h: running handlers: the message path, statements, if-structures and repeat loops.
 #pragma once
 
 #include <cstdint>
 
-// Runs the handler named `message` of the script at `loc` (`len` bytes) in the stack file.
-int scriptret(uint32_t loc, uint32_t len, const char* message);
+#include "script/store.h"
+
+// Statement results.
+constexpr int16_t kGoOn = 0;
+constexpr int16_t kLeaveHandler = 117;
+constexpr int16_t kLeaveRepeat = 888;
+constexpr int16_t kUnknownStatement = -99;
+
+constexpr int kMaxCallDepth = 10;   // fslvl rows 0 to 9
+constexpr int kMaxIfDepth = 10;
+constexpr int kMaxArgs = 20;
+constexpr int kCallWindow = 3000;   // search window of a message call's handler
+
+extern int16_t fslvl;
+extern int16_t iflvl;
+extern int32_t thenloc[kMaxCallDepth][kMaxIfDepth];
+extern int32_t elseloc[kMaxCallDepth][kMaxIfDepth];
+extern int32_t jointloc[kMaxCallDepth][kMaxIfDepth];
+extern int16_t ifcode;
+extern int32_t fstack[kMaxCallDepth];
+extern int16_t fstakptr;
+extern int16_t funcresult;
+
+// Finds the handler for `eventkey` within the first `length` characters of the script at
+// `scriptloc` in the stack file and runs it with the argument handles given (-99 for none).
+int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey,
+              const int16_t* param = nullptr, int Nprm = 0);
+int16_t statements();
+int16_t statement();
+int accept(int16_t code);
+int16_t function_com(int flag);
+void pushfptr(int32_t pos);
+void popfptr(int32_t* pos);
+
+int16_t if_proc();
+int16_t repeat_proc();
+
+// Takes input now and then; true when Ctrl-Break or closing the window asks the handler to end.
+bool script_break();
+
+// Seeks to a saved position p (after its lookahead character) and reads the lookahead again.
+void resume_at(int32_t pos);

@@ -1,10 +1,359 @@
-// lexer.cpp: the lexer and the keyword vocabulary. Not built yet: the vocabulary stays empty.
+// lexer.cpp: the interpreter's reader: characters from the stack file or the memory text,
+// tokens with a one-token history, saved loop heads, line skipping and the keyword table.
 #include "script/lexer.h"
 
-char* ssloc = nullptr;
+#include <cstdlib>
+#include <cstring>
+
+// ---- character source ---------------------------------------------------------------------
+
+int (*nextch)() = nextch1;
+int16_t ch = 0;
+int32_t lexlen = 0;
+static char strbuf_space[kStrbufSize + 1];
+char* strbuf = strbuf_space;
+char* ssloc = strbuf_space;
+int16_t lex1len = 0, lex1length = 0;
+int16_t skipline = 0;
+FILE* ip1 = nullptr;   // the current stack's data file, opened by the stack loader
+static int16_t chrstk = 0, ch1 = 0;
+
 int ssloc_alloc() {
-    static char buffer[200];
-    ssloc = buffer;
+    strbuf = ssloc = strbuf_space;
+    std::memset(strbuf_space, 0, sizeof strbuf_space);
     return 1;
 }
-int vocaidxrd(FILE*) { return 0; }
+
+static int upcase(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+
+int nextch1() {
+    ++lexlen;
+    int c = ip1 ? std::fgetc(ip1) : EOF;
+    if (c == EOF) c = -1;
+    ch = int16_t(upcase(c));
+    return ch;
+}
+
+int nextch2() {
+    if (lex1len > lex1length || lex1len >= kStrbufSize) {
+        ch = kEndOfMemText;
+        return ch;
+    }
+    int c = static_cast<signed char>(strbuf[lex1len++]);
+    ch = int16_t(upcase(c));
+    return ch;
+}
+
+void set_scanner(int (*f)()) { nextch = f; }
+void lexinit() { lexlen = 0; }
+void lex1init() {
+    lex1len = 0;
+    lex1length = int16_t(strnlen(strbuf, kStrbufSize - 1));
+}
+int32_t getlexlen() { return lexlen; }
+
+int32_t file_loc(int32_t* pos) {
+    *pos = ip1 ? int32_t(std::ftell(ip1)) : 0;
+    return *pos;
+}
+int32_t get_first() {
+    nextch();
+    int32_t pos;
+    return file_loc(&pos);
+}
+void seek(int32_t pos) {
+    if (ip1) std::fseek(ip1, pos < 0 ? 0 : pos, SEEK_SET);
+}
+
+void pushchar() { chrstk = ch; }
+void popchar() { ch = chrstk; }
+void get_ch() { ch1 = ch; }
+void put_ch() { ch = ch1; }
+void put_ch1(int c) { ch = int16_t(c & 0xFF); }
+
+// The end of what is being read: -1 from the file, 153 from the memory text. Loops that skip
+// characters stop here, or they would read the end for ever.
+static bool at_text_end(int c) { return c == -1 || (nextch == nextch2 && c == kEndOfMemText); }
+static bool is_c2(int c) { return c != -1 && (c & 0xFF) == 0xC2; }
+
+// ---- tokens -------------------------------------------------------------------------------
+
+int16_t tokenval = 0, oldtokenval = 0, newtokenval = 0;
+char ident[kTokenText], literal[kTokenText];
+char old_ident[kTokenText], old_literal[kTokenText];
+char new_ident[kTokenText], new_literal[kTokenText];
+int16_t backtrack_flag = 0;
+
+static void skip_comment() {
+    while (ch != 10 && ch != 13 && !at_text_end(ch)) nextch();
+}
+
+static int16_t lex_quoted() {
+    int n = 0;
+    nextch();
+    while (ch != '"' && n < kTokenText - 1 && !at_text_end(ch)) {
+        literal[n++] = char(ch);
+        nextch();
+    }
+    literal[n] = 0;
+    if (ch == '"') nextch();
+    return T_QUOTED;
+}
+
+static bool word_char(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+static int16_t lex_word() {
+    int n = 0;
+    while (word_char(ch)) {
+        if (n < kTokenText - 1) ident[n++] = char(ch);   // longer words are cut
+        nextch();
+    }
+    ident[n] = 0;
+    return keyhashsrh(ident);
+}
+
+// Digits, points and every character from E up belong to a number ("7UP" is one number,
+// "3ABC" is 3 and a word); a second E or a second point makes it malformed.
+static int16_t lex_number() {
+    int n = 0, points = 0, es = 0;
+    while (((ch >= '0' && ch <= '9') || ch == '.' || ch >= 'E') && !at_text_end(ch)) {
+        if (ch == '.' && ++points > 1) break;
+        if (ch == 'E' && ++es > 1) break;
+        if (n >= kTokenText - 1) break;
+        literal[n++] = char(ch);
+        nextch();
+    }
+    literal[n] = 0;
+    return (points > 1 || es > 1) ? T_END : T_NUMBER;
+}
+
+static int16_t single(int16_t code) {
+    nextch();
+    return code;
+}
+
+int16_t lex() {
+    for (;;) {
+        switch (ch) {
+        case 0: case 9: case 32:
+            nextch();
+            continue;
+        case 10: case 13:
+            ++skipline;
+            nextch();
+            continue;
+        case '"': return lex_quoted();
+        case '&':
+            nextch();
+            return ch == '&' ? single(T_AMPAMP) : int16_t(T_AMP);
+        case '(': return single(T_LPAREN);
+        case ')': return single(T_RPAREN);
+        case '*': return single(T_STAR);
+        case '+': return single(T_PLUS);
+        case ',': return single(T_COMMA);
+        case '/': return single(T_SLASH);
+        case '^': return single(T_CARET);
+        case '=': return single(T_EQ);
+        case '-':
+            nextch();
+            if (ch != '-') return T_MINUS;
+            skip_comment();
+            continue;
+        case '<':
+            nextch();
+            if (ch == '=') return single(T_LE);
+            if (ch == '>') return single(T_NE);
+            return T_LT;
+        case '>':
+            nextch();
+            return ch == '=' ? single(T_GE) : int16_t(T_GT);
+        default: break;
+        }
+        if (is_c2(ch)) {
+            nextch();
+            if (ch == 13) nextch();
+            continue;
+        }
+        if (ch >= 'A' && ch <= 'Z') return lex_word();
+        if ((ch >= '0' && ch <= '9') || ch == '.') return lex_number();
+        return single(T_END);
+    }
+}
+
+static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* si,
+                       const char* sl) {
+    *dv = sv;
+    std::strcpy(di, si);
+    std::strcpy(dl, sl);
+}
+
+int16_t lex1() {
+    copy_token(&oldtokenval, old_ident, old_literal, tokenval, ident, literal);
+    if (backtrack_flag == 1) {
+        backtrack_flag = 0;
+        copy_token(&tokenval, ident, literal, newtokenval, new_ident, new_literal);
+    } else {
+        tokenval = lex();
+    }
+    return tokenval;
+}
+
+void backtrack() {
+    copy_token(&newtokenval, new_ident, new_literal, tokenval, ident, literal);
+    copy_token(&tokenval, ident, literal, oldtokenval, old_ident, old_literal);
+    backtrack_flag = 1;
+}
+
+int16_t get_tokenval() { return tokenval; }
+char* get_ident() { return ident; }
+char* get_literal() { return literal; }
+void put_ident(const char* text) {
+    std::strncpy(ident, text, kTokenText - 1);
+    ident[kTokenText - 1] = 0;
+}
+void put_literal(const char* text) {
+    std::strncpy(literal, text, kTokenText - 1);
+    literal[kTokenText - 1] = 0;
+}
+
+// ---- saved loop heads ---------------------------------------------------------------------
+
+int16_t tokstackptr = 0;
+static int16_t stokenval[kTokStack];
+static char sident[kTokStack][kTokenText], sliteral[kTokStack][kTokenText];
+static int16_t savedch[kTokStack];
+
+// Loops nested deeper than the stack holds share its top entry rather than write past it.
+static int tokslot() { return tokstackptr < 1 ? 1 : (tokstackptr > kTokStack - 1 ? kTokStack - 1 : tokstackptr); }
+
+void push_token() {
+    ++tokstackptr;
+    int i = tokslot();
+    copy_token(&stokenval[i], sident[i], sliteral[i], tokenval, ident, literal);
+    savedch[i] = ch;
+}
+void get_stack_token() {
+    int i = tokslot();
+    copy_token(&tokenval, ident, literal, stokenval[i], sident[i], sliteral[i]);
+    ch = savedch[i];
+}
+void pop_token() {
+    if (tokstackptr > 0) --tokstackptr;
+}
+
+// ---- line structure -----------------------------------------------------------------------
+
+int chk_newline() {
+    for (;;) {
+        int c = ch;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '"' || c == ',' || c == '(' || c == ')' || is_c2(c))
+            return 0;
+        if (c == 13 || at_text_end(c)) return 1;
+        if (c == '-') {
+            syn_newline(1);
+            return 1;
+        }
+        nextch();
+    }
+}
+
+void syn_newline(int a) {
+    if (a == 1) nextch();
+    while (ch != 13 && !at_text_end(ch)) {
+        if (is_c2(ch)) nextch();
+        if (at_text_end(ch)) break;
+        nextch();
+    }
+    if (ch == 13) nextch();
+}
+
+// ---- keywords -----------------------------------------------------------------------------
+
+hash1 khash[kHashBuckets];
+
+int16_t keyhashsrh(const char* word) {
+    int b = hashval(word);
+    if (b < 0 || b >= kHashBuckets) return T_IDENT;
+    const hash1& bucket = khash[b];
+    for (int i = 0; i < bucket.Nitem; ++i)
+        if (std::strcmp(bucket.item[i].name, word) == 0) return bucket.item[i].index;
+    return T_IDENT;
+}
+
+static void khash_clear() {
+    for (hash1& b : khash) {
+        for (int i = 0; i < b.Nitem; ++i) std::free(b.item[i].name);
+        std::free(b.item);
+        b = hash1{0, nullptr};
+    }
+}
+
+constexpr int kMaxBucketItems = 1000;
+
+// Reads one bucket; a malformed file keeps what was read before the fault.
+static bool read_bucket(FILE* f, hash1& b) {
+    int n;
+    if (std::fscanf(f, "%d", &n) != 1) return false;
+    if (n < 0 || n > kMaxBucketItems) return false;
+    b.item = static_cast<item1*>(std::calloc(n ? n : 1, sizeof(item1)));
+    char word[kTokenText];
+    int code;
+    for (int i = 0; i < n; ++i) {
+        if (std::fscanf(f, "%279s %d", word, &code) != 2) return false;
+        word[19] = 0;
+        b.item[i].name = strdup(word);
+        b.item[i].index = int16_t(code);
+        b.Nitem = int16_t(i + 1);
+    }
+    return true;
+}
+
+int vocaidxrd(FILE* f) {
+    khash_clear();
+    if (f == nullptr) return 0;
+    for (hash1& b : khash)
+        if (!read_bucket(f, b)) break;
+    std::fclose(f);
+    return 1;
+}
+
+// ---- saved reader state -------------------------------------------------------------------
+
+void save_lex_state(LexState* s) {
+    s->tokenval = tokenval;
+    s->oldtokenval = oldtokenval;
+    s->newtokenval = newtokenval;
+    s->backtrack_flag = backtrack_flag;
+    s->ch = ch;
+    std::memcpy(s->ident, ident, kTokenText);
+    std::memcpy(s->literal, literal, kTokenText);
+    std::memcpy(s->old_ident, old_ident, kTokenText);
+    std::memcpy(s->old_literal, old_literal, kTokenText);
+    std::memcpy(s->new_ident, new_ident, kTokenText);
+    std::memcpy(s->new_literal, new_literal, kTokenText);
+    s->nextch = nextch;
+    s->lex1len = lex1len;
+    s->lex1length = lex1length;
+}
+
+void restore_lex_state(const LexState* s) {
+    tokenval = s->tokenval;
+    oldtokenval = s->oldtokenval;
+    newtokenval = s->newtokenval;
+    backtrack_flag = s->backtrack_flag;
+    ch = s->ch;
+    std::memcpy(ident, s->ident, kTokenText);
+    std::memcpy(literal, s->literal, kTokenText);
+    std::memcpy(old_ident, s->old_ident, kTokenText);
+    std::memcpy(old_literal, s->old_literal, kTokenText);
+    std::memcpy(new_ident, s->new_ident, kTokenText);
+    std::memcpy(new_literal, s->new_literal, kTokenText);
+    nextch = s->nextch;
+    lex1len = s->lex1len;
+    lex1length = s->lex1length;
+}
+
+bool lex_at_end() { return at_text_end(ch); }

@@ -1,8 +1,118 @@
-// lexer.h: the lexer and the keyword vocabulary.
+// lexer.h: the interpreter's reader: character sources (stack file or memory text), tokens,
+// the one-token history, the saved loop heads, line structure and the keyword table.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
-extern char* ssloc;   // the interpreter's 200-byte string buffer
+// Token codes that lex gives by itself; keyword codes come from the vocabulary.
+enum : int16_t {
+    T_MINUS = 1, T_QUOTED = 2, T_PLUS = 3, T_LPAREN = 4, T_RPAREN = 5, T_CARET = 6,
+    T_STAR = 7, T_SLASH = 8, T_LE = 9, T_NE = 10, T_LT = 11, T_GE = 12, T_GT = 13,
+    T_AMP = 14, T_AMPAMP = 15, T_IDENT = 16, T_COMMA = 17, T_END = 18, T_NUMBER = 19,
+    T_EQ = 20,
+};
+
+// Keyword codes the interpreter acts on.
+enum : int16_t {
+    K_ABBREVIATED = 40, K_ADD = 42, K_AFTER = 43, K_VARWORD44 = 44, K_AND = 45, K_ANSWER = 47,
+    K_ANY = 48, K_ARROWKEY = 49, K_ASK = 50, K_BACKGROUND = 54, K_BEEP = 56, K_BEFORE = 57,
+    K_BUTTON = 64, K_CARD = 69, K_CHAR = 73, K_CHOOSE = 76, K_CLICK = 77, K_CLOSE = 79,
+    K_CLOSECARD = 81, K_CONTAINS = 86, K_CONVERT = 88, K_DELETE = 93, K_DIAL = 99,
+    K_DIVIDE = 101, K_DO = 102, K_DOMENU = 103, K_DOWN = 104, K_DRAG = 105, K_EDIT = 107,
+    K_EIGHT = 109, K_EIGHTH = 110, K_ELSE = 112, K_EMPTY = 113, K_END = 114, K_ENTERKEY = 115,
+    K_EXIT = 117, K_FALSE = 121, K_FIELD = 122, K_FIFTH = 124, K_FIND = 126, K_FIRST = 127,
+    K_FIVE = 128, K_FORMFEED = 131, K_FOUR = 132, K_FOURTH = 133, K_FUNCTION = 135,
+    K_FUNCTIONKEY = 136, K_GET = 137, K_GLOBAL = 138, K_GO = 139, K_HELP = 141, K_HIDE = 142,
+    K_ID = 145, K_IF = 147, K_IN = 148, K_INTO = 149, K_IT = 151, K_ITEM = 152, K_LAST = 156,
+    K_LINE = 158, K_LINEFEED = 159, K_LOCK = 165, K_ME = 173, K_MIDDLE = 175, K_MOD = 177,
+    K_MULTIPLY = 191, K_NEXT = 194, K_NINE = 200, K_NINTH = 201, K_NOT = 202, K_OF = 206,
+    K_ON = 208, K_ONE = 209, K_OPEN = 210, K_OR = 216, K_PASS = 221, K_PI = 224, K_PLAY = 225,
+    K_POP = 228, K_PRINT = 231, K_PUSH = 232, K_PUT = 233, K_QUOTE = 235, K_READ = 237,
+    K_REPEAT = 241, K_RESET = 242, K_RETURN = 245, K_RETURNKEY = 246, K_SCREEN = 248,
+    K_SECOND = 251, K_SELECT = 253, K_SEND = 256, K_SET = 257, K_SEVEN = 258, K_SEVENTH = 259,
+    K_SHOW = 262, K_SIX = 266, K_SIXTH = 267, K_SORT = 269, K_SPACE = 271, K_SUBTRACT = 277,
+    K_TAB = 279, K_TABKEY = 280, K_TEN = 283, K_TENTH = 284, K_TEXT = 285, K_THE = 292,
+    K_THEN = 293, K_THIRD = 294, K_THIS = 295, K_THREE = 296, K_TO = 299, K_TRUE = 301,
+    K_TWO = 303, K_TYPE = 304, K_UNLOCK = 305, K_UP = 306, K_VISUAL = 311, K_WAIT = 312,
+    K_WHILE = 313, K_WITH = 315, K_WORD = 316, K_WRITE = 318,
+};
+
+constexpr int kTokenText = 280;     // ident and literal buffers
+constexpr int kStrbufSize = 200;    // the memory text
+constexpr int kTokStack = 6;        // entries 1 to 5 are used
+constexpr int16_t kEndOfMemText = 153;
+
+// ---- character source ----
+extern int (*nextch)();
+extern int16_t ch;
+extern int32_t lexlen;
+extern char* strbuf;
+extern int16_t lex1len, lex1length;
+extern int16_t skipline;
+
+int nextch1();
+int nextch2();
+void set_scanner(int (*f)());
+void lexinit();
+void lex1init();
+int32_t getlexlen();
+int32_t get_first();
+void seek(int32_t pos);
+int32_t file_loc(int32_t* pos);
+void pushchar();
+void popchar();
+void get_ch();
+void put_ch();
+void put_ch1(int c);
+
+// The 200-byte memory text, taken once at start-up.
+extern char* ssloc;
 int ssloc_alloc();
+
+// ---- tokens ----
+extern int16_t tokenval, oldtokenval, newtokenval;
+extern char ident[kTokenText], literal[kTokenText];
+extern char old_ident[kTokenText], old_literal[kTokenText];
+extern char new_ident[kTokenText], new_literal[kTokenText];
+extern int16_t backtrack_flag;
+
+int16_t lex();
+int16_t lex1();
+void backtrack();
+int16_t get_tokenval();
+char* get_ident();
+char* get_literal();
+void put_ident(const char* text);
+void put_literal(const char* text);
+
+extern int16_t tokstackptr;
+void push_token();
+void get_stack_token();
+void pop_token();
+
+// ---- line structure ----
+int chk_newline();
+void syn_newline(int a);
+
+// ---- keywords ----
+int16_t keyhashsrh(const char* word);
 int vocaidxrd(FILE* f);
+
+#include "script/store.h"
+extern hash1 khash[kHashBuckets];   // the keyword table, filled by vocaidxrd
+
+// The whole reader state but the file position: a message call keeps it to go on reading
+// exactly where the call left off.
+struct LexState {
+    int16_t tokenval, oldtokenval, newtokenval, backtrack_flag, ch;
+    char ident[kTokenText], literal[kTokenText];
+    char old_ident[kTokenText], old_literal[kTokenText];
+    char new_ident[kTokenText], new_literal[kTokenText];
+    int (*nextch)();
+    int16_t lex1len, lex1length;
+};
+void save_lex_state(LexState* s);
+void restore_lex_state(const LexState* s);
+// True when the reader stands at the end of its text.
+bool lex_at_end();

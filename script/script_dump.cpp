@@ -1,4 +1,14 @@
-// script_dump.cpp: the interpreter's part of the state dump. Not built yet: no globals.
+// script_dump.cpp: the interpreter's part of the state dump: the global variables by name.
 #include "engine/statedump.h"
 
-void script_dump_state(nlohmann::json&) {}
+#include "engine/arena.h"
+#include "script/variables.h"
+
+void script_dump_state(nlohmann::json& dump) {
+    nlohmann::json globals = nlohmann::json::object();
+    for (int i = 0; i < Nglobalvar && i < kGlobalVars; ++i) {
+        const char* name = hptr(globalvar[i].varid);
+        if (name[0]) globals[name] = hptr(globalvar[i].value);
+    }
+    dump["globals"] = globals;
+}

@@ -1,5 +1,110 @@
-// variables.cpp: the variable tables. Not built yet: no variable is kept.
+// variables.cpp: the local and global variable tables. Names and values are arena handles;
+// every entry always holds two valid handles.
 #include "script/variables.h"
 
-void init_variable() {}
-void add_global_variable(const char*) {}
+#include <cstring>
+#include <string>
+
+#include "engine/arena.h"
+#include "script/interp.h"
+
+var1 localvar[kLocalVars];
+var1 globalvar[kGlobalVars];
+int16_t Nglobalvar = 0, Nlocalvar = 0;
+uint32_t heap_epoch = 0;
+
+static void empty_entry(var1& v, int16_t lvl) {
+    v.varid = s2h("");
+    v.value = s2h("");
+    v.lvl = lvl;
+}
+
+void init_local_variable() {
+    Nlocalvar = 0;
+    for (var1& v : localvar) empty_entry(v, 0);
+}
+
+void init_variable() {
+    ++heap_epoch;
+    Nglobalvar = 0;
+    init_local_variable();
+    for (var1& v : globalvar) empty_entry(v, 0);
+}
+
+int16_t Lvar_srh(const char* name) {
+    for (int i = 0; i < kLocalVars; ++i)
+        if (std::strcmp(hptr(localvar[i].varid), name) == 0) return int16_t(i | kLocalRef);
+    return kNoHandle;
+}
+
+int16_t Gvar_srh(const char* name) {
+    for (int i = 0; i < kGlobalVars; ++i)
+        if (std::strcmp(hptr(globalvar[i].varid), name) == 0) return int16_t(i);
+    return kNoHandle;
+}
+
+int var_fnd(const char* name) { return Lvar_srh(name) != kNoHandle || Gvar_srh(name) != kNoHandle; }
+
+static var1* entry(int16_t ref) {
+    if (ref == kNoHandle || ref < 0) return nullptr;
+    if (ref & kLocalRef) {
+        int i = ref & ~kLocalRef;
+        return i < kLocalVars ? &localvar[i] : nullptr;
+    }
+    return ref < kGlobalVars ? &globalvar[ref] : nullptr;
+}
+
+// When the local table is full the last entry is taken over, so a script that makes too many
+// variables loses one instead of writing past the table.
+int16_t add_local_variable(const char* name) {
+    int i = 0;
+    while (i < kLocalVars - 1 && hptr(localvar[i].varid)[0] != 0) ++i;
+    std::string copy = name;
+    ffarfree(localvar[i].varid);
+    localvar[i].varid = s2h(copy.c_str());
+    localvar[i].lvl = fslvl;
+    return int16_t(i);
+}
+
+// A full global table adds nothing more; the name then resolves to a local.
+void add_global_variable(const char* name) {
+    if (Gvar_srh(name) != kNoHandle || Nglobalvar >= kGlobalVars) return;
+    std::string copy = name;
+    ffarfree(globalvar[Nglobalvar].varid);
+    globalvar[Nglobalvar].varid = s2h(copy.c_str());
+    ++Nglobalvar;
+}
+
+int16_t var_srh(const char* name) {
+    int16_t r = Lvar_srh(name);
+    if (r == kNoHandle) r = Gvar_srh(name);
+    if (r == kNoHandle) r = int16_t(add_local_variable(name) | kLocalRef);
+    return r;
+}
+
+int16_t get_var_val(const char* name) { return get_handle(var_srh(name)); }
+
+void free_local_var() {
+    for (var1& v : localvar) {
+        if (v.lvl != fslvl || hptr(v.varid)[0] == 0) continue;
+        ffarfree(v.varid);
+        ffarfree(v.value);
+        empty_entry(v, 0);
+    }
+}
+
+int16_t get_handle(int16_t ref) {
+    var1* v = entry(ref);
+    return v ? v->value : kNoHandle;
+}
+
+void put_handle(int16_t ref, int16_t h) {
+    if (var1* v = entry(ref)) v->value = h;
+}
+
+void put_opr(const char* name, const char* text) {
+    std::string copy = text;
+    int16_t ref = var_srh(name);
+    ffarfree(get_handle(ref));
+    put_handle(ref, s2h(copy.c_str()));
+}

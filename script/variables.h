@@ -1,5 +1,68 @@
-// variables.h: local and global variables of the interpreter.
+// variables.h: the interpreter's local and global variable tables and the chunk machinery
+// (characters, words, items and lines of a text, read and written).
 #pragma once
 
+#include <cstdint>
+
+struct var1 {
+    int16_t varid;   // handle of the name, in capitals; the empty text marks a free entry
+    int16_t value;   // handle of the value
+    int16_t lvl;     // locals: the call depth that made it
+};
+
+constexpr int kLocalVars = 80;
+constexpr int kGlobalVars = 120;
+constexpr int16_t kLocalRef = 0x4000;   // a reference with this bit names a local entry
+
+extern var1 localvar[kLocalVars];
+extern var1 globalvar[kGlobalVars];
+extern int16_t Nglobalvar, Nlocalvar;
+
+// Counts the rebuilds of the tables (start-up and every FREEHEAP): a handle taken before a
+// rebuild is void after it.
+extern uint32_t heap_epoch;
+
 void init_variable();
+void init_local_variable();
+int16_t Lvar_srh(const char* name);
+int16_t Gvar_srh(const char* name);
+int var_fnd(const char* name);
+int16_t var_srh(const char* name);
+int16_t get_var_val(const char* name);
+int16_t add_local_variable(const char* name);
 void add_global_variable(const char* name);
+void free_local_var();
+int16_t get_handle(int16_t ref);
+void put_handle(int16_t ref, int16_t h);
+// Gives the variable of that name a copy of the text, releasing its old value.
+void put_opr(const char* name, const char* text);
+
+// ---- chunks ----
+extern int16_t charflag, charno, charrange;
+extern int16_t wordflag, wordno;
+extern int16_t itemflag, itemno;
+extern int16_t lineflag, lineno;
+extern int16_t containertype;
+extern int16_t delete_flag;
+extern int16_t itemrange, wordrange, linerange;
+
+constexpr int16_t kOrdLast = 999, kOrdMiddle = -50, kOrdAny = -20, kOrdThis = -30;
+constexpr int16_t kNoOrdinal = -999;
+
+void clear_chunk_flags();
+int chk_chunk(int16_t code);
+int chk_ordinal(int16_t code);
+int16_t accept_ordinal(int16_t code);
+
+int16_t parse_chunk(int16_t order);
+int16_t chunk_expression(int16_t ordinal);
+int16_t get_item(int16_t n, int16_t h, int16_t* len, char delim);
+int16_t get_Nitem(int16_t h, char delim);
+int16_t container();
+int16_t insert_line(int16_t h, int16_t n, int16_t newh);
+int16_t insert_item(int16_t h, int16_t n, int16_t newh);
+int16_t insert_char(int16_t h, int16_t n, int16_t newh);
+int16_t get_line_number(int16_t h);
+int16_t strnline(const char* text, int len);
+// DELETE on a container's value: returns the new value (the old one is released).
+int16_t delete_chunk(int16_t h);

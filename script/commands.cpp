@@ -1,0 +1,204 @@
+// commands.cpp: the statements on variables and containers (PUT, GET, ADD, DELETE, RETURN,
+// TYPE), SEND and DO, and the commands whose objects the player does not have yet, which
+// read their line and do nothing.
+#include "script/commands.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/arena.h"
+#include "events/queue.h"
+#include "host/host.h"
+#include "script/expr.h"
+#include "script/interp.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+
+static int16_t rest_of_line() {
+    syn_newline(0);
+    lex1();
+    return kGoOn;
+}
+
+// ---- containers -----------------------------------------------------------------------------
+
+static int16_t put_into(int16_t ref, int16_t text) {
+    int16_t old = get_handle(ref);
+    int16_t r;
+    if (lineflag) r = insert_line(old, lineno, text);
+    else if (itemflag) r = insert_item(old, itemno, text);
+    else if (charflag) r = insert_char(old, charno, text);
+    else {
+        ffarfree(old);
+        return text;
+    }
+    ffarfree(text);
+    return r;
+}
+
+int16_t put_com() {
+    int16_t text = expression();
+    lineflag = charflag = itemflag = 0;
+    int16_t how = tokenval;
+    if (how != K_AFTER && how != K_BEFORE && how != K_INTO) {
+        ffarfree(text);
+        return kGoOn;
+    }
+    int16_t ref = container();
+    if (ref == kNoHandle) {
+        ffarfree(text);
+        lex1();
+        return kGoOn;
+    }
+    int16_t old = get_handle(ref);
+    if (how == K_INTO) {
+        put_handle(ref, put_into(ref, text));
+    } else {
+        std::string r = how == K_AFTER ? htext(old) + hptr(text) : htext(text) + hptr(old);
+        ffarfree(old);
+        ffarfree(text);
+        put_handle(ref, mktext(r));
+    }
+    lex1();
+    return kGoOn;
+}
+
+int16_t get_com() {
+    int16_t v = expression();
+    int16_t it = Gvar_srh("IT");
+    if (it != kNoHandle) {
+        ffarfree(get_handle(it));
+        put_handle(it, hstrsave(v));
+    }
+    ffarfree(v);
+    return kGoOn;
+}
+
+int16_t add_com() {
+    int16_t v = expression();   // TO ends it
+    int16_t ref = container();
+    if (ref != kNoHandle) {
+        int16_t old = get_handle(ref);
+        int16_t sum = int16_t(htoi(old) + htoi(v));
+        ffarfree(old);
+        int16_t h = ffarmalloc(10);
+        std::snprintf(hptr(h), 10, "%d", sum);
+        put_handle(ref, h);
+    }
+    ffarfree(v);
+    lex1();
+    return kGoOn;
+}
+
+// DELETE chunk OF container [OF container...]: the last container counts.
+int16_t delete_com() {
+    delete_flag = 1;
+    lex1();
+    ffarfree(parse_chunk(0));
+    lex1();
+    int16_t ref = kNoHandle;
+    while (tokenval == K_OF) {
+        ref = container();
+        lex1();
+    }
+    if (ref != kNoHandle) put_handle(ref, delete_chunk(get_handle(ref)));
+    delete_flag = 0;
+    return kGoOn;
+}
+
+int16_t return_com() {
+    ffarfree(funcresult);
+    funcresult = expression();
+    return kLeaveHandler;
+}
+
+int16_t type_com() {
+    ffarfree(expression());
+    return kGoOn;
+}
+
+// ---- messages -------------------------------------------------------------------------------
+
+// Runs the message named in ident through the whole path, without arguments.
+static void send_message() {
+    ++fslvl;
+    ffarfree(function_com(1));
+    free_local_var();
+    --fslvl;
+}
+
+int16_t send_proc() {
+    lex1();
+    if (tokenval != T_QUOTED && tokenval != T_IDENT) return kGoOn;
+    if (tokenval == T_QUOTED) {
+        char name[kTokenText];
+        strcap(name, literal);
+        put_ident(name);
+    }
+    syn_newline(1);   // a destination (TO CARD ...) is not used
+    int32_t pos;
+    file_loc(&pos);
+    send_message();
+    resume_at(pos);
+    lex1();
+    return kGoOn;
+}
+
+int16_t do_proc() {
+    lex1();
+    int32_t pos;
+    file_loc(&pos);
+    if (tokenval == T_IDENT) {
+        std::string name = htext(get_var_val(std::string(ident).c_str()));
+        char up[kTokenText];
+        std::snprintf(up, sizeof up, "%s", name.c_str());
+        strup(up);
+        put_ident(up);
+        send_message();
+    } else if (tokenval == T_QUOTED) {
+        size_t n = strnlen(literal, kStrbufSize - 1);   // the memory text holds 199 characters
+        std::memcpy(strbuf, literal, n);
+        strbuf[n] = 0;
+        int (*source)() = nextch;
+        set_scanner(nextch2);
+        lex1init();
+        nextch();
+        lex1();
+        statement();
+        set_scanner(source);
+    } else {
+        return tokenval;
+    }
+    resume_at(pos);
+    lex1();
+    return kGoOn;
+}
+
+int16_t push_com() {
+    if (lex1() == K_CARD) lex1();
+    return kGoOn;
+}
+int16_t pop_com() { return push_com(); }
+
+int16_t beep_com() {
+    host_printf("%c", 7);
+    lex1();
+    return kGoOn;
+}
+
+void lock_screen() { screenlock = 1; }
+
+// ---- not in the player yet: the line is read and nothing happens ----------------------------
+
+void unlock_screen() { screenlock = 0; }
+int16_t go_com() { return rest_of_line(); }
+int16_t closeCard() { return rest_of_line(); }
+int16_t help_com() { return rest_of_line(); }
+int16_t wait_com() { return rest_of_line(); }
+int16_t play_com() { return rest_of_line(); }
+int16_t set_com() { return rest_of_line(); }
+int16_t show_com() { return rest_of_line(); }
+int16_t hide_com() { return rest_of_line(); }
+int16_t convert_com() { return rest_of_line(); }
+int16_t drag_com() { return rest_of_line(); }
+void select_com() {}

@@ -1,0 +1,321 @@
+// control.cpp: if-structures (a pre-scan records where the parts begin, then the part chosen
+// runs) and repeat loops (the loop head's position and token are kept and read again each round).
+#include <algorithm>
+#include <cstring>
+
+#include "engine/arena.h"
+#include "script/expr.h"
+#include "script/interp.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+
+int16_t iflvl = 0;
+int32_t thenloc[kMaxCallDepth][kMaxIfDepth];
+int32_t elseloc[kMaxCallDepth][kMaxIfDepth];
+int32_t jointloc[kMaxCallDepth][kMaxIfDepth];
+int16_t ifcode = 0;
+
+static int32_t here() {
+    int32_t p;
+    return file_loc(&p);
+}
+
+// ---- pre-scan -------------------------------------------------------------------------------
+
+// Reads to the next ELSE, IF, THEN, or an END that is not END REPEAT. After END IF the word IF
+// is given back, so that the reading position lies just after END IF.
+static int16_t ifnxt() {
+    for (;;) {
+        int16_t t = lex1();
+        if (t == K_ELSE || t == K_IF || t == K_THEN) return ifcode = t;
+        if (t == K_END) {
+            if (lex1() == K_REPEAT) continue;
+            backtrack();
+            return ifcode = K_END;
+        }
+        if (t == T_END && lex_at_end()) return ifcode = T_END;
+    }
+}
+
+// After END IF: takes the given-back IF; the position then lies after it.
+static int32_t after_end_if() {
+    lex1();
+    return here();
+}
+
+static int16_t ifskip();
+
+static int16_t skipif() {
+    ++iflvl;
+    int16_t r = ifskip();
+    --iflvl;
+    return r;
+}
+
+// An else block up to END IF, nested structures passed whole.
+static bool skip_to_end_if(int f, int L) {
+    for (;;) {
+        int16_t c = ifnxt();
+        while (c == K_IF) {
+            if (skipif() == -99) return false;
+            c = ifcode;
+        }
+        if (c == K_END) {
+            jointloc[f][L] = after_end_if();
+            return true;
+        }
+        if (c == T_END) return false;
+    }
+}
+
+static int32_t next_line_start() {
+    syn_newline(0);
+    return here();
+}
+
+// IF c, line break, THEN s [line break, ELSE s2].
+static int16_t then_next_line(int f, int L) {
+    jointloc[f][L] = next_line_start();
+    lex1();
+    if (tokenval != K_ELSE) return 2;
+    elseloc[f][L] = here();
+    jointloc[f][L] = next_line_start();
+    return 21;
+}
+
+// IF c THEN s, with ELSE on that line or the next, or no ELSE.
+static int16_t then_statement(int f, int L) {
+    skipline = 0;
+    int16_t c = ifnxt();
+    if (c == K_ELSE && skipline <= 1) {
+        elseloc[f][L] = here();
+        if (skipline == 0 || chk_newline() == 0) {
+            jointloc[f][L] = next_line_start();
+            return 11;
+        }
+        return skip_to_end_if(f, L) ? 31 : -99;
+    }
+    resume_at(thenloc[f][L]);
+    jointloc[f][L] = next_line_start();
+    return 1;
+}
+
+// IF c THEN, line break, block, then END IF or an ELSE in one of its shapes.
+static int16_t then_block(int f, int L) {
+    for (;;) {
+        int16_t c = ifnxt();
+        while (c == K_IF) {
+            if (skipif() == -99) return -99;
+            c = ifcode;
+        }
+        if (c == K_END) {
+            jointloc[f][L] = after_end_if();
+            return 3;
+        }
+        if (c == T_END) return -99;
+        if (c != K_ELSE) continue;
+        elseloc[f][L] = here();
+        if (chk_newline()) return skip_to_end_if(f, L) ? 31 : -99;
+        lex1();
+        if (tokenval == K_IF) {
+            if (skipif() == -99) return -99;
+            jointloc[f][L] = jointloc[f][L + 1];
+            return 4;
+        }
+        jointloc[f][L] = next_line_start();
+        return 4;
+    }
+}
+
+// The structure whose IF was just read: fills the positions at [fslvl][iflvl], returns its form
+// and leaves the next structure word after it in ifcode.
+static int16_t ifskip() {
+    int f = fslvl, L = iflvl;
+    if (f < 0 || f >= kMaxCallDepth || L >= kMaxIfDepth) return -99;
+    skipline = 0;
+    if (ifnxt() != K_THEN) return -99;
+    thenloc[f][L] = here();
+    int16_t form;
+    if (skipline == 1) form = then_next_line(f, L);
+    else if (skipline > 1) return -99;
+    else if (chk_newline() == 0) form = then_statement(f, L);
+    else form = then_block(f, L);
+    if (form == -99) return -99;
+    resume_at(jointloc[f][L]);
+    ifnxt();
+    return form;
+}
+
+// ---- running an if-structure ----------------------------------------------------------------
+
+static int16_t run_one(int32_t pos) {
+    resume_at(pos);
+    lex1();
+    return statement();
+}
+
+static int16_t run_block(int32_t pos) {
+    resume_at(pos);
+    lex1();
+    return statements();
+}
+
+// A then-part that is a statement on the THEN line, or a block below it.
+static int16_t run_then(int32_t pos) {
+    skipline = 0;
+    resume_at(pos);
+    lex1();
+    return skipline > 0 ? statements() : statement();
+}
+
+int16_t if_proc() {
+    int32_t after_if = here();
+    iflvl = 0;
+    int16_t form = ifskip();
+    resume_at(after_if);
+    int16_t c = expression();
+    bool cond = is_true(c);
+    ffarfree(c);
+    if (form == -99) return kGoOn;   // the statement loop meets THEN and ends the handler
+    int f = fslvl;
+    int32_t th = thenloc[f][0], el = elseloc[f][0], jo = jointloc[f][0];
+    int16_t r = kGoOn;
+    switch (form) {
+    case 1: case 2: if (cond) r = run_one(th); break;
+    case 3: if (cond) r = run_block(th); break;
+    case 4: r = cond ? run_block(th) : run_one(el); break;
+    case 11: case 21: r = cond ? run_one(th) : run_one(el); break;
+    case 31: r = cond ? run_then(th) : run_block(el); break;
+    default: break;
+    }
+    resume_at(jo);
+    lex1();
+    return r;
+}
+
+// ---- repeat loops ---------------------------------------------------------------------------
+
+// Past this loop's own END REPEAT (nested loops passed), from the current token on.
+static void rptskip() {
+    int depth = 0;
+    for (int16_t t = tokenval;; t = lex1()) {
+        if (t == K_END) {
+            if (lex1() != K_REPEAT) continue;
+            if (depth-- == 0) break;
+        } else if (t == K_REPEAT) {
+            ++depth;
+        } else if (t == T_END && lex_at_end()) {
+            break;
+        }
+    }
+    lex1();
+}
+
+// After EXIT REPEAT: past the next END REPEAT.
+static void syn_rpt_end() {
+    for (;;) {
+        int16_t t = lex1();
+        if (t == K_END && lex1() == K_REPEAT) break;
+        if (t == T_END && lex_at_end()) break;
+    }
+    lex1();
+}
+
+static void loop_head(int32_t head) {
+    backtrack_flag = 0;
+    seek(head);
+    get_stack_token();
+}
+
+static int16_t repeat_while() {
+    int32_t head = here();
+    push_token();
+    int16_t r = kGoOn;
+    for (;;) {
+        if (script_break()) {
+            r = kLeaveHandler;
+            break;
+        }
+        loop_head(head);
+        int16_t c = expression();
+        bool stop = std::strcmp(hptr(c), "FALSE") == 0;
+        ffarfree(c);
+        if (stop) {
+            rptskip();
+            break;
+        }
+        int16_t b = statements();
+        if (b == kLeaveRepeat) {
+            syn_rpt_end();
+            break;
+        }
+        if (b == kLeaveHandler) {
+            r = kLeaveHandler;
+            break;
+        }
+    }
+    pop_token();
+    return r;
+}
+
+// Rounds first..last; the body begins with the current token. `ref` is the loop variable.
+static int16_t counted_loop(int first, int last, int16_t ref) {
+    int32_t head = here();
+    push_token();
+    for (int i = first; i <= last; ++i) {
+        if (script_break()) {
+            pop_token();
+            return kLeaveHandler;
+        }
+        loop_head(head);
+        if (ref != kNoHandle) {
+            ffarfree(get_handle(ref));
+            put_handle(ref, mknum(i));
+        }
+        int16_t b = statements();
+        if (b == kLeaveRepeat) {
+            syn_rpt_end();
+            pop_token();
+            return kGoOn;
+        }
+        if (b == kLeaveHandler) {
+            pop_token();
+            return kLeaveHandler;
+        }
+    }
+    lex1();   // REPEAT of END REPEAT
+    lex1();
+    pop_token();
+    return kGoOn;
+}
+
+static int16_t repeat_with() {
+    lex1();
+    int16_t ref = var_srh(std::string(ident).c_str());
+    ffarfree(get_handle(ref));
+    int16_t v = ffarmalloc(10);
+    hptr(v)[0] = 0;
+    put_handle(ref, v);
+    if (lex1() != T_EQ) return tokenval;
+    int16_t a = expression();
+    int16_t b = expression();   // its first read passes TO
+    int ia = htoi(a), ib = htoi(b);
+    ffarfree(a);
+    ffarfree(b);
+    return counted_loop(std::min(ia, ib), ib, ref);
+}
+
+static int16_t repeat_count() {
+    backtrack();
+    int16_t h = expression();
+    int n = htoi(h);
+    ffarfree(h);
+    return counted_loop(std::min(1, n), n, kNoHandle);
+}
+
+int16_t repeat_proc() {
+    lex1();
+    if (tokenval == K_WHILE) return repeat_while();
+    if (tokenval == K_WITH) return repeat_with();
+    return repeat_count();
+}
