@@ -93,7 +93,8 @@ std::string block_extended(ParseState& st, const uint8_t* p, size_t size) {
     if (size < 4) return "extended block too short";
     SoundFormat f;
     f.channels = p[3] ? 2 : 1;
-    f.rate = uint32_t(256000000u / ((65536u - le16(p)) * f.channels));
+    uint32_t divisor = (65536u - le16(p)) * f.channels;
+    f.rate = (256000000u + divisor / 2) / divisor;
     if (f.rate == 0 || f.rate > kMaxRate) return "extended block rate out of range";
     st.extended = true;
     st.extended_format = f;
@@ -128,10 +129,12 @@ std::string voc_parse(const uint8_t* blocks, size_t size, VocVoice& voice) {
     size_t at = 0;
     while (at < size && blocks[at] != kVocTerminator) {
         uint8_t type = blocks[at];
-        if (size - at < 4) return "block header runs past the end";
+        // A block that runs past the end (a cut file, or a length written wrong) ends the voice
+        // there: what came before it plays.
+        if (size - at < 4) return voice.entries.empty() ? "block header runs past the end" : "";
         size_t len = size_t(blocks[at + 1]) | size_t(blocks[at + 2]) << 8 | size_t(blocks[at + 3]) << 16;
         const uint8_t* p = blocks + at + 4;
-        if (len > size - at - 4) return "block runs past the end";
+        if (len > size - at - 4) return voice.entries.empty() ? "block runs past the end" : "";
         std::string why;
         switch (type) {
         case kVocSound: why = block_sound(st, p, len); break;

@@ -41,9 +41,10 @@ struct VocVoice {
     std::vector<VocEntry> entries;
 };
 
-// Parses the data blocks from the first one to the terminator or to the end of `size` bytes.
-// Returns an empty string on success, else why the voice is refused (a packing this driver
-// cannot play, a block that runs past the end, a continuation without a sound block...).
+// Parses the data blocks from the first one to the terminator or to the end of `size` bytes
+// (a block that runs past the end ends the voice before it). Returns an empty string on
+// success, else why the voice is refused (a packing this driver cannot play, a continuation
+// without a sound block, nothing before a cut...).
 std::string voc_parse(const uint8_t* blocks, size_t size, VocVoice& voice);
 
 // A whole file: checks the header's offset of the first block, then parses from there.
