@@ -2,7 +2,9 @@
 // file roamways.swi, both read once at start.
 #pragma once
 
-constexpr int kConfigWordSize = 10;   // a word of at most 9 characters and its terminator
+// A word and its terminator: room for the longest word acted on ("SOUND-BLASTER"); longer words
+// are cut.
+constexpr int kConfigWordSize = 16;
 
 extern char vmode[kConfigWordSize];
 extern char mouse_type[kConfigWordSize];

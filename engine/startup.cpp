@@ -184,6 +184,7 @@ int roamways_run(int argc, const char* const* argv) {
         step("main loop");
         Send_Msg(kEvOpenStack);
         process_queue();
+        host_write_exit_files();
     } else if (*failure) {
         host_printf("%s", failure);
     }

@@ -13,6 +13,7 @@ namespace {
 std::unique_ptr<HostBackend> backend;
 HostOptions options;
 bool quit_requested = false;
+bool exit_files_written = false;
 
 host_isr vectors[256] = {};
 
@@ -38,6 +39,7 @@ void host_input_reset();                              // input.cpp
 bool host_open(const HostOptions& opts) {
     options = opts;
     quit_requested = false;
+    exit_files_written = false;
     if (!host_files_open(opts.data_dir)) return false;
     host_video_reset();
     host_input_reset();
@@ -52,10 +54,16 @@ bool host_open(const HostOptions& opts) {
     return true;
 }
 
-void host_close() {
-    if (!backend) return;
+void host_write_exit_files() {
+    if (exit_files_written || !backend) return;
+    exit_files_written = true;
     if (!options.screenshot_file.empty()) host_write_screenshot(options.screenshot_file.c_str());
     if (!options.dump_file.empty()) host_write_dump(options.dump_file.c_str());
+}
+
+void host_close() {
+    if (!backend) return;
+    host_write_exit_files();
     host_audio_close();
     backend->close();
     backend.reset();

@@ -137,3 +137,6 @@ using host_dump_writer = std::string (*)();
 void host_set_dump_writer(host_dump_writer writer);
 bool host_write_screenshot(const char* png_path);   // the screen as the presenter shows it
 bool host_write_dump(const char* json_path);
+// Writes the screenshot and the state dump that the command line asked for, once: the engine
+// calls it when its main loop ends, before shutdown changes the screen; host_close otherwise.
+void host_write_exit_files();

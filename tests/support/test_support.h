@@ -1,0 +1,30 @@
+// test_support.h: temporary data directories, a headless host over them, and running the
+// roamways program as a user would.
+#pragma once
+
+#include <string>
+
+#include "host/host.h"
+
+// A fresh directory under the system's temporary directory, removed when the object goes.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    void write(const std::string& name, const std::string& text) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+};
+
+// Opens the headless host over `dir`, with an event script when `events` is not empty.
+void open_headless(const TempDir& dir, const std::string& events = "");
+
+struct RunResult {
+    int status = -1;
+    std::string output;   // standard output and standard error together
+};
+// Runs the roamways program with `arguments` (shell words) and the environment `env` prefix.
+RunResult run_roamways(const std::string& arguments, const std::string& env = "");

@@ -1,0 +1,63 @@
+// compare_pictures.cpp: compares a PPM picture (as xwdtopnm writes a window's screenshot) with
+// a PNG picture pixel by pixel; exit status 0 when they are the same.
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int width = 0, height = 0;
+    std::vector<unsigned char> bytes;
+};
+
+bool read_ppm(const char* path, Rgb* out) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    if (!(in >> magic >> out->width >> out->height >> maxval) || magic != "P6" || maxval != 255) return false;
+    in.get();
+    out->bytes.resize(size_t(out->width) * out->height * 3);
+    return bool(in.read(reinterpret_cast<char*>(out->bytes.data()), std::streamsize(out->bytes.size())));
+}
+
+bool read_png(const char* path, Rgb* out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) return false;
+    image.format = PNG_FORMAT_RGB;
+    out->width = int(image.width);
+    out->height = int(image.height);
+    out->bytes.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, out->bytes.data(), 0, nullptr) != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: compare_pictures WINDOW.ppm EXPECTED.png\n");
+        return 2;
+    }
+    Rgb a, b;
+    if (!read_ppm(argv[1], &a) || !read_png(argv[2], &b)) {
+        std::fprintf(stderr, "compare_pictures: cannot read %s or %s\n", argv[1], argv[2]);
+        return 2;
+    }
+    if (a.width != b.width || a.height != b.height) {
+        std::fprintf(stderr, "compare_pictures: %dx%d against %dx%d\n", a.width, a.height, b.width, b.height);
+        return 1;
+    }
+    size_t differing = 0;
+    for (size_t i = 0; i < a.bytes.size(); i += 3)
+        if (a.bytes[i] != b.bytes[i] || a.bytes[i + 1] != b.bytes[i + 1] || a.bytes[i + 2] != b.bytes[i + 2])
+            ++differing;
+    if (differing) {
+        std::fprintf(stderr, "compare_pictures: %zu pixels differ\n", differing);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The program in a window under Xvfb: the window is 1280 x 960 at scale 2 in VGA, shows the
+# same pixels as a headless run of the same world, and closes within a second when asked to.
+set -euo pipefail
+roamways=$1 close_window=$2 compare=$3 world=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/world"
+if [ -d "$world" ]; then cp -r "$world"/. "$work/world"/; fi
+printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
+
+"$roamways" --headless --data "$work/world" --scale 2 --screenshot "$work/headless.png"
+
+cat > "$work/in-xvfb.sh" <<'INNER'
+set -euo pipefail
+roamways=$1 close_window=$2 compare=$3 work=$4
+SDL_AUDIODRIVER=dummy "$roamways" --data "$work/world" --scale 2 &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "window_test: no window appeared"; kill $pid; exit 1; }
+geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "1280x960" ] || { echo "window_test: the window is $geometry, not 1280x960"; kill $pid; exit 1; }
+same=no
+for _ in $(seq 50); do
+  xwd -silent -id "$win" | xwdtopnm > "$work/window.ppm" 2>/dev/null
+  if "$compare" "$work/window.ppm" "$work/headless.png" 2>"$work/compare.txt"; then same=yes; break; fi
+  sleep 0.1
+done
+[ $same = yes ] || { echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
+start=$(date +%s%N)
+"$close_window" "$win"
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+if kill -0 $pid 2>/dev/null; then echo "window_test: still open ${elapsed} ms after the close request"; kill -9 $pid; exit 1; fi
+wait $pid || { echo "window_test: the program failed"; exit 1; }
+[ $elapsed -le 1000 ] || { echo "window_test: closing took ${elapsed} ms"; exit 1; }
+echo "window_test: 1280x960, same pixels as headless, closed in ${elapsed} ms"
+INNER
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in-xvfb.sh" "$roamways" "$close_window" "$compare" "$work"
