@@ -1,0 +1,303 @@
+// picture_encode.cpp: PNG in and out (libpng), PCX run-length and packed encoders and
+// decoders for card, background and program-wide pictures.
+#include "tools/lib/picture_encode.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "host/byteorder.h"
+
+namespace picture {
+
+const uint8_t kStandardPalette[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+namespace {
+
+constexpr int kCardW = 512, kCardH = 342;
+constexpr int kHeader = 128;
+constexpr uint8_t kPcxTag = 0x0A;
+constexpr int kPackedRows = 342;
+constexpr int kPackedRowBytes = 256;
+
+// The packed form's stored nibble n shows as colour index bitrev4(map[n]): the map turns it
+// into plane bits with plane 0 taking the value's bit 3.
+constexpr uint8_t kPackedMap[16] = {15, 14, 1, 1, 4, 3, 3, 14, 9, 7, 13, 5, 5, 4, 6, 0};
+
+uint8_t bitrev4(uint8_t v) {
+    return uint8_t((v & 1) << 3 | (v & 2) << 1 | (v & 4) >> 1 | (v & 8) >> 3);
+}
+
+int packed_code(uint8_t colour) {
+    for (int n = 0; n < 16; ++n)
+        if (bitrev4(kPackedMap[n]) == colour) return n;
+    return -1;
+}
+
+int clip(int v, int limit) { return v > limit ? limit : v; }
+
+void rle_line(const uint8_t* line, int n, std::vector<uint8_t>& out) {
+    for (int i = 0; i < n;) {
+        int run = 1;
+        while (i + run < n && run < 63 && line[i + run] == line[i]) ++run;
+        if (run > 1 || line[i] >= 0xC0) out.push_back(uint8_t(0xC0 | run));
+        out.push_back(line[i]);
+        i += run;
+    }
+}
+
+void packbits(const uint8_t* row, int n, std::vector<uint8_t>& out) {
+    for (int i = 0; i < n;) {
+        int run = 1;
+        while (i + run < n && run < 128 && row[i + run] == row[i]) ++run;
+        if (run >= 2) {
+            out.push_back(uint8_t(257 - run));
+            out.push_back(row[i]);
+            i += run;
+            continue;
+        }
+        int lit = 1;
+        while (i + lit < n && lit < 128 && !(i + lit + 1 < n && row[i + lit] == row[i + lit + 1]))
+            ++lit;
+        out.push_back(uint8_t(lit - 1));
+        out.insert(out.end(), row + i, row + i + lit);
+        i += lit;
+    }
+}
+
+bool check_size(const Image& image, std::string& error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != size_t(image.width) * size_t(image.height)) {
+        error = "empty or malformed picture";
+        return false;
+    }
+    return true;
+}
+
+bool decode_pcx(const uint8_t* d, size_t size, Decoded& out, std::string& error) {
+    int planes = d[65];
+    int nbyte = le16(d + 66);
+    int xmin = le16(d + 4), ymin = le16(d + 6);
+    int xmax = clip(int16_t(le16(d + 8)), kCardW), ymax = clip(int16_t(le16(d + 10)), kCardH);
+    int w = planes == 1 ? xmax : xmax - xmin + 1;
+    int h = planes == 1 ? ymax : ymax - ymin + 1;
+    if ((planes != 1 && planes != 4) || w <= 0 || h <= 0 || nbyte * 8 < w) {
+        error = "unsupported PCX header";
+        return false;
+    }
+    out.packed = false;
+    out.options = PcxOptions{planes, xmin, ymin, d[12] != 0};
+    out.image = Image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h), 0)};
+    std::vector<uint8_t> line(size_t(nbyte) * size_t(planes));
+    size_t at = kHeader;
+    for (int y = 0; y < h; ++y) {
+        for (size_t k = 0; k < line.size();) {
+            if (at >= size) { error = "PCX data cut short"; return false; }
+            uint8_t b = d[at++];
+            int run = 1;
+            if (b >= 0xC0) {
+                run = b & 0x3F;
+                if (at >= size) { error = "PCX data cut short"; return false; }
+                b = d[at++];
+            }
+            for (int r = 0; r < run && k < line.size(); ++r) line[k++] = b;
+        }
+        for (int x = 0; x < w; ++x) {
+            uint8_t c = 0;
+            for (int p = 0; p < planes; ++p)
+                if (line[size_t(p * nbyte + x / 8)] & (0x80 >> (x % 8))) c |= uint8_t(1 << p);
+            out.image.pixels[size_t(y) * size_t(w) + size_t(x)] = planes == 1 ? (c ? 15 : 0) : c;
+        }
+    }
+    out.consumed = at;
+    return true;
+}
+
+bool decode_packed(const uint8_t* d, size_t size, Decoded& out, std::string& error) {
+    out.packed = true;
+    out.options = PcxOptions{4, 0, 0, d[12] != 0};
+    out.image = Image{kCardW, kCardH, std::vector<uint8_t>(size_t(kCardW) * kCardH, 0)};
+    size_t at = kHeader;
+    if (at + 2 > size) { error = "packed picture cut short"; return false; }
+    size_t count = be16(d + at);
+    at += 2;
+    for (int y = 0; y < kPackedRows; ++y) {
+        if (at + count + 2 > size) { error = "packed picture cut short"; return false; }
+        uint8_t row[kPackedRowBytes] = {};
+        size_t k = 0, end = at + count;
+        while (at < end) {
+            uint8_t b = d[at++];
+            if (b < 0x80) {
+                for (int i = 0; i <= b && at < end; ++i, ++at)
+                    if (k < kPackedRowBytes) row[k++] = d[at];
+            } else if (at < end) {
+                for (int i = 0; i < 257 - b; ++i)
+                    if (k < kPackedRowBytes) row[k++] = d[at];
+                ++at;
+            }
+        }
+        for (int x = 0; x < kCardW; ++x) {
+            uint8_t n = x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4;
+            out.image.pixels[size_t(y) * kCardW + size_t(x)] = bitrev4(kPackedMap[n]);
+        }
+        count = be16(d + at);
+        at += 2;
+    }
+    out.consumed = at;
+    return true;
+}
+
+}  // namespace
+
+bool read_png(const std::string& path, Image& out, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = std::string("cannot read PNG: ") + png.message;
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+        error = std::string("cannot read PNG: ") + png.message;
+        png_image_free(&png);
+        return false;
+    }
+    out = Image{int(png.width), int(png.height), {}};
+    out.pixels.resize(size_t(out.width) * size_t(out.height));
+    for (size_t i = 0; i < out.pixels.size(); ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        int found = -1;
+        for (int c = 0; c < 16 && found < 0; ++c)
+            if (p[0] == kStandardPalette[c][0] && p[1] == kStandardPalette[c][1] &&
+                p[2] == kStandardPalette[c][2])
+                found = c;
+        if (found < 0 || p[3] != 255) {
+            char where[128];
+            std::snprintf(where, sizeof where,
+                          "pixel (%zu, %zu) is #%02X%02X%02X%s, not a colour of the standard "
+                          "palette",
+                          i % size_t(out.width), i / size_t(out.width), p[0], p[1], p[2],
+                          p[3] != 255 ? " and not opaque" : "");
+            error = where;
+            return false;
+        }
+        out.pixels[i] = uint8_t(found);
+    }
+    return true;
+}
+
+bool write_png(const std::string& path, const Image& image, std::string& error) {
+    if (!check_size(image, error)) return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width);
+    png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = 16;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width,
+                                 kStandardPalette)) {
+        error = std::string("cannot write PNG: ") + png.message;
+        return false;
+    }
+    return true;
+}
+
+bool encode_pcx(const Image& image, const PcxOptions& o, std::vector<uint8_t>& out,
+                std::string& error) {
+    if (!check_size(image, error)) return false;
+    if (o.planes != 1 && o.planes != 4) {
+        error = "a PCX picture has 1 or 4 planes";
+        return false;
+    }
+    if (o.x < 0 || o.y < 0 || o.x + image.width > kCardW || o.y + image.height > kCardH) {
+        error = "the picture does not lie on the 512 x 342 card";
+        return false;
+    }
+    for (uint8_t c : image.pixels)
+        if (o.planes == 1 && c != 0 && c != 15) {
+            error = "a one-plane picture is black and white only";
+            return false;
+        }
+    int nbyte = (image.width + 15) / 16 * 2;
+    std::vector<uint8_t> h(kHeader, 0);
+    h[0] = kPcxTag;
+    h[1] = 5;   // version
+    h[2] = 1;   // run-length
+    h[3] = 1;   // bits per pixel and plane
+    put_le16(&h[4], uint16_t(o.x));
+    put_le16(&h[6], uint16_t(o.y));
+    put_le16(&h[8], uint16_t(o.planes == 1 ? image.width : o.x + image.width - 1));
+    put_le16(&h[10], uint16_t(o.planes == 1 ? image.height : o.y + image.height - 1));
+    h[12] = o.transparent ? 1 : 0;
+    for (int c = 0; c < 16; ++c) std::memcpy(&h[size_t(16 + 3 * c)], kStandardPalette[c], 3);
+    h[65] = uint8_t(o.planes);
+    put_le16(&h[66], uint16_t(nbyte));
+    h[68] = 1;
+    out = h;
+    std::vector<uint8_t> plane(static_cast<size_t>(nbyte));
+    for (int y = 0; y < image.height; ++y)
+        for (int p = 0; p < o.planes; ++p) {
+            std::fill(plane.begin(), plane.end(), 0);
+            for (int x = 0; x < image.width; ++x) {
+                uint8_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+                bool bit = o.planes == 1 ? c == 15 : (c >> p) & 1;
+                if (bit) plane[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+            }
+            rle_line(plane.data(), nbyte, out);
+        }
+    return true;
+}
+
+bool encode_packed(const Image& image, bool transparent, std::vector<uint8_t>& out,
+                   std::string& error) {
+    if (!check_size(image, error)) return false;
+    if (image.width != kCardW || image.height != kCardH) {
+        error = "a packed picture is a whole card of 512 x 342 pixels";
+        return false;
+    }
+    out.assign(kHeader, 0);
+    out[12] = transparent ? 1 : 0;
+    out[65] = 4;
+    for (int y = 0; y < kPackedRows; ++y) {
+        uint8_t row[kPackedRowBytes];
+        for (int x = 0; x < kCardW; x += 2) {
+            const uint8_t* p = &image.pixels[size_t(y) * kCardW + size_t(x)];
+            int a = packed_code(p[0]), b = packed_code(p[1]);
+            if (a < 0 || b < 0) {
+                error = "colour " + std::to_string(a < 0 ? p[0] : p[1]) + " at (" +
+                        std::to_string(a < 0 ? x : x + 1) + ", " + std::to_string(y) +
+                        ") has no code in the packed form";
+                return false;
+            }
+            row[x / 2] = uint8_t(a << 4 | b);
+        }
+        std::vector<uint8_t> packed;
+        packbits(row, kPackedRowBytes, packed);
+        size_t at = out.size();
+        out.resize(at + 2);
+        put_be16(&out[at], uint16_t(packed.size()));
+        out.insert(out.end(), packed.begin(), packed.end());
+    }
+    out.push_back(0);   // the count after the last row is read too
+    out.push_back(0);
+    return true;
+}
+
+bool decode_picture(const uint8_t* data, size_t size, Decoded& out, std::string& error) {
+    if (size < size_t(kHeader)) {
+        error = "picture header cut short";
+        return false;
+    }
+    return data[0] == kPcxTag ? decode_pcx(data, size, out, error)
+                              : decode_packed(data, size, out, error);
+}
+
+}  // namespace picture
