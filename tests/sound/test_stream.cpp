@@ -59,7 +59,7 @@ unsigned run_voice(unsigned from_ms, unsigned limit_ms = 10000) {
     return t;
 }
 
-TEST(Speaker, ToneSoundsAtItsFrequencyForItsTime) {
+TEST(SpeakerStream, ToneSoundsAtItsFrequencyForItsTime) {
     CaptureRun c;
     host_audio_advance(100);
     host_sound(441);   // 50 samples a period
@@ -76,7 +76,7 @@ TEST(Speaker, ToneSoundsAtItsFrequencyForItsTime) {
     EXPECT_EQ(rising_edges(cap.samples, at_ms(100), at_ms(300)), 88u);
 }
 
-TEST(Speaker, ChangingTheFrequencyKeepsSounding) {
+TEST(SpeakerStream, ChangingTheFrequencyKeepsSounding) {
     CaptureRun c;
     host_sound(441);
     host_audio_advance(100);
@@ -89,7 +89,7 @@ TEST(Speaker, ChangingTheFrequencyKeepsSounding) {
     EXPECT_NEAR(double(rising_edges(cap.samples, at_ms(100), at_ms(200))), 88, 1);
 }
 
-TEST(Speaker, OnAndOffAtOnceIsAClick) {
+TEST(SpeakerStream, OnAndOffAtOnceIsAClick) {
     CaptureRun c;
     host_audio_advance(10);
     host_sound(440);
@@ -102,7 +102,7 @@ TEST(Speaker, OnAndOffAtOnceIsAClick) {
     EXPECT_EQ(runs[0].last - runs[0].first, 26u);   // half a period of 440 Hz
 }
 
-TEST(Voice, PlaysResampledAndTheStatusWordFollowsIt) {
+TEST(VoiceStream, PlaysResampledAndTheStatusWordFollowsIt) {
     CaptureRun c;
     ASSERT_EQ(ct_scan_card() & 3, 3u);
     ASSERT_NE(sbc_scan_int(), 0u);
@@ -121,7 +121,7 @@ TEST(Voice, PlaysResampledAndTheStatusWordFollowsIt) {
     EXPECT_EQ(cap.samples[at_ms(50)], 100 * 256);
 }
 
-TEST(Voice, VolumeMuteAndTheCardSpeakerSwitch) {
+TEST(VoiceStream, VolumeMuteAndTheCardSpeakerSwitch) {
     CaptureRun c;
     ASSERT_EQ(ctvm_init(), 0);
     std::vector<uint8_t> v = flat_voice(100000, 228);   // 10 s
@@ -150,7 +150,7 @@ TEST(Voice, VolumeMuteAndTheCardSpeakerSwitch) {
     EXPECT_EQ(sounding_runs(std::vector<int16_t>(cap.samples.begin() + long(at_ms(401)), cap.samples.end()), 1).size(), 0u);
 }
 
-TEST(Voice, ANewVoiceReplacesARunningOne) {
+TEST(VoiceStream, ANewVoiceReplacesARunningOne) {
     CaptureRun c;
     ASSERT_EQ(ctvm_init(), 0);
     std::vector<uint8_t> long_one = flat_voice(100000, 228), short_one = flat_voice(500, 28);
@@ -162,7 +162,7 @@ TEST(Voice, ANewVoiceReplacesARunningOne) {
     EXPECT_EQ(cap.samples[at_ms(30)], -100 * 256);
 }
 
-TEST(Voice, RefusedVoiceLeavesTheDriverIdle) {
+TEST(VoiceStream, RefusedVoiceLeavesTheDriverIdle) {
     CaptureRun c;
     ASSERT_EQ(ctvm_init(), 0);
     std::vector<uint8_t> adpcm{kVocSound, 4, 0, 0, 156, 1, 0x12, 0x34, kVocTerminator};
@@ -172,7 +172,7 @@ TEST(Voice, RefusedVoiceLeavesTheDriverIdle) {
     EXPECT_EQ(ct_voice_status.load(), 0u);
 }
 
-TEST(Card, AbsentWithoutCaptureOrWhenSwitchedOff) {
+TEST(CardScan, AbsentWithoutCaptureOrWhenSwitchedOff) {
     HostOptions o;
     o.headless = true;
     ASSERT_TRUE(host_audio_open(o));
@@ -194,7 +194,7 @@ TEST(Card, AbsentWithoutCaptureOrWhenSwitchedOff) {
     EXPECT_EQ(sounding_runs(cap.samples, 100).size(), 1u);
 }
 
-TEST(Window, DummyDeviceIsACardAndClosesWhilePlaying) {
+TEST(AudioDevice, DummyDeviceIsACardAndClosesWhilePlaying) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     HostOptions o;
     ASSERT_TRUE(host_audio_open(o));
