@@ -2,6 +2,7 @@
 // events.
 #include <gtest/gtest.h>
 
+#include "events/drivers.h"
 #include "events/queue.h"
 #include "tests/support/test_support.h"
 
@@ -67,6 +68,7 @@ TEST(Queue, FlushLeavesOneNoOpThatTheHandlerAdvancesPast) {
 TEST(Queue, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
     TempDir dir;
     open_headless(dir, "break\n");
+    install_keyboard();
     Send_Msg(kEvOpenStack);
     // The first event is the initial no-op, then 9, which queues 13.
     EXPECT_EQ(queue[q_head], kEvNothing);
@@ -80,6 +82,7 @@ TEST(Queue, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
 TEST(Queue, StopEventEndsTheLoop) {
     TempDir dir;
     open_headless(dir, "wait 10\nwait 10\n");
+    install_keyboard();
     take_all();
     Send_Msg(kEvStop);
     process_queue();
@@ -90,6 +93,7 @@ TEST(Queue, StopEventEndsTheLoop) {
 TEST(Queue, LockedScreenIsReleasedWhenTheQueueRunsEmpty) {
     TempDir dir;
     open_headless(dir, "break\n");
+    install_keyboard();
     screenlock = 1;
     process_queue();
     EXPECT_EQ(screenlock, 0);

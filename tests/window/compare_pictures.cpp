@@ -18,10 +18,16 @@ bool read_ppm(const char* path, Rgb* out) {
     std::ifstream in(path, std::ios::binary);
     std::string magic;
     int maxval = 0;
-    if (!(in >> magic >> out->width >> out->height >> maxval) || magic != "P6" || maxval != 255) return false;
+    if (!(in >> magic >> out->width >> out->height >> maxval) || magic != "P6") return false;
+    if (maxval != 255 && maxval != 65535) return false;
     in.get();
-    out->bytes.resize(size_t(out->width) * out->height * 3);
-    return bool(in.read(reinterpret_cast<char*>(out->bytes.data()), std::streamsize(out->bytes.size())));
+    size_t samples = size_t(out->width) * out->height * 3;
+    size_t width = maxval == 255 ? 1 : 2;   // two bytes a sample, most significant first
+    std::vector<unsigned char> raw(samples * width);
+    if (!in.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()))) return false;
+    out->bytes.resize(samples);
+    for (size_t i = 0; i < samples; ++i) out->bytes[i] = raw[i * width];
+    return true;
 }
 
 bool read_png(const char* path, Rgb* out) {
