@@ -71,13 +71,39 @@ int utf8_length(unsigned char lead) {
     return 1;
 }
 
-// capture-pane -e: text with SGR sequences; the style carries over from line to line.
+// The terminal's line-drawing set (shifted in by SO) as Unicode.
+std::string line_drawing(unsigned char c) {
+    switch (c) {
+    case 'j': return "┘";
+    case 'k': return "┐";
+    case 'l': return "┌";
+    case 'm': return "└";
+    case 'n': return "┼";
+    case 'q': return "─";
+    case 't': return "├";
+    case 'u': return "┤";
+    case 'v': return "┴";
+    case 'w': return "┬";
+    case 'x': return "│";
+    default: return std::string(1, static_cast<char>(c));
+    }
+}
+
+// capture-pane -e: text with SGR sequences and line-drawing shifts; the style carries over from
+// line to line.
 TmuxScreen parse_capture(const std::string& out) {
     TmuxScreen screen(1);
     TmuxCell style;
+    bool drawing = false;
     for (std::size_t i = 0; i < out.size();) {
         unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c == '\n') {
+        if (c == 0x0E || c == 0x0F) {
+            drawing = c == 0x0E;
+            i++;
+        } else if (c == 0x1B && i + 2 < out.size() && out[i + 1] == '(') {
+            drawing = out[i + 2] == '0';
+            i += 3;
+        } else if (c == '\n') {
             screen.emplace_back();
             i++;
         } else if (c == 0x1B && i + 1 < out.size() && out[i + 1] == '[') {
@@ -98,7 +124,7 @@ TmuxScreen parse_capture(const std::string& out) {
         } else {
             TmuxCell cell = style;
             int len = utf8_length(c);
-            cell.ch = out.substr(i, static_cast<std::size_t>(len));
+            cell.ch = drawing && len == 1 ? line_drawing(c) : out.substr(i, static_cast<std::size_t>(len));
             screen.back().push_back(cell);
             i += static_cast<std::size_t>(len);
         }
@@ -129,7 +155,9 @@ bool tmux_start(TmuxRun& run, const std::string& setup_binary, int cols, int row
                    run.dir + " " + args + "\n"
                "echo $? > setup.rc\n"
                "stty -g > stty.after\n"
-               "echo done > finished.tmp && mv finished.tmp finished\n");
+               "echo done > finished.tmp && mv finished.tmp finished\n"
+               // Stay: a dead pane's notice would scroll the screen up a line.
+               "exec sleep 600\n");
     std::string cmd = tmux_command(run, "new-session -d -s main -x " + std::to_string(cols) +
                                             " -y " + std::to_string(rows) + " 'sh " + run.dir +
                                             "/run.sh'");
