@@ -167,6 +167,9 @@ bool terminal_open(std::string& error) {
                 "; the set-up screens need at least 80 columns and 25 rows";
         return false;
     }
+    // The text mode's column count lays the screens out; the screen holds 80 columns, so a wider
+    // terminal shows them at its top left.
+    scrcols = COLS < kTextCols ? COLS : kTextCols;
     colours = has_colors() && start_color() == OK;
     cbreak();   // Ctrl-C still raises SIGINT
     noecho();

@@ -133,6 +133,17 @@ TEST_F(SetupTerminal, TooSmallTerminalGetsAMessage) {
     EXPECT_EQ(run_file(run, "stty.after"), run_file(run, "stty.before"));
 }
 
+TEST_F(SetupTerminal, WiderTerminalShowsTheScreenAtItsTopLeft) {
+    start(100, 30);
+    TmuxScreen s;
+    ASSERT_TRUE(tmux_wait_text(run, kIntro, &s));
+    EXPECT_EQ(screen_text(s, 0, 32, 17), " ROAM WAYS SETUP ");
+    EXPECT_EQ(screen_text(s, 0, 79, 2), "╗ ");
+    EXPECT_EQ(screen_text(s, 24, 79, 1), "╝");
+    tmux_keys(run, "Escape");
+    expect_finished(2);
+}
+
 TEST_F(SetupTerminal, ShrinkingTheTerminalHidesTheScreenUntilItGrowsBack) {
     start();
     ASSERT_TRUE(tmux_wait_text(run, kIntro));
