@@ -117,10 +117,7 @@ const char* start_subsystems(int argc, const char* const* argv) {
     std::snprintf(name, sizeof name, "%s", "sysfont.fnt");
     InitFont(name);
     step("vocabulary");
-    if (FILE* voca = host_fopen("voca.has", "rb")) {
-        vocaidxrd(voca);
-        std::fclose(voca);
-    }
+    vocaidxrd(host_fopen("voca.has", "rb"));   // it reads and closes the file
     init_variable();
     add_global_variable("IT");
     if (!GbufAlloc()) return "Can't Allocate memory for graph.\n";

@@ -53,13 +53,14 @@ public:
     }
 
     void pump(bool idle) override {
-        if (!idle) {   // a busy program takes only a break from the script
-            if (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Break) {
+        if (!idle) {   // a busy program takes only a break, once it has settled after start
+            if (seen_idle_ && next_ < steps_.size() && steps_[next_].kind == ScriptStep::Break) {
                 ++next_;
                 host_input_break();
             }
             return;
         }
+        seen_idle_ = true;
         while (next_ < steps_.size()) {
             const ScriptStep& s = steps_[next_++];
             if (s.kind == ScriptStep::Shot) {
@@ -131,6 +132,7 @@ private:
     int scale_ = 1;
     int buttons_ = 0;
     long idle_after_end_ = 0;
+    bool seen_idle_ = false;
 };
 
 }  // namespace

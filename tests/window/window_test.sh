@@ -14,7 +14,10 @@ printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 work=$4
-SDL_AUDIODRIVER=dummy "$roamways" --data "$work/world" --scale 2 &
+# A TrueColor visual, so that the screenshot's colours are the window's own (SDL may pick a
+# DirectColor one, whose colour map xwd records in a way that changes the colours).
+visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
+SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" --data "$work/world" --scale 2 &
 pid=$!
 win=""
 for _ in $(seq 100); do
