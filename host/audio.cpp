@@ -40,7 +40,8 @@ struct AudioState {
     unsigned interrupt = 0;
 };
 
-AudioState audio;
+// Never destroyed: the audio thread may still run while a program ends without host_close.
+AudioState& audio = *new AudioState;
 
 int64_t ms_since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();

@@ -24,8 +24,11 @@ constexpr unsigned kVoicePollMs = 1;
 constexpr unsigned kClickFrequency = 440;
 constexpr int kAweleTune = 4;
 
-// The voice the driver plays: kept until the driver is done with it.
-std::vector<uint8_t> voice_memory;
+// The voice the driver plays: kept until the driver is done with it, and never destroyed, as
+// the audio thread may still read it while a program ends without shutting the driver down.
+std::vector<uint8_t>& voice_memory = *new std::vector<uint8_t>;
+
+void release_voice() { std::vector<uint8_t>().swap(voice_memory); }
 
 void upcase(char* s) {
     for (; *s; ++s)
@@ -90,7 +93,7 @@ void start_voice(FILE* f, int number) {
             voice_memory = std::move(data);
             int result = ctvm_output(voice_memory.data() + first, voice_memory.size() - first, &why);
             if (result == 0) return;
-            voice_memory.clear();
+            release_voice();
             if (result == kVoiceDriverIdle) return;   // no card started: silence
         }
     }
@@ -146,7 +149,7 @@ void play_voice(int flag, const char* name) {
     FILE* f = host_fopen(file, "rb");
     if (!f) return;
     wait_voice_end();
-    voice_memory.clear();   // the driver is done with the previous voice
+    release_voice();   // the driver is done with the previous voice
     start_voice(f, number);
     if (flag != 0) wait_voice_end();
     std::fclose(f);
@@ -173,5 +176,5 @@ void sb_start() {
 void sb_shutdown() {
     ctvm_speaker(0);
     ctvm_terminate();
-    voice_memory.clear();
+    release_voice();
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A voice plays in the window (SDL's dummy audio device under Xvfb) while the program waits for
+# it; asked to close, the program is gone within a second.
+set -euo pipefail
+program=$1 close_window=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/in-xvfb.sh" <<'INNER'
+set -euo pipefail
+program=$1 close_window=$2 work=$3
+SDL_AUDIODRIVER=dummy "$program" "$work" > "$work/out.txt" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && grep -q playing "$work/out.txt" && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "voice_window_test: no window appeared"; cat "$work/out.txt"; kill $pid; exit 1; }
+sleep 0.3
+start=$(date +%s%N)
+"$close_window" "$win"
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+if kill -0 $pid 2>/dev/null; then echo "voice_window_test: still open ${elapsed} ms after the close request"; kill -9 $pid; exit 1; fi
+wait $pid || { echo "voice_window_test: the program failed:"; cat "$work/out.txt"; exit 1; }
+[ $elapsed -le 1000 ] || { echo "voice_window_test: closing took ${elapsed} ms"; exit 1; }
+cat "$work/out.txt"
+echo "voice_window_test: closed in ${elapsed} ms while the voice played"
+INNER
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/in-xvfb.sh" "$program" "$close_window" "$work"
