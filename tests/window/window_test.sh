@@ -17,6 +17,8 @@ roamways=$1 close_window=$2 compare=$3 work=$4
 # A TrueColor visual, so that the screenshot's colours are the window's own (SDL may pick a
 # DirectColor one, whose colour map xwd records in a way that changes the colours).
 visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
+# The X and D-Bus libraries keep memory to the end; in a sanitizer build that is not ours to report.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
 SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" --data "$work/world" --scale 2 &
 pid=$!
 win=""
