@@ -20,7 +20,7 @@ constexpr auto kWaitLimit = std::chrono::seconds(10);   // generous for sanitize
 constexpr auto kPollStep = std::chrono::milliseconds(10);
 
 std::string tmux_command(const TmuxRun& run, const std::string& rest) {
-    return "tmux -L " + run.socket + " -f " + run.dir + "/tmux.conf " + rest;
+    return "tmux -S " + run.socket + " -f " + run.dir + "/tmux.conf " + rest;
 }
 
 std::string output_of(const std::string& command) {
@@ -140,7 +140,7 @@ bool tmux_start(TmuxRun& run, const std::string& setup_binary, int cols, int row
     std::string t = (fs::temp_directory_path() / "setup-tmux-XXXXXX").string();
     if (!::mkdtemp(t.data())) return false;
     run.dir = t;
-    run.socket = "roamsetup-" + fs::path(t).filename().string();
+    run.socket = run.dir + "/tmux.sock";   // goes with the directory
     write_text(run.dir + "/tmux.conf",
                "set -g status off\nset -g remain-on-exit on\nset -g default-terminal " + term +
                    "\nset -g escape-time 0\n");

@@ -15,7 +15,7 @@ struct TmuxCell {
 using TmuxScreen = std::vector<std::vector<TmuxCell>>;
 
 struct TmuxRun {
-    std::string socket;     // the private tmux server's name
+    std::string socket;     // the private tmux server's socket, inside dir
     std::string dir;        // working directory: roamways.cfg and the run's record files
     bool started = false;
 };
