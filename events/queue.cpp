@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include "display/effects.h"
 #include "display/font.h"
+#include "display/pcx.h"
+#include "display/primitives.h"
 #include "display/video.h"
 #include "events/hittest.h"
 #include "game/game.h"
@@ -27,6 +30,7 @@ int debugMode = 0;
 namespace {
 
 constexpr uint32_t kBusySignIcon = 22642;
+constexpr int kBusySignX = 240, kBusySignY = 155, kBusySignSize = 32;
 
 void card_paint() {
     int first = hkqstart == 0;
@@ -145,7 +149,10 @@ void process_queue() {
 
 void waiting() {
     if (!geticon(kBusySignIcon, 0, icnimgbuf)) return;
-    // The sign is drawn by the icon primitives once they are built; until then only the
-    // pointer is hidden, as it is while the sign shows.
+    imgwidth = kBusySignSize;
+    imgheight = kBusySignSize;
+    nplane = 1;
+    putimagetrn(kBusySignX, kBusySignY, icnimgbuf);
+    xmemblt1(kBusySignX, kBusySignY, kBusySignX + kBusySignSize, kBusySignY + 37);
     host_mouse_hide();
 }
