@@ -1,4 +1,4 @@
-// voice_window.cpp: opens the window with the sound card on, plays a minute-long voice and waits
+// voice_window.cpp: opens the window with the sound card on, plays a long voice (40 seconds) and waits
 // for it, as play_voice(n) does; a close request must end the wait and the program at once.
 // Usage: voice_window DIR (the data directory it makes its world in).
 #include <cstdio>
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     std::ofstream(dir + "/roamways.cfg") << " VGA MICRO-SOFT SOUND-BLASTER NONE";
-    std::vector<uint8_t> minute = voc_write_8bit(std::vector<uint8_t>(60 * 11111, 200), 166);
-    std::ofstream(dir + "/60.snd", std::ios::binary).write(reinterpret_cast<const char*>(minute.data()), long(minute.size()));
+    std::vector<uint8_t> voice = voc_write_8bit(std::vector<uint8_t>(40 * 10000, 200), 156);   // fits in far memory
+    std::ofstream(dir + "/60.snd", std::ios::binary).write(reinterpret_cast<const char*>(voice.data()), long(voice.size()));
 
     HostOptions options;
     options.data_dir = dir;
