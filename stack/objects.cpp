@@ -72,6 +72,7 @@ int read_index(FILE* f, const std::string& path, uint32_t* ids, objtab1* tab, in
                                     int16_t(le16(b + 10))};
     int whole = ids_read < entries_read ? ids_read : entries_read;
     if (whole < keep) host_printf("%s: cut short after %d of %ld entries\n", path.c_str(), whole, n);
+    for (int i = whole; i < cap; ++i) ids[i] = 0;   // a number past the entries names no card
     return whole;
 }
 

@@ -246,6 +246,12 @@ struct Parser {
     }
 
     void part_word(const std::string& w) {
+        static const char* const words[] = {"rect", "style", "hidden", "flags", "showname",
+                                            "hilite", "display", "icon", "font", "size",
+                                            "height", "align", "textstyle", "kept"};
+        bool known = false;
+        for (const char* k : words) known |= w == k;
+        if (!known) throw Fail{"unknown word '" + w + "'"};
         Part& p = need_part();
         auto num16 = [&](const char* what) {
             need(2, 2);
