@@ -28,12 +28,13 @@ std::vector<Point> to_pixels(const Frame& f, const std::vector<GeoPoint>& pts, d
   return out;
 }
 
-// Shifts by whole turns that bring any part of [lo, hi] (ring longitudes relative to the
-// central meridian) into the map's half-turn either side.
-std::vector<double> shifts_for(double lo, double hi) {
+// Shifts by whole turns that bring any part of [lo, hi] (longitudes relative to the central
+// meridian) into the longitudes the frame shows, margins included.
+std::vector<double> shifts_for(const Frame& f, double lo, double hi) {
+  double vis_lo = -f.ox / f.scale / deg, vis_hi = (f.width - f.ox) / f.scale / deg;
   std::vector<double> out;
   for (int k = -2; k <= 2; ++k)
-    if (hi + 360 * k > -180 && lo + 360 * k < 180) out.push_back(360.0 * k);
+    if (hi + 360 * k > vis_lo && lo + 360 * k < vis_hi) out.push_back(360.0 * k);
   return out;
 }
 
@@ -102,7 +103,7 @@ std::vector<std::vector<Point>> ring_paths(const Frame& f, const std::vector<Geo
     lo = std::min(lo, g.lon - f.proj.lon0);
     hi = std::max(hi, g.lon - f.proj.lon0);
   }
-  for (double s : shifts_for(lo, hi)) out.push_back(to_pixels(f, pts, s));
+  for (double s : shifts_for(f, lo, hi)) out.push_back(to_pixels(f, pts, s));
   return out;
 }
 
@@ -128,7 +129,7 @@ std::vector<std::vector<Point>> line_paths(const Frame& f, const std::vector<Geo
     lo = std::min(lo, g.lon - f.proj.lon0);
     hi = std::max(hi, g.lon - f.proj.lon0);
   }
-  for (double s : shifts_for(lo, hi)) out.push_back(to_pixels(f, pts, s));
+  for (double s : shifts_for(f, lo, hi)) out.push_back(to_pixels(f, pts, s));
   return out;
 }
 

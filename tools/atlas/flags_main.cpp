@@ -1,0 +1,49 @@
+// roam-flags: the 32 x 32 flag icons of the countries of the atlas, from public-domain flag pictures.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "tools/atlas/flags.h"
+#include "tools/atlas/isocodes.h"
+#include "tools/atlas/sources.h"
+
+namespace fs = std::filesystem;
+using namespace atlas;
+
+int main(int argc, char** argv) {
+  CLI::App app{"Makes a 32 x 32 16-colour flag icon (PNG) for every country of the atlas's countries table "
+               "from the flag pictures named by ISO 3166-1 alpha-2 code (cc.png), without dithering."};
+  std::string countries, regions, iso_json, flags_dir, out;
+  app.add_option("--countries", countries, "countries table of the atlas")->required()->check(CLI::ExistingFile);
+  app.add_option("--regions", regions, "region definitions (JSON)")->required()->check(CLI::ExistingFile);
+  app.add_option("--iso-codes", iso_json, "iso-codes' iso_3166-1.json")->required()->check(CLI::ExistingFile);
+  app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.png")->required()->check(CLI::ExistingDirectory);
+  app.add_option("-o,--out", out, "output directory")->required();
+  CLI11_PARSE(app, argc, argv);
+  try {
+    Sources src = read_sources(countries, regions);
+    IsoCodes iso = read_iso_codes(iso_json);
+    fs::create_directories(out);
+    std::ofstream list(fs::path(out) / "flags.tsv");
+    list << "code\tname\tpicture\n";
+    for (const Country& c : src.countries) {
+      const IsoCountry* ic = iso.by_alpha3(c.code);
+      std::string a2 = ic ? ic->alpha2 : std::string();
+      for (char& ch : a2) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+      fs::path picture = fs::path(flags_dir) / (a2 + ".png");
+      if (a2.empty() || !fs::exists(picture)) {
+        std::cerr << "roam-flags: warning: no flag picture for " << c.name << " (" << c.code << ")\n";
+        continue;
+      }
+      std::string name = c.code + ".png";
+      write_indexed_png((fs::path(out) / name).string(), flag_icon(read_png_rgba(picture.string())));
+      list << c.code << "\t" << c.name << "\t" << name << "\n";
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "roam-flags: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
