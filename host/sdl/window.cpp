@@ -89,7 +89,11 @@ public:
     uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
     time_t wall_clock_start() override { return clock_start_; }
     int scale() override { return scale_; }
-    void screen_changed() override { dirty_ = true; }
+    // Writing the screen is a pump point too, so that a long drawing keeps the window alive.
+    void screen_changed() override {
+        dirty_ = true;
+        if (!pumping_ && SDL_GetTicks64() - last_present_ >= kFrameMs) pump(false);
+    }
 
     void delay_ms(unsigned ms) override {
         uint64_t until = SDL_GetTicks64() + ms;
@@ -102,9 +106,11 @@ public:
     }
 
     void pump(bool idle) override {
+        pumping_ = true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (dirty_ && SDL_GetTicks64() - last_present_ >= kFrameMs) present();
+        pumping_ = false;
         if (idle) SDL_Delay(1);
     }
 
@@ -215,6 +221,7 @@ private:
     int scale_ = 2;
     unsigned mode_ = 3;
     bool dirty_ = true;
+    bool pumping_ = false;
     uint64_t last_present_ = 0;
     uint64_t start_ = 0;
     time_t clock_start_ = 0;
