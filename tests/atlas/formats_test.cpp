@@ -131,16 +131,20 @@ TEST(FlagIcon, ReducesToPureStandardColoursWithoutDithering) {
   EXPECT_EQ(icon.at(0, 0), white);           // the icon around it
 }
 
-TEST(FlagIcon, NearestColoursOfTypicalFlagInks) {
+TEST(FlagIcon, TypicalFlagInksKeepTheirHue) {
   struct Case { Rgb ink; int want; } cases[] = {
-      {{0x00, 0x28, 0x68}, blue},      // navy
+      {{0x00, 0x28, 0x68}, blue},       // navy
+      {{0x00, 0x3F, 0x73}, blue},       // a dark blue that is nearer grey than blue by distance alone
+      {{0x0A, 0x5C, 0x12}, green},      // a dark green, likewise
       {{0x00, 0x9B, 0x3A}, green},
       {{0xFC, 0xD1, 0x16}, yellow},
+      {{0x8D, 0x1B, 0x3D}, red},        // maroon
       {{0xFF, 0x99, 0x33}, light_red},  // saffron: the nearest the palette has
       {{0x00, 0x00, 0x00}, black},
-      {{0x55, 0x55, 0x55}, dark_grey},  // exact colours map to themselves
+      {{0x55, 0x55, 0x55}, dark_grey},  // greys keep the nearest colour, exact ones themselves
+      {{0xF0, 0xF0, 0xF0}, white},
   };
-  for (const Case& c : cases) EXPECT_EQ(nearest_colour(c.ink), c.want) << int(c.ink.r) << "," << int(c.ink.g);
+  for (const Case& c : cases) EXPECT_EQ(flag_colour(c.ink), c.want) << int(c.ink.r) << "," << int(c.ink.g);
   // Transparent corners count as white, not black.
   RgbaImage clear;
   clear.width = clear.height = 4;

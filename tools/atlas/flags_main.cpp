@@ -14,12 +14,12 @@ using namespace atlas;
 
 int main(int argc, char** argv) {
   CLI::App app{"Makes a 32 x 32 16-colour flag icon (PNG) for every country of the atlas's countries table "
-               "from the flag pictures named by ISO 3166-1 alpha-2 code (cc.png), without dithering."};
+               "from the flag pictures named by ISO 3166-1 alpha-2 code (cc.svg or cc.png), without dithering."};
   std::string countries, regions, iso_json, flags_dir, out;
   app.add_option("--countries", countries, "countries table of the atlas")->required()->check(CLI::ExistingFile);
   app.add_option("--regions", regions, "region definitions (JSON)")->required()->check(CLI::ExistingFile);
   app.add_option("--iso-codes", iso_json, "iso-codes' iso_3166-1.json")->required()->check(CLI::ExistingFile);
-  app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.png")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.svg or cc.png")->required()->check(CLI::ExistingDirectory);
   app.add_option("-o,--out", out, "output directory")->required();
   CLI11_PARSE(app, argc, argv);
   try {
@@ -32,13 +32,16 @@ int main(int argc, char** argv) {
       const IsoCountry* ic = iso.by_alpha3(c.code);
       std::string a2 = ic ? ic->alpha2 : std::string();
       for (char& ch : a2) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-      fs::path picture = fs::path(flags_dir) / (a2 + ".png");
-      if (a2.empty() || !fs::exists(picture)) {
+      fs::path svg = fs::path(flags_dir) / (a2 + ".svg"), png = fs::path(flags_dir) / (a2 + ".png");
+      if (a2.empty() || (!fs::exists(svg) && !fs::exists(png))) {
         std::cerr << "roam-flags: warning: no flag picture for " << c.name << " (" << c.code << ")\n";
         continue;
       }
       std::string name = c.code + ".png";
-      write_indexed_png((fs::path(out) / name).string(), flag_icon(read_png_rgba(picture.string())));
+      // Drawn at ten times the icon's flag size, so that each icon pixel takes a 10 x 10 vote.
+      RgbaImage picture = fs::exists(svg) ? render_svg(svg.string(), flag_width * 10, flag_height * 10)
+                                          : read_png_rgba(png.string());
+      write_indexed_png((fs::path(out) / name).string(), flag_icon(picture));
       list << c.code << "\t" << c.name << "\t" << name << "\n";
     }
   } catch (const std::exception& e) {
