@@ -62,12 +62,13 @@ void wait_voice_end() {
     while (ct_voice_status != 0 && !host_quit_requested()) host_delay_ms(kVoicePollMs);
 }
 
-std::vector<uint8_t> read_whole(FILE* f) {
-    std::vector<uint8_t> data;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    return data;
+// The whole file, or nothing when it does not fit into free far memory.
+bool read_whole(FILE* f, std::vector<uint8_t>& data) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return false;
+    long size = std::ftell(f);
+    if (size < 0 || size > host_farcoreleft() || std::fseek(f, 0, SEEK_SET) != 0) return false;
+    data.resize(size_t(size));
+    return std::fread(data.data(), 1, data.size(), f) == data.size();
 }
 
 void speaker_voice(const char* name) {
@@ -83,8 +84,8 @@ void speaker_voice(const char* name) {
 // Hands the voice file's data blocks to the driver. A voice it cannot play is refused with a
 // line on the error stream; the screen stays as it is.
 void start_voice(FILE* f, int number) {
-    std::vector<uint8_t> data = read_whole(f);
-    if (long(data.size()) > host_farcoreleft()) return;   // does not fit: skipped
+    std::vector<uint8_t> data;
+    if (!read_whole(f, data)) return;   // does not fit: skipped
     std::string why = "file too short for a voice header";
     if (data.size() >= kVocFirstBlockWord + 2) {
         size_t first = le16(data.data() + kVocFirstBlockWord);
