@@ -198,6 +198,7 @@ void split_row(int row, uint8_t** planes) {
 }  // namespace
 
 void pic2pcx(FILE* file, uint8_t** planes) {
+    const int rows_held = int(plane_bytes_of(planes) / kPlaneRowBytes);   // a small destination takes the top rows
     uint8_t cnt[2];
     if (fread(cnt, 1, 2, file) != 2) {
         host_printf("pic2pcx: the packed picture ends early\n");
@@ -212,7 +213,7 @@ void pic2pcx(FILE* file, uint8_t** planes) {
         size_t got = fread(bbuf, 1, c + 2, file);
         memset(scanline, 0, sizeof scanline);
         unpack_row(bbuf, got < c ? got : c);
-        split_row(row, planes);
+        if (row < rows_held) split_row(row, planes);
         if (got < c + 2 && row < kCardHeight - 1) {
             host_printf("pic2pcx: the packed picture ends early\n");
             return;

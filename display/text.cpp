@@ -142,14 +142,17 @@ int measure(const uint8_t* t, int i, int j) {
     return w;
 }
 
-// Where the pen goes after a word: past it and a space when one follows, on through a word
-// cut at the buffer's length, else it stays. Returns the index after what was passed.
+// Where the pen goes after a word: past it and a space when one follows; past the word alone
+// when a block, a 0 byte or the rest of a long word follows (the next word must not land on
+// it); at a return or the end it stays. Returns the index after what was passed.
 int advance_pen(const uint8_t* t, int j, int end, int w, int& x) {
-    if (j < end && plain(t[j]) == ' ') {
+    if (j >= end) return j;
+    const uint8_t next = plain(t[j]);
+    if (next == ' ') {
         x += w + char_advance(' ');
         return j + 1;
     }
-    if (j < end && !word_stop(plain(t[j]))) x += w;
+    if (next != kCR) x += w;
     return j;
 }
 

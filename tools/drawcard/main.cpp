@@ -2,6 +2,7 @@
 // writes the card (or the screen's card area) as a PNG picture.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("-s,--script", script_file, "file of commands, one a line");
     app.add_option("-e,--command", commands, "a command (may be repeated; runs after the script)");
     app.add_option("-o,--output", output, "the PNG file to write")->required();
+    std::string crop_text;
+    app.add_option("--crop", crop_text, "write only the rectangle X,Y,WIDTH,HEIGHT of the card");
     app.footer(kDrawCommandHelp);
     CLI11_PARSE(app, argc, argv);
 
@@ -44,7 +47,23 @@ int main(int argc, char** argv) {
         std::cerr << "drawcard: " << error << "\n";
         return 1;
     }
-    if (!write_card_png(output, dspbuf)) {
+    bool written;
+    if (!crop_text.empty()) {
+        int x, y, w, h;
+        char tail;
+        if (sscanf(crop_text.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &tail) != 4 || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > kCardWidth || y + h > kCardHeight) {
+            std::cerr << "drawcard: the crop rectangle does not lie on the card\n";
+            return 1;
+        }
+        const std::vector<uint8_t> all = card_indexes(dspbuf);
+        std::vector<uint8_t> part;
+        for (int r = 0; r < h; r++)
+            part.insert(part.end(), all.begin() + (y + r) * kCardWidth + x, all.begin() + (y + r) * kCardWidth + x + w);
+        written = write_index_png(output, w, h, part);
+    } else {
+        written = write_card_png(output, dspbuf);
+    }
+    if (!written) {
         std::cerr << "drawcard: cannot write " << output << "\n";
         return 1;
     }
