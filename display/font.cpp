@@ -50,7 +50,7 @@ bool read_font_entry(fonttab1& f, const ResEntry& e) {
 // Reads the current font's strike and tables; false when they are not all in the file.
 bool load_glyphs(const fonttab1& f) {
     const long strike = strike_bytes(f), table = table_bytes(f);
-    if (!charimg || !Loctab || !offwid) return false;
+    if (!Loctab || !offwid) return false;
     if (fseek(fontfile, long(f.loc) + kFontDataSkip, SEEK_SET) != 0) return false;
     memset(charimg, 0, kCharImgSize);
     memset(Loctab, 0, kFontTableBytes);
@@ -108,13 +108,13 @@ void FindFont(int fontid) {
     for (int i = 0; i < Nfont; i++) {
         if (fonttab[i].id != int16_t(fontid)) continue;
         if (!font_loadable(fonttab[i])) return;
-        if (!load_glyphs(fonttab[i])) {
+        if (charimg && !load_glyphs(fonttab[i])) {
             host_printf("The glyphs of font %d lie outside the font file\n", fontid);
             memset(charimg, 0, kCharImgSize);
             memset(Loctab, 0, kFontTableBytes);
             memset(offwid, 0, kFontTableBytes);
         }
-        currentfontidx = i;
+        currentfontidx = i;   // without the buffers (no fontalloc) the font has no glyphs
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include "display/resfile.h"
 #include "display/text.h"
 #include "display/video.h"
+#include "host/byteorder.h"
 #include "stack/objects.h"
 #include "tests/display/display_fixture.h"
 
@@ -71,6 +72,24 @@ TEST_F(Damage, TruncatedPictureSaysSo) {
     pcxtodisplay_at(f, 0, imgbuf);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("ends early"), std::string::npos);
     fclose(f);
+}
+
+TEST_F(Damage, DamagedFontFileSaysSo) {
+    std::vector<uint8_t> file = font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}});
+    std::vector<uint8_t> cut(file.begin(), file.begin() + long(file.size()) - 40);   // the map is at the end
+    put("f.fnt", cut);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InitFont("f.fnt"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The font file f.fnt is damaged"), std::string::npos);
+    EXPECT_LT(Nfont, 3);
+    font_close();
+    std::vector<uint8_t> glyphless(file.begin(), file.begin() + 400);   // directory intact, glyphs gone
+    glyphless.insert(glyphless.end(), file.size() - 400, 0);
+    put_be32(&glyphless[0], 20000);   // the data area now lies past the end
+    put("g.fnt", glyphless);
+    testing::internal::CaptureStderr();
+    InitFont("g.fnt");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
 }
 
 TEST_F(Damage, ColourIcons) {

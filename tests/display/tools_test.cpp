@@ -126,3 +126,28 @@ TEST_F(Tools, FontListErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawcardTool, DrawsAScriptAndFailsWithAMessage) {
+    TempDir dir;
+    dir.write("s.draw", "white\nbblock 10 10 20 20\n");
+    const std::string ok = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " + dir.file("s.draw") + " -o " +
+                           dir.file("card.png") + " --screenshot " + dir.file("screen.png") + " 2>&1";
+    EXPECT_EQ(std::system(ok.c_str()), 0);
+    int w, h;
+    std::vector<uint32_t> px;
+    std::string error;
+    ASSERT_TRUE(read_png_rgb(dir.file("card.png"), w, h, px, error)) << error;
+    EXPECT_EQ(w, 512);
+    EXPECT_EQ(px[15 * 512 + 15], 0x000000u);
+    EXPECT_EQ(px[5 * 512 + 5], 0xFFFFFFu);
+    EXPECT_TRUE(dir.exists("screen.png"));
+    dir.write("bad.draw", "white\nnosuch 1 2\n");
+    const std::string bad = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " + dir.file("bad.draw") +
+                            " -o " + dir.file("x.png") + " > " + dir.file("err.txt") + " 2>&1";
+    EXPECT_NE(std::system(bad.c_str()), 0);
+    EXPECT_NE(dir.read("err.txt").find("line 2: unknown command nosuch"), std::string::npos) << dir.read("err.txt");
+}
+
+}  // namespace

@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     app.add_option("-d,--data", data_dir, "data directory with sbmp, clricons, iconlib.icn, sysfont.fnt");
     app.add_option("-s,--script", script_file, "file of commands, one a line");
     app.add_option("-e,--command", commands, "a command (may be repeated; runs after the script)");
-    app.add_option("-o,--output", output, "the PNG file to write")->required();
+    std::string screenshot;
+    app.add_option("-o,--output", output, "the PNG file of the card planes to write")->required();
+    app.add_option("--screenshot", screenshot,
+                   "also show the card and write the screen as the player presents it (VGA)");
     std::string crop_text;
     app.add_option("--crop", crop_text, "write only the rectangle X,Y,WIDTH,HEIGHT of the card");
     app.footer(kDrawCommandHelp);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.data_dir = data_dir;
     if (!host_open(options)) return 1;
+    set_video(kModeVGA);
     draw_begin();
     draw_open_world();
     std::string text, error;
@@ -62,6 +66,10 @@ int main(int argc, char** argv) {
         written = write_index_png(output, w, h, part);
     } else {
         written = write_card_png(output, dspbuf);
+    }
+    if (written && !screenshot.empty()) {
+        memblt1(0, kCardHeight);
+        written = host_write_screenshot(screenshot.c_str());
     }
     if (!written) {
         std::cerr << "drawcard: cannot write " << output << "\n";
