@@ -194,7 +194,7 @@ struct Reader {
             return;
         }
         auto next = offsets.upper_bound(loc);
-        size_t end = next == offsets.end() ? grp.size() : size_t(*next);
+        size_t end = next == offsets.end() ? grp.size() : std::min(grp.size(), size_t(*next));
         picture::Decoded d;
         std::string err;
         PictureFile pf;
