@@ -17,6 +17,7 @@ namespace {
 constexpr uint32_t kEgaCardStart = 0x01E8;
 constexpr uint32_t kVgaCardStart = 0x1548;
 constexpr uint32_t kScreenRowBytes = 80;
+constexpr int kScreenRows = 480 - 68;   // screen rows from the card's top in the 640 x 480 modes
 
 int clampi(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
@@ -64,6 +65,7 @@ void canvas2mem() {
 void canvas2mem_blk(int lux, int luy, int rlx, int rly) {
     limit_card(lux, luy, rlx, rly);
     const int n = (rlx - lux) / 8;
+    if (n <= 0) return;
     for (int y = luy; y < rly; y++)
         for (int k = 0; k < 4; k++) memcpy(card_byte(dspbuf, k, y, lux / 8), card_byte(imgbuf, k, y, lux / 8), n);
 }
@@ -180,7 +182,7 @@ void fader1(int lux, int luy, int rlx, int rly) {
     limit_card(lux, luy, rlx, rly);
     host_mouse_hide();
     const int w = (rlx - lux) / 8;
-    const int n = (rly - luy) * w;
+    const int n = rly > luy && w > 0 ? (rly - luy) * w : 0;
     if (n > 0 && get_mode() != kModeHerc) {
         for (int pick = 0; pick < kFaderPicks; pick++) {
             const int r = int(fader_next() % uint32_t(n));
@@ -203,7 +205,7 @@ void blackout(int lux, int luy, int rlx, int rly) {
     limit_card(lux, luy, rlx, rly);
     host_mouse_hide();
     const int count = (rlx - lux) / 8 + 2;   // stays inside the screen row
-    for (int y = luy; y <= rly; y++) {
+    for (int y = luy; y <= rly && count > 0; y++) {
         for (int k = 0; k < 4; k++) {
             select_write_plane(k);
             host_vga_fill(card_screen_row(y) + uint32_t(lux / 8), 0, size_t(count));
@@ -217,6 +219,7 @@ void blackout(int lux, int luy, int rlx, int rly) {
 
 void bltget_blk(int lux, int luy, int iwidth, int iheight, uint8_t** dst) {
     if (lux < 0 || luy < 0 || iwidth < 0 || iheight <= 0) return;
+    iheight = std::min(iheight, kScreenRows - luy);   // the card's rows and those under it
     host_mouse_hide();
     const int n = iwidth / 8 + 1, s = lux % 8;
     const size_t cap = plane_bytes_of(dst);

@@ -135,4 +135,20 @@ TEST_F(Effects, ReadingABlockBackFromTheScreen) {
         for (int x = 0; x < 40; x++) ASSERT_EQ(plane_pixel(icnimgbuf, 4, 6, x, y), card(37 + x, 20 + y)) << x;
 }
 
+TEST_F(Effects, ReversedRectanglesDoNothing) {
+    pattern();
+    memblt1(0, kCardHeight);
+    const std::vector<uint8_t> saved(dspbuf[2], dspbuf[2] + kPlaneBytes);
+    store_mem();
+    canvas2mem_blk(300, 200, 100, 100);
+    xmemblt1(300, 200, 100, 100);
+    hilidsp(300, 200, 100, 100);
+    fader1(300, 200, 100, 100);
+    blackout(300, 200, 100, 100);
+    fcolor(300, 200, 100, 100, dspbuf, dspbuf, 3);
+    bltget_blk(500, 330, 64, 400, icnimgbuf);
+    EXPECT_EQ(0, memcmp(saved.data(), dspbuf[2], kPlaneBytes));
+    EXPECT_EQ(screen_differs(0, 0, 511, 341), 0);
+}
+
 }  // namespace
