@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/video.h"
 #include "engine/statedump.h"
 #include "host/byteorder.h"
 #include "script/store.h"
@@ -359,6 +360,35 @@ TEST(Limits, TextResourceIndex) {
     EXPECT_STREQ(textidx[0].name, "A NAME OF WELL OVER THIRTY-NINE CHARACT");
     rdtextidx("missing.tdx");   // the previous index stays
     EXPECT_EQ(Ntext, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The menus save the scratch block to "grp002" and read it back; the planes go in order.
+TEST(SavedPlanes, DumpAndRestore) {
+    TempDir dir;
+    open_headless(dir);
+    std::vector<uint8_t> planes[4];
+    for (int i = 0; i < 4; ++i) {
+        planes[i].assign(kGrpBytes, uint8_t(0x11 * (i + 1)));
+        dspbuf[i] = planes[i].data();
+    }
+    std::vector<uint8_t> block(kGrpBytes, 0x5A);
+    bkgdbuf[0] = block.data();
+    dump_grp(0, "grp000");
+    dump_grp(2, "grp002");
+    EXPECT_EQ(dir.read("grp000").size(), size_t(4 * kGrpBytes));
+    EXPECT_EQ(uint8_t(dir.read("grp000")[3 * kGrpBytes]), 0x44);
+    for (auto& p : planes) std::fill(p.begin(), p.end(), 0);
+    std::fill(block.begin(), block.end(), 0);
+    restore_grp(0);
+    restore_grp(2);
+    EXPECT_EQ(planes[2][kGrpBytes - 1], 0x33);
+    EXPECT_EQ(block[100], 0x5A);
+    for (auto& p : dspbuf) p = nullptr;
+    bkgdbuf[0] = nullptr;
 }
 
 }  // namespace
