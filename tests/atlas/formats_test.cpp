@@ -152,3 +152,19 @@ TEST(FlagIcon, TypicalFlagInksKeepTheirHue) {
   IndexedImage out = reduce_to_palette(clear, 2, 2);
   for (uint8_t p : out.pixels) EXPECT_EQ(p, white);
 }
+
+TEST(FlagIcon, DrawsAnSvgFlag) {
+  // A tricolour in the inks of a printed flag: navy, white and a dark red.
+  std::string path = (std::filesystem::temp_directory_path() / "atlas_flag_test.svg").string();
+  std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">
+    <rect width="214" height="480" fill="#002654"/><rect x="214" width="213" height="480" fill="#fff"/>
+    <rect x="427" width="213" height="480" fill="#b01020"/></svg>)";
+  IndexedImage icon = flag_icon(render_svg(path, flag_width * 10, flag_height * 10));
+  const int y = flag_top + flag_height / 2;
+  EXPECT_EQ(icon.at(flag_left + 2, y), blue);
+  EXPECT_EQ(icon.at(flag_left + flag_width / 2, y), white);
+  EXPECT_EQ(icon.at(flag_left + flag_width - 3, y), red);
+  std::ofstream(path) << "<svg";  // cut short
+  EXPECT_THROW(render_svg(path, 30, 22), std::runtime_error);
+  std::filesystem::remove(path);
+}

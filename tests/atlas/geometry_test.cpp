@@ -172,3 +172,35 @@ TEST(RegionMap, TinyCountryGetsAMarkerAndNeighboursDiffer) {
   EXPECT_EQ(m.picture.at(dotp.label_x, dotp.label_y), dotp.colour);
   EXPECT_TRUE(m.warnings.empty());
 }
+
+TEST(TopoJson, DamagedTextNeverCrashesTheReader) {
+  // Seeded byte damage of a small valid document: every result is a topology or a refusal.
+  json doc = topology(json::array({square(0, 0, 1), json::array({{1, 1}, {2, 2}})}),
+                      json::array({polygon("AAA", json::array({json::array({0})})),
+                                   polygon("BBB", json::array({json::array({1, ~1})}))}));
+  doc["transform"] = {{"scale", {0.01, 0.01}}, {"translate", {-10, -10}}};
+  const std::string text = doc.dump();
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  int parsed = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string t = text;
+    for (int k = 0, n = 1 + int(next() % 4); k < n; ++k) t[next() % t.size()] = char(next() % 128);
+    json d = json::parse(t, nullptr, false);
+    if (d.is_discarded()) continue;
+    ++parsed;
+    try {
+      Topology topo = read_topology(d, "countries");
+      for (const Shape& s : topo.shapes)
+        for (const ArcPolygon& p : s.polygons)
+          for (const ArcRing& r : p) ring_points(topo, r);
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_GT(parsed, 100);
+}
+
+TEST(TopoJson, RefusesPositionsOffTheGlobe) {
+  json doc = topology(json::array({json::array({{0, 0}, {1e300, 0}, {0, 1}})}), json::array());
+  EXPECT_THROW(read_topology(doc, "countries"), std::runtime_error);
+}

@@ -54,6 +54,9 @@ std::vector<std::vector<GeoPoint>> decode_arcs(const json& doc) {
         pts.push_back({number(p[0]), number(p[1])});
       }
     }
+    for (const GeoPoint& g : pts)
+      // Beyond these no outline of the globe lies; the projections would make nonsense of them.
+      if (!(g.lon >= -540 && g.lon <= 540 && g.lat >= -90.5 && g.lat <= 90.5)) fail("a position lies off the globe");
     out.push_back(std::move(pts));
   }
   return out;
