@@ -95,7 +95,11 @@ void put_at(std::string& file, size_t at, const std::string& text) {
 
 // The stack function index as the index file gives it: each handler in its name's bucket.
 void index_stack_script(size_t len) {
-    for (hash1& b : hash) b = hash1{0, nullptr};
+    for (hash1& b : hash) {
+        for (int i = 0; i < b.Nitem; ++i) std::free(b.item[i].name);
+        std::free(b.item);
+        b = hash1{0, nullptr};
+    }
     build_funtion_table(kStackScriptLoc, int32_t(len), 1, 0);
     for (int i = 0; i < ncidx; ++i) {
         hash1& b = hash[hashval(cfunc[i].dname)];
