@@ -1,10 +1,19 @@
-// hittest.h: hit testing: which button or field of the card a point falls on.
+// hittest.h: hit testing: which button or field of the card lies under a point, front to
+// back over the card's parts and then the background's, and the target it leaves behind.
 #pragma once
 
 #include <cstdint>
 
-extern int targettype;   // kind of the last target: 4 card button, 5 card field, 6, 7 background ones
-extern int targetnum;
+struct but1;
+struct fld1;
 
-// Returns -99 when nothing was hit (or a field scrolled); else the target's number.
+extern int targettype;   // 4 card button, 5 card field, 6 background button, 7 background field
+extern int targetnum;    // index in its layer's button or field table
+extern int targetlux, targetluy, targetrlx, targetrly;
+extern int clicklocx, clicklocy;   // the point of the last hit test, hit or not
+
+// 1 when an object was hit: scriptloc and len then locate its script for scriptret and the
+// target globals describe it. -99 when nothing was hit or a press scrolled a field.
 int objectcapture(int code, int x, int y, uint32_t* scriptloc, uint32_t* len);
+void put_btn_target(const but1* button, int num, int type);
+void put_fld_target(const fld1* field, int num, int type);

@@ -1,6 +1,8 @@
 // game.cpp: the game. Not built yet: the title screen, the marker and the ticker do nothing.
 #include "game/game.h"
 
+#include "display/video.h"
+
 uint32_t endtime = 0;
 int dlevel = 0;
 int queIdx = 0;
@@ -8,10 +10,17 @@ int queCard = 0;
 int markerState = 2;
 int gtype[32] = {};
 int gnum[32] = {};
+char quoteFld[2000] = {};
 
 int dlgimg_alloc() { return 1; }
 void custmPalette() {}
 void init_rwgame() {}
-void DoMainScreen() {}
+// Until the title screen is built, the first card is shown as it is.
+void DoMainScreen() { memblt1(0, kCardHeight); }
 void FlashMarker() {}
 void GameQueueTicker() {}
+void ShowFirstLanguagePage() {}
+void showgameinfo(const char*) {}
+void show_GameBoard(int, int) {}
+void showScoreBoard(int) {}
+void GameCardNowPainted() {}

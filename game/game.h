@@ -10,6 +10,7 @@ extern int queCard;
 extern int markerState;
 extern int gtype[32];
 extern int gnum[32];
+extern char quoteFld[2000];   // the game's text buffer (quotations, exported fields)
 
 int dlgimg_alloc();
 void custmPalette();
@@ -17,3 +18,10 @@ void init_rwgame();
 void DoMainScreen();
 void FlashMarker();
 void GameQueueTicker();
+
+// Per-card hooks of card painting.
+void ShowFirstLanguagePage();
+void showgameinfo(const char* text);
+void show_GameBoard(int a, int b);
+void showScoreBoard(int a);
+void GameCardNowPainted();

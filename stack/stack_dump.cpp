@@ -1,6 +1,7 @@
 // stack_dump.cpp: the stack's part of the state dump: the current stack, card and background.
 #include "engine/statedump.h"
 #include "stack/card.h"
+#include "stack/parts_dump.h"
 #include "stack/stacktab.h"
 
 void stack_dump_state(nlohmann::json& dump) {
@@ -9,4 +10,5 @@ void stack_dump_state(nlohmann::json& dump) {
                     {"id", wrkcard.available ? wrkcard.cardid : 0},
                     {"name", wrkcard.available ? cardname : ""}};
     dump["background"] = {{"id", working_bkgd_id()}};
+    parts_dump_state(dump);
 }

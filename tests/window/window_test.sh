@@ -9,7 +9,8 @@ mkdir "$work/world"
 if [ -d "$world" ]; then cp -r "$world"/. "$work/world"/; fi
 printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
 
-"$roamways" --headless --data "$work/world" --scale 2 --screenshot "$work/headless.png"
+# Debug mode ("!") skips the opening sequence, which takes some 12 seconds in a window.
+"$roamways" '!' --headless --data "$work/world" --scale 2 --screenshot "$work/headless.png"
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
@@ -19,7 +20,7 @@ roamways=$1 close_window=$2 compare=$3 work=$4
 visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
 # The X and D-Bus libraries keep memory to the end; in a sanitizer build that is not ours to report.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" --data "$work/world" --scale 2 &
+SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" --scale 2 &
 pid=$!
 win=""
 for _ in $(seq 100); do
