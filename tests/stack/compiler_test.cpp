@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/pcx.h"
 #include "host/byteorder.h"
 #include "script/store_scan.h"
 #include "tests/stack/stack_fixture.h"
@@ -359,6 +360,52 @@ TEST(Pictures, PngInAndOut) {
     ASSERT_TRUE(png_image_write_to_file(&png, dir.file("b.png").c_str(), 0, rgb, 0, nullptr));
     EXPECT_FALSE(picture::read_png(dir.file("b.png"), back, error));
     EXPECT_EQ(error, "pixel (1, 0) is #123456, not a colour of the standard palette");
+}
+
+// The player's own decoder reads our encodings back to the pictures' pixels: the packed
+// form's colour map, the one-plane header and the place on the card.
+TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
+    TempDir dir;
+    write_files(dir, compile_file(CONTENT_STACKS "/roamways.src"));
+    open_headless(dir);
+    FILE* grp = host_fopen("ROAMWAYS.grp", "rb");
+    ASSERT_NE(grp, nullptr);
+    struct Case { const char* png; long offset; int x, y; int planes; bool packed; };
+    const std::string bgx = dir.read("ROAMWAYS.bgx"), cgx = dir.read("ROAMWAYS.cgx");
+    auto at = [](const std::string& f, int i) { return long(int32_t(le32(reinterpret_cast<const uint8_t*>(f.data()) + 4 * i))); };
+    const Case cases[] = {
+        {"title.png", at(bgx, 0), 0, 0, 4, false},
+        {"globe.png", at(bgx, 1), 0, 0, 4, true},
+        {"compass.png", at(cgx, 0), 208, 96, 4, false},
+        {"note.png", at(cgx, 1), 360, 40, 1, false},
+    };
+    std::vector<uint8_t> buf[4];
+    uint8_t* planes[4];
+    for (int k = 0; k < 4; ++k) planes[k] = (buf[k].assign(22000, 0), buf[k].data());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.png);
+        picture::Image img;
+        std::string error;
+        ASSERT_TRUE(picture::read_png(CONTENT_STACKS "/pictures/" + std::string(c.png), img, error));
+        for (auto& b : buf) std::fill(b.begin(), b.end(), 0);
+        pcxtodisplay_at(grp, c.offset, planes);
+        EXPECT_EQ(pict_flag, c.packed ? 1 : 0);
+        EXPECT_EQ(nplane, c.planes);
+        EXPECT_EQ(locx, c.x);
+        EXPECT_EQ(locy, c.y);
+        int stride = c.packed ? 64 : realSize;
+        int wrong = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                int v = 0;
+                for (int k = 0; k < c.planes; ++k)
+                    if (buf[k][size_t(y * stride + x / 8)] & (0x80 >> (x % 8))) v |= 1 << k;
+                if (c.planes == 1) v = v ? 15 : 0;
+                wrong += v != img.pixels[size_t(y * img.width + x)];
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    std::fclose(grp);
 }
 
 // ---- the bundled world --------------------------------------------------------------------
