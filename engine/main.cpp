@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     app.add_option("--audio", options.audio_file, "headless: write what would be heard as a WAV file");
     app.add_option("--scale", options.scale, "show the screen this many times as large")->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", options.fullscreen, "start in full screen (Alt+Enter toggles)");
+    app.add_option("--volume", options.volume, "sound volume in percent (Alt+M mutes)")->check(CLI::Range(0, 100));
     app.footer("A first argument beginning with '!' turns debug mode on.");
     try {
         app.parse(int(rest.size()), rest.data());

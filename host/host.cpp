@@ -50,6 +50,7 @@ bool host_open(const HostOptions& opts) {
         backend.reset();
         return false;
     }
+    host_audio_set_volume(opts.volume);
     host_audio_open(opts);
     return true;
 }
@@ -127,7 +128,11 @@ int host_scale() { return backend ? backend->scale() : 1; }
 // ---- interrupts
 
 host_isr host_getvect(int vector) { return vectors[vector & 0xFF]; }
-void host_setvect(int vector, host_isr handler) { vectors[vector & 0xFF] = handler; }
+void host_setvect(int vector, host_isr handler) {
+    vectors[vector & 0xFF] = handler;
+    // A close request that came before the program had its break handler is not lost.
+    if ((vector & 0xFF) == kIntCtrlBreak && handler && quit_requested) handler();
+}
 void host_disable() {}
 void host_enable() {}
 

@@ -22,6 +22,7 @@ struct HostOptions {
     std::string dump_file;       // state dump written at exit
     std::string audio_file;      // headless: WAV capture of what would have been heard
     int scale = 0;               // 0: the back end chooses
+    int volume = 100;            // percent
     bool fullscreen = false;
 };
 

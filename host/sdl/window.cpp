@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/audio.h"
 #include "host/backend.h"
 #include "host/keys.h"
 #include "host/presenter.h"
@@ -146,6 +147,10 @@ private:
         if (k.type == SDL_KEYDOWN && (k.keysym.mod & KMOD_ALT) &&
             (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
             if (!k.repeat) toggle_fullscreen();
+            return;
+        }
+        if (k.type == SDL_KEYDOWN && (k.keysym.mod & KMOD_ALT) && k.keysym.scancode == SDL_SCANCODE_M) {
+            if (!k.repeat) host_audio_set_muted(!host_audio_muted());
             return;
         }
         uint8_t scan = pc_scan(k.keysym.scancode);

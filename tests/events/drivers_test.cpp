@@ -97,3 +97,18 @@ TEST_F(Drivers, AfterShutdownTheHandlersAreGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BreakHandler, CloseRequestBeforeItWasInstalledIsNotLost) {
+    TempDir dir;
+    open_headless(dir);
+    ctrl_break = 0;
+    host_request_quit();   // the window was closed during start-up
+    install_keyboard();
+    EXPECT_EQ(ctrl_break, 1);
+    restore_keyboard();
+    host_close();
+}
+
+}  // namespace
