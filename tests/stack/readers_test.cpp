@@ -158,6 +158,20 @@ TEST(CardReading, BackgroundsAndPartOrder) {
     EXPECT_EQ(currentcard, 7);
 }
 
+TEST(CardReading, TwoCardsFreezeTheScreen) {
+    TempDir dir;
+    compile_world(dir, "stack \"S\"\nfile S\nbackground 1\ncard 118478\ncard 65039\ncard 7\n");
+    load_world(dir);
+    EXPECT_EQ(gFreeze, 1);
+    gFreeze = 0;
+    NxtCardExecute();
+    EXPECT_EQ(gFreeze, 1);
+    gFreeze = 0;
+    NxtCardExecute();
+    EXPECT_EQ(wrkcard.cardid, 7u);
+    EXPECT_EQ(gFreeze, 0);
+}
+
 struct ScanCase {
     const char* script;   // lines joined with carriage returns
     std::vector<std::pair<const char*, int>> handlers;
