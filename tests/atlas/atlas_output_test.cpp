@@ -104,3 +104,24 @@ TEST(BuiltAtlas, QuizBlocksHoldAtMost20EntriesMatchingTheTable) {
     }
   }
 }
+
+TEST(BuiltAtlas, NoStrayLinesAcrossAMap) {
+  // Coasts and borders make short runs of black; a ring torn at the 180th meridian or at the
+  // edge of a projection streaks across the map in one long run.
+  for (const auto& e : manifest()) {
+    IndexedImage pic = read_png_indexes(out_dir + "/" + e["picture"].get<std::string>());
+    int longest_row = 0, longest_col = 0;
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0, run = 0; x < pic.width; ++x) {
+        run = pic.at(x, y) == border_colour ? run + 1 : 0;
+        longest_row = std::max(longest_row, run);
+      }
+    for (int x = 0; x < pic.width; ++x)
+      for (int y = 0, run = 0; y < pic.height; ++y) {
+        run = pic.at(x, y) == border_colour ? run + 1 : 0;
+        longest_col = std::max(longest_col, run);
+      }
+    EXPECT_LT(longest_row, pic.width / 4) << e["picture"];
+    EXPECT_LT(longest_col, pic.height / 4) << e["picture"];
+  }
+}

@@ -8,7 +8,7 @@ foreach(run a b)
   if(rc)
     message(FATAL_ERROR "roam-atlas failed: ${rc}")
   endif()
-  execute_process(COMMAND ${FLAGS_TOOL} --countries ${SOURCES}/countries.tsv --regions ${SOURCES}/regions.json
+  execute_process(COMMAND ${FLAGS_TOOL} --countries ${SOURCES}/countries.tsv
                           --iso-codes ${ISO_JSON} --flags-dir ${FLAGS_DIR} --out ${out}/flags
                   RESULT_VARIABLE rc ERROR_QUIET)
   if(rc)

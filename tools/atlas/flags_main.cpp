@@ -15,20 +15,19 @@ using namespace atlas;
 int main(int argc, char** argv) {
   CLI::App app{"Makes a 32 x 32 16-colour flag icon (PNG) for every country of the atlas's countries table "
                "from the flag pictures named by ISO 3166-1 alpha-2 code (cc.svg or cc.png), without dithering."};
-  std::string countries, regions, iso_json, flags_dir, out;
+  std::string countries, iso_json, flags_dir, out;
   app.add_option("--countries", countries, "countries table of the atlas")->required()->check(CLI::ExistingFile);
-  app.add_option("--regions", regions, "region definitions (JSON)")->required()->check(CLI::ExistingFile);
   app.add_option("--iso-codes", iso_json, "iso-codes' iso_3166-1.json")->required()->check(CLI::ExistingFile);
   app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.svg or cc.png")->required()->check(CLI::ExistingDirectory);
   app.add_option("-o,--out", out, "output directory")->required();
   CLI11_PARSE(app, argc, argv);
   try {
-    Sources src = read_sources(countries, regions);
+    std::vector<Country> table = read_countries(countries);
     IsoCodes iso = read_iso_codes(iso_json);
     fs::create_directories(out);
     std::ofstream list(fs::path(out) / "flags.tsv");
     list << "code\tname\tpicture\n";
-    for (const Country& c : src.countries) {
+    for (const Country& c : table) {
       const IsoCountry* ic = iso.by_alpha3(c.code);
       std::string a2 = ic ? ic->alpha2 : std::string();
       for (char& ch : a2) ch = char(std::tolower(static_cast<unsigned char>(ch)));

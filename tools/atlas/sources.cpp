@@ -27,6 +27,8 @@ double parse_degrees(const std::string& s, double limit, const std::string& wher
   return v;
 }
 
+}  // namespace
+
 std::vector<Country> read_countries(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot open");
@@ -47,6 +49,8 @@ std::vector<Country> read_countries(const std::string& path) {
   }
   return out;
 }
+
+namespace {
 
 Region read_region(const nlohmann::json& r, const Sources& s, const std::string& path) {
   Region g;

@@ -30,6 +30,9 @@ struct Sources {
   const Country* country(const std::string& code) const;
 };
 
+// Reads countries.tsv alone.
+std::vector<Country> read_countries(const std::string& countries_tsv);
+
 // Reads countries.tsv (tab-separated, '#' comments, a header line) and regions.json. Every
 // error names the file and, for the table, the line. Members must be in the table.
 Sources read_sources(const std::string& countries_tsv, const std::string& regions_json);
