@@ -16,9 +16,9 @@
 
 namespace {
 
-struct Tools : DisplayTest {};
+struct ContentTools : DisplayTest {};
 
-TEST_F(Tools, PictureLibraryIsReadThroughItsIndex) {
+TEST_F(ContentTools, PictureLibraryIsReadThroughItsIndex) {
     dir.write("a.txt", "0123\n4567\n89ab\n");
     dir.write("b.txt", "#..#\n.##.\n");
     dir.write("list.txt", "# pictures\n3001 a.txt at 20,30\n3002 b.txt planes 1 transparent at 100,5\n");
@@ -47,7 +47,7 @@ TEST_F(Tools, PictureLibraryIsReadThroughItsIndex) {
     sbmpf = nullptr;
 }
 
-TEST_F(Tools, ListErrorsNameTheLine) {
+TEST_F(ContentTools, ListErrorsNameTheLine) {
     dir.write("list.txt", "1 a.txt\n1 b.txt\n");
     std::vector<LibEntry> entries;
     std::string error;
@@ -59,7 +59,7 @@ TEST_F(Tools, ListErrorsNameTheLine) {
     EXPECT_NE(error.find(":1: planes is 1 or 4"), std::string::npos) << error;
 }
 
-TEST_F(Tools, IconLibrary) {
+TEST_F(ContentTools, IconLibrary) {
     std::string art;
     for (int y = 0; y < 32; y++) art += std::string(size_t(y), '#') + std::string(size_t(32 - y), '.') + "\n";
     dir.write("tri.txt", art);
@@ -83,7 +83,7 @@ TEST_F(Tools, IconLibrary) {
     EXPECT_NE(error.find("32 x 32"), std::string::npos);
 }
 
-TEST_F(Tools, FontsRenderedFromDejaVu) {
+TEST_F(ContentTools, FontsRenderedFromDejaVu) {
     std::vector<ResData> res;
     for (auto [n, s] : {std::pair{21, 9}, {3, 10}, {3, 12}, {2, 24}}) {
         BuiltFont f;
@@ -111,7 +111,7 @@ TEST_F(Tools, FontsRenderedFromDejaVu) {
     EXPECT_FALSE(build_font(FontRequest{3, 64, DEJAVU_DIR "/DejaVuSans.ttf"}, bad, error));
 }
 
-TEST_F(Tools, FontListErrors) {
+TEST_F(ContentTools, FontListErrors) {
     dir.write("fonts.txt", "3 12,x DejaVuSans.ttf\n");
     std::vector<FontRequest> out;
     std::string error;
