@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <stdexcept>
 
 #include "tools/atlas/palette.h"
@@ -287,6 +288,42 @@ std::pair<int, int> deepest_pixel(const std::vector<char>& mask, int w, int h) {
   return {bx, by};
 }
 
+// The label point: the deepest pixel of the country's largest polygon, the piece with most of
+// the country's own pixels.
+std::pair<int, int> label_point(const std::vector<int>& own, const std::vector<int>& piece, int row, int w, int h) {
+  std::map<int, int> per_piece;
+  for (size_t i = 0; i < own.size(); ++i)
+    if (own[i] == row) ++per_piece[piece[i]];
+  int largest = std::max_element(per_piece.begin(), per_piece.end(),
+                                 [](auto& a, auto& b) { return a.second < b.second; })->first;
+  std::vector<char> mask(own.size());
+  for (size_t i = 0; i < own.size(); ++i) mask[i] = own[i] == row && piece[i] == largest;
+  return deepest_pixel(mask, w, h);
+}
+
+// The capital: its projected pixel, or the nearest pixel of its own country when that pixel is
+// sea, a border or a neighbour (a coastal capital on a coarse outline), with the distance moved.
+std::tuple<int, int, double> capital_point(const std::vector<int>& own, int row, const Frame& f, const Country& c) {
+  const int w = f.width, h = f.height;
+  double px = -1, py = -1;
+  if (auto q = project(f.proj, {c.capital_lon, c.capital_lat})) {
+    Point p = f.to_pixel(*q);
+    px = std::clamp(std::floor(p.x), -1.0, double(w));
+    py = std::clamp(std::floor(p.y), -1.0, double(h));
+  }
+  int cx = int(px), cy = int(py);
+  if (cx >= 0 && cy >= 0 && cx < w && cy < h && own[size_t(cy) * w + cx] == row) return {cx, cy, 0.0};
+  double best = -1;
+  int bx = 0, by = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (own[size_t(y) * w + x] != row) continue;
+      double d = double(x - cx) * (x - cx) + double(y - cy) * (y - cy);
+      if (best < 0 || d < best) { best = d; bx = x; by = y; }
+    }
+  return {bx, by, std::sqrt(std::max(best, 0.0))};
+}
+
 void draw_markers(Surface& map, Surface& ids, const std::vector<Piece>& pieces, const std::vector<int>& colours,
                   const std::vector<int>& marked_rows) {
   for (int row : marked_rows) {
@@ -406,7 +443,6 @@ RenderedMap render_map(const Topology& topo, const std::vector<std::string>& cod
   out.owners.pixels.assign(size_t(w) * h, 0);
 
   for (size_t r = 0; r < rows.size(); ++r) {
-    bool marker = is_marked[r];
     int count = pixels[r];
     if (count == 0) {
       if (region.min_pixels > 0) continue;  // the world map leaves out what it cannot show
@@ -414,53 +450,24 @@ RenderedMap render_map(const Topology& topo, const std::vector<std::string>& cod
       continue;
     }
     if (region.min_pixels > 0 && count < region.min_pixels) continue;
-    // The largest polygon: the piece with most of the country's own pixels.
-    std::map<int, int> per_piece;
-    for (size_t i = 0; i < own.size(); ++i)
-      if (own[i] == int(r)) ++per_piece[rb.piece[i]];
-    int largest = std::max_element(per_piece.begin(), per_piece.end(),
-                                   [](auto& a, auto& b) { return a.second < b.second; })->first;
-    std::vector<char> mask(own.size());
-    for (size_t i = 0; i < own.size(); ++i) mask[i] = own[i] == int(r) && rb.piece[i] == largest;
-    auto [lx, ly] = deepest_pixel(mask, w, h);
-
+    if (out.places.size() == 254) throw std::runtime_error(region.key + ": more than 254 places on one map");
+    auto [lx, ly] = label_point(own, rb.piece, int(r), w, h);
+    auto [cx, cy, moved] = capital_point(own, int(r), f, *rows[r]);
     Place p;
     p.country = rows[r];
     p.colour = colours[r];
     p.pixels = count;
-    p.marker = marker;
+    p.marker = is_marked[r];
     p.label_x = lx + rect.lux;
     p.label_y = ly + rect.luy;
-    // The capital: its projected pixel, or the nearest pixel of its country when that pixel is
-    // sea, a border or a neighbour (a coastal capital on a coarse outline).
-    int cx = -1, cy = -1;
-    if (auto q = project(f.proj, {rows[r]->capital_lon, rows[r]->capital_lat})) {
-      Point px = f.to_pixel(*q);
-      cx = int(std::floor(px.x));
-      cy = int(std::floor(px.y));
-    }
-    bool inside = cx >= 0 && cy >= 0 && cx < w && cy < h && own[size_t(cy) * w + cx] == int(r);
-    if (!inside) {
-      double best = 1e18;
-      int bx = lx, by = ly;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          if (own[size_t(y) * w + x] != int(r)) continue;
-          double d = double(x - cx) * (x - cx) + double(y - cy) * (y - cy);
-          if (d < best) { best = d; bx = x; by = y; }
-        }
-      p.capital_moved = (cx < 0 && cy < 0) ? -1 : std::sqrt(best);
-      cx = bx;
-      cy = by;
-    }
     p.capital_x = cx + rect.lux;
     p.capital_y = cy + rect.luy;
+    p.capital_moved = moved;
     out.places.push_back(p);
     uint8_t tag = uint8_t(out.places.size());
     for (size_t i = 0; i < own.size(); ++i)
       if (own[i] == int(r)) out.owners.pixels[i] = tag;
   }
-  if (out.places.size() > 254) throw std::runtime_error(region.key + ": more than 254 places on one map");
   return out;
 }
 
