@@ -26,8 +26,12 @@ int main(int argc, char** argv) {
     IsoCodes iso = read_iso_codes(iso_json);
     fs::create_directories(out);
     std::ofstream list(fs::path(out) / "flags.tsv");
-    list << "code\tname\tpicture\n";
+    list << "code\tname\tpicture\ticon_id\n";
+    std::ofstream icons(fs::path(out) / "clricons.txt");
+    icons << "# Flag icons as colour icons: ID FILE (15000 + the country's row in countries.tsv).\n";
+    int row = 0;
     for (const Country& c : table) {
+      int id = 15000 + ++row;
       const IsoCountry* ic = iso.by_alpha3(c.code);
       std::string a2 = ic ? ic->alpha2 : std::string();
       for (char& ch : a2) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -41,7 +45,8 @@ int main(int argc, char** argv) {
       RgbaImage picture = fs::exists(svg) ? render_svg(svg.string(), flag_width * 10, flag_height * 10)
                                           : read_png_rgba(png.string());
       write_indexed_png((fs::path(out) / name).string(), flag_icon(picture));
-      list << c.code << "\t" << c.name << "\t" << name << "\n";
+      list << c.code << "\t" << c.name << "\t" << name << "\t" << id << "\n";
+      icons << id << " " << name << "\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "roam-flags: " << e.what() << "\n";

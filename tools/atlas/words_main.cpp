@@ -17,6 +17,7 @@ namespace {
 struct Script {
   const char* column;  // column of the word list
   const char* prefix;  // file name prefix
+  int first_icon_id;   // proposed colour icon id of the first word
   std::string font;
   int size;
 };
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
                "(16-colour PNG, 32 pixels high, 32 wide or wider in steps of 16), shaped and right to left "
                "where the script is, without smoothing."};
   std::string words, out;
-  Script scripts[] = {{"arabic", "ar", "", 17}, {"japanese", "ja", "", 16}, {"hebrew", "he", "", 16}};
+  Script scripts[] = {{"arabic", "ar", 16001, "", 17}, {"japanese", "ja", 18001, "", 16}, {"hebrew", "he", 19001, "", 16}};
   app.add_option("--words", words, "word list (tab-separated, a header line naming the languages)")
       ->required()->check(CLI::ExistingFile);
   app.add_option("--arabic-font", scripts[0].font, "font for Arabic")->required()->check(CLI::ExistingFile);
@@ -65,7 +66,10 @@ int main(int argc, char** argv) {
     }
     fs::create_directories(out);
     std::ofstream list(fs::path(out) / "words.tsv");
-    list << "line\tenglish\tlanguage\tword\tpicture\twidth\n";
+    list << "line\tenglish\tlanguage\tword\tpicture\twidth\ticon_id\n";
+    // Ready for the colour icon list: the ids the game file's word lines can name.
+    std::ofstream icons(fs::path(out) / "clricons.txt");
+    icons << "# Word pictures as colour icons: ID FILE (Arabic 16001-, Japanese 18001-, Hebrew 19001-, by word line).\n";
     for (const Script& s : scripts) {
       auto col = std::find(head.begin(), head.end(), s.column);
       if (col == head.end()) throw std::runtime_error(words + ": no column " + s.column);
@@ -81,8 +85,10 @@ int main(int argc, char** argv) {
           throw std::runtime_error(words + ": line " + std::to_string(r + 1) + ": " + e.what());
         }
         write_indexed_png((fs::path(out) / name).string(), img);
+        int id = s.first_icon_id + int(r);
         list << r + 1 << "\t" << rows[r][0] << "\t" << s.column << "\t" << rows[r][c] << "\t" << name << "\t"
-             << img.width << "\n";
+             << img.width << "\t" << id << "\n";
+        icons << id << " " << name << "\n";
       }
     }
   } catch (const std::exception& e) {
