@@ -70,6 +70,11 @@ int lpcxbufalloc() {
     return scbuf != nullptr;
 }
 
+void open_picture_files() {
+    if (!cicnf) cicnf = host_fopen("clricons", "rb");
+    if (!sbmpf) sbmpf = host_fopen("sbmp", "rb");
+}
+
 int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int* xloc, int* yloc) {
     size_t got = file ? fread(header, 1, kPcxHeaderBytes, file) : 0;
     if (got < size_t(kPcxHeaderBytes)) memset(header + got, 0, kPcxHeaderBytes - got);

@@ -47,6 +47,9 @@ extern FILE* sbmpf;    // "sbmp", the game pictures
 extern FILE* cicnf;    // "clricons", the colour icons
 
 int lpcxbufalloc();
+// Opens "clricons" as `cicnf` and "sbmp" as `sbmpf` for the whole run (start-up, after the
+// indexes are read); a missing file leaves its pictures not found.
+void open_picture_files();
 // Reads the 128-byte header at the file's position. 0: a PCX picture; 1: a packed one.
 int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int* xloc, int* yloc);
 // Run-length decoding of `height` lines of `layer` planes of `nbyte` bytes from the file's

@@ -205,8 +205,7 @@ void draw_begin() {
 void draw_open_world() {
     cicnsidxrd();
     bmpidxrd();
-    if (!cicnf) cicnf = host_fopen("clricons", "rb");
-    if (!sbmpf) sbmpf = host_fopen("sbmp", "rb");
+    open_picture_files();
     if (!iconfile) InitIcon("iconlib.icn");
     if (!fontfile) InitFont("sysfont.fnt");
 }
