@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/arena.h"
+#include "engine/statedump.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/variables.h"
@@ -142,6 +143,15 @@ TEST_F(ChunkTest, FreeheapKeepsOnlyAnEmptyIt) {
     freeheap();
     EXPECT_EQ(get("V"), "<none>");
     EXPECT_EQ(get("IT"), "");
+}
+
+TEST_F(ChunkTest, StateDumpListsTheGlobals) {
+    add_global_variable("SCORE");
+    set("SCORE", "12");
+    set("LOCALONLY", "x");
+    nlohmann::json dump;
+    script_dump_state(dump);
+    EXPECT_EQ(dump["globals"], nlohmann::json({{"IT", ""}, {"SCORE", "12"}}));
 }
 
 TEST_F(ChunkTest, ChunkHelpers) {

@@ -220,12 +220,12 @@ TEST_F(RepeatTest, ArenaStaysBoundedOverLongLoops) {
 }
 
 TEST_F(RepeatTest, CtrlBreakEndsAnEndlessLoop) {
-    TempDir dir;
-    open_headless(dir, "wait 1\nbreak\n");
+    load_scripts("on mouseUp\n  global r\n  deeper\n  put \"after\" into r\nend mouseUp\n"
+                 "on deeper\n  repeat while true\n    put 1 into x\n  end repeat\nend deeper\n",
+                 "", "", "wait 1\nbreak\n");
     install_keyboard();
     host_pump(true);   // the player has settled and waits: the user presses Ctrl-Break later
-    load_scripts("on mouseUp\n  global r\n  deeper\n  put \"after\" into r\nend mouseUp\n"
-                 "on deeper\n  repeat while true\n    put 1 into x\n  end repeat\nend deeper\n");
+    ASSERT_EQ(ctrl_break, 0);
     EXPECT_EQ(send_card("MOUSEUP"), kLeaveHandler);
     EXPECT_EQ(ctrl_break, 1);
     EXPECT_EQ(get("R"), "");   // the whole handler ended, not only the loop

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/arena.h"
 #include "script/expr.h"
@@ -15,6 +14,9 @@
 #include "script/variables.h"
 #include "script/vocab_write.h"
 #include "stack/card.h"
+#include "stack/stacktab.h"
+#include "tools/lib/stack_source.h"
+#include "tools/lib/stack_writer.h"
 
 std::string cr(const std::string& text) {
     std::string r = text;
@@ -48,8 +50,7 @@ void ScriptTest::SetUp() {
 void ScriptTest::TearDown() {
     if (ip1) std::fclose(ip1);
     ip1 = nullptr;
-    if (!stack_path_.empty()) unlink(stack_path_.c_str());
-    stack_path_.clear();
+    dir_.reset();
 }
 
 void ScriptTest::read_text(const std::string& text) {
@@ -86,53 +87,43 @@ std::string ScriptTest::get(const char* name) {
 
 namespace {
 
-constexpr size_t kCardAt = 16, kBkgdAt = 600;
-
-void put_at(std::string& file, size_t at, const std::string& text) {
-    if (file.size() < at + text.size()) file.resize(at + text.size(), ' ');
-    file.replace(at, text.size(), text);
-}
-
-// The stack function index as the index file gives it: each handler in its name's bucket.
-void index_stack_script(size_t len) {
-    for (hash1& b : hash) {
-        for (int i = 0; i < b.Nitem; ++i) std::free(b.item[i].name);
-        std::free(b.item);
-        b = hash1{0, nullptr};
-    }
-    build_funtion_table(kStackScriptLoc, int32_t(len), 1, 0);
-    for (int i = 0; i < ncidx; ++i) {
-        hash1& b = hash[hashval(cfunc[i].dname)];
-        b.item = static_cast<item1*>(std::realloc(b.item, sizeof(item1) * size_t(b.Nitem + 1)));
-        b.item[b.Nitem++] = item1{strdup(cfunc[i].dname), cfunc[i].start};
-    }
+// The lines of a script as text lines of the stack source, under a `script` statement.
+std::string script_block(const std::string& script, const std::string& indent) {
+    if (script.empty()) return "";
+    std::string r = indent + "script\n";
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) r += indent + "| " + line + "\n";
+    return r;
 }
 
 }  // namespace
 
+void compile_stack(const TempDir& dir, const std::string& source) {
+    stacksrc::Stack s;
+    std::string error;
+    std::vector<std::string> warnings;
+    stackwrite::Files files;
+    ASSERT_TRUE(stacksrc::parse(source, "test.src", s, error)) << error;
+    ASSERT_TRUE(stackwrite::build(s, "", files, warnings, error)) << error;
+    stackwrite::build_world({s}, files);
+    for (const auto& [name, bytes] : files) dir.write(name, std::string(bytes.begin(), bytes.end()));
+}
+
 void ScriptTest::load_scripts(const std::string& card, const std::string& bkgd,
-                              const std::string& stack) {
-    TearDown();   // a test may load several script sets
-    std::string c = cr(card), b = cr(bkgd), s = cr(stack);
-    ASSERT_LT(kCardAt + c.size(), kBkgdAt);
-    ASSERT_LT(kBkgdAt + b.size(), kStackScriptLoc);
-    std::string file(kStackScriptLoc, '\0');
-    put_at(file, kCardAt, c);
-    put_at(file, kBkgdAt, b);
-    put_at(file, kStackScriptLoc, s + "\r");
-    char path[] = "/tmp/roamways-script-XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, file.data(), file.size()), ssize_t(file.size()));
-    close(fd);
-    stack_path_ = path;
-    ip1 = std::fopen(path, "rb");
+                              const std::string& stack, const std::string& events) {
+    TearDown();   // a test may load several stacks
+    std::string source = "stack \"Test\"\nfile ROAMWAYS\nstart 0\n" + script_block(stack, "") +
+                         "background 1\n" + script_block(bkgd, "  ") + "card 100 \"One\"\n" +
+                         script_block(card, "  ");
+    dir_ = std::make_unique<TempDir>();
+    compile_stack(*dir_, source);
+    open_headless(*dir_, events);
+    hkstart = 0;   // the function index is read when the home stack is first made current
+    stacktabin();
+    setcurrentstack(0);
+    stackret();
+    bkgdidret(&wrkbkgd, wrkcard.bkgdlnk);   // as painting the card reads its background
     ASSERT_NE(ip1, nullptr);
-    index_stack_script(s.size());
-    card_scriptloc = kCardAt;
-    bkgd_scriptloc = long(kBkgdAt);
-    build_funtion_table(kCardAt, int32_t(c.size()), 1, 0);
-    build_funtion_table(kBkgdAt, int32_t(b.size()), 1, 1);
 }
 
 int ScriptTest::send_card(const char* message) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "tests/support/test_support.h"
 
 // Loads the keyword list of the bundled world into the keyword table.
 void load_vocabulary();
@@ -28,16 +31,20 @@ protected:
     // The value of the variable, or "<none>" when there is no such variable.
     std::string get(const char* name);
 
-    // Writes a stack file with the three script areas and makes it the stack file: the card and
-    // background handler tables and the stack function index are built from them. Script lines
-    // are given with '\n', written with carriage returns as stacks hold them.
+    // Compiles a home stack of one background and one card with these scripts into a fresh
+    // data directory, opens the headless host there (with the event script `events`) and loads
+    // the stack as start-up does: the card's and background's handler tables and the stack's
+    // function index come from the compiled files.
     void load_scripts(const std::string& card, const std::string& bkgd = "",
-                      const std::string& stack = "");
+                      const std::string& stack = "", const std::string& events = "");
     // Sends `message` to the card's handler of that name, as the main loop does for a click.
     int send_card(const char* message);
 
-    std::string stack_path_;
+    std::unique_ptr<TempDir> dir_;
 };
+
+// Compiles one stack source as the home stack of a world into dir (stacktab, start, its files).
+void compile_stack(const TempDir& dir, const std::string& source);
 
 // Carriage returns for line feeds: script text as a stack holds it.
 std::string cr(const std::string& text);

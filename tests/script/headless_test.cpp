@@ -1,0 +1,40 @@
+// headless_test.cpp: the player run headless over the bundled world with a fixture home stack:
+// a click starts a handler that never ends, and Ctrl-Break stops it and the program.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "script_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_source(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
+    TempDir world;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy(e.path(), world.file(e.path().filename().string()));
+    compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
+    TempDir out;
+    // The release comes from its own step, so the break waits until its handler is running.
+    out.write("events.txt", "down 150 120\nup 150 120\nbreak\n");
+    // The time limit only keeps a faulty build from hanging the suite.
+    RunResult r = run_roamways("--headless --data " + world.path + " --events " +
+                                   out.file("events.txt") + " --dump-state " + out.file("dump.json"),
+                               "timeout 60");
+    EXPECT_EQ(r.status, 0) << r.output;
+    nlohmann::json dump = nlohmann::json::parse(out.read("dump.json"));
+    EXPECT_EQ(dump["globals"]["R"], "LOOPING");   // the handler ended inside the loop
+    EXPECT_GT(std::stoi(dump["globals"]["N"].get<std::string>()), 0);
+}
+
+}  // namespace
