@@ -1,5 +1,6 @@
 // Tests of the atlas's file handling: gettext catalogues, PNG writing and reading, flag reduction.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,11 @@ std::vector<uint8_t> catalogue(const std::vector<std::pair<std::string, std::str
       b.push_back(0);
     }
   return b;
+}
+
+// A scratch file of this test process (several suites may run at once on one machine).
+std::string scratch(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name)).string();
 }
 
 RgbaImage solid_halves(Rgb left, Rgb right, int w, int h) {
@@ -87,7 +93,7 @@ TEST(Png, PaletteFileRoundTripsAndRecordsItsPlaceOnTheCard) {
   img.width = 5;
   img.height = 3;
   for (int i = 0; i < 15; ++i) img.pixels.push_back(uint8_t(i));
-  std::string path = (std::filesystem::temp_directory_path() / "atlas_png_test.png").string();
+  std::string path = scratch("atlas_png_test.png");
   write_indexed_png(path, img, 179, 9);
   IndexedImage back = read_png_indexes(path);
   EXPECT_EQ(back.width, 5);
@@ -107,7 +113,7 @@ TEST(Png, PaletteFileRoundTripsAndRecordsItsPlaceOnTheCard) {
 }
 
 TEST(Png, ReadingAFileThatIsNoPngFails) {
-  std::string path = (std::filesystem::temp_directory_path() / "atlas_not_png.png").string();
+  std::string path = scratch("atlas_not_png.png");
   std::ofstream(path) << "\x89PNG\r\n\x1a\n but then nothing sensible";
   EXPECT_THROW(read_png_rgba(path), std::runtime_error);
   EXPECT_THROW(read_png_rgba(path + ".missing"), std::runtime_error);
@@ -155,7 +161,7 @@ TEST(FlagIcon, TypicalFlagInksKeepTheirHue) {
 
 TEST(FlagIcon, DrawsAnSvgFlag) {
   // A tricolour in the inks of a printed flag: navy, white and a dark red.
-  std::string path = (std::filesystem::temp_directory_path() / "atlas_flag_test.svg").string();
+  std::string path = scratch("atlas_flag_test.svg");
   std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">
     <rect width="214" height="480" fill="#002654"/><rect x="214" width="213" height="480" fill="#fff"/>
     <rect x="427" width="213" height="480" fill="#b01020"/></svg>)";
