@@ -68,10 +68,11 @@ int read_index(FILE* f, const std::string& path, uint32_t* ids, objtab1* tab, in
     if (std::fseek(f, 2 + 4 * n, SEEK_SET) != 0) return 0;
     for (; entries_read < keep && std::fread(b, 1, stackfmt::kObjEntry, f) == stackfmt::kObjEntry;
          ++entries_read)
-        tab[entries_read] = objtab1{le32(b), le32(b + 4), int16_t(le16(b + 8)),
-                                    int16_t(le16(b + 10))};
+        tab[entries_read] =
+            objtab1{le32(b), le32(b + 4), int16_t(le16(b + 8)), int16_t(le16(b + 10))};
     int whole = ids_read < entries_read ? ids_read : entries_read;
-    if (whole < keep) host_printf("%s: cut short after %d of %ld entries\n", path.c_str(), whole, n);
+    if (whole < keep)
+        host_printf("%s: cut short after %d of %ld entries\n", path.c_str(), whole, n);
     for (int i = whole; i < cap; ++i) ids[i] = 0;   // a number past the entries names no card
     return whole;
 }
@@ -89,7 +90,8 @@ void read_stack_block(const char* fname) {
         stack.length = uint32_t(stkflength);
     }
     stack.id = le32(b + stackfmt::kStackId);   // kept in the file's byte order
-    stack.Nbkgd = Nbkgd = cut_count(path + " backgrounds", be16(b + stackfmt::kStackNbkgd), kMaxBkgds);
+    stack.Nbkgd = Nbkgd =
+        cut_count(path + " backgrounds", be16(b + stackfmt::kStackNbkgd), kMaxBkgds);
     stack.currentbkgd = be32(b + stackfmt::kStackCurBkgd);
     stack.Ncard = Ncard = cut_count(path + " cards", be16(b + stackfmt::kStackNcard), kMaxCards);
     stack.currentcard = be32(b + stackfmt::kStackCurCard);
@@ -130,7 +132,7 @@ long pic_search(const s1* table, int count, int32_t id) {
     return -99;
 }
 
-}  // namespace
+}   // namespace
 
 void objinit() {
     cardobjtab = nullptr;
@@ -165,7 +167,8 @@ void objrd(const char* fname) {
         host_printf("objrd - Can not open bkgd idx file (%s), %s.\n", fname, std::strerror(errno));
     }
     if (FILE* f = stkcardidxopen(fname)) {
-        Ncard = NumberCard = read_index(f, name_of(fname, ".cdx"), Nsortcard, cardobjtab, kMaxCards);
+        Ncard = NumberCard =
+            read_index(f, name_of(fname, ".cdx"), Nsortcard, cardobjtab, kMaxCards);
         std::fclose(f);
     }
     ip1 = stkfileopen(fname);

@@ -35,14 +35,16 @@ void round_trip(const std::string& source) {
     write_files(built, first);
     std::string fname;
     for (const auto& [name, bytes] : first)
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".stk") fname = name.substr(0, name.size() - 4);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".stk")
+            fname = name.substr(0, name.size() - 4);
     stackread::Result r;
     std::string error;
     ASSERT_TRUE(stackread::read(built.path, fname, "pics", r, error)) << error;
     for (const auto& [path, pic] : r.pictures) {
         fs::create_directories(fs::path(dumped.file(path)).parent_path());
         if (pic.png) {
-            ASSERT_TRUE(picture::write_png(dumped.file(path), {pic.width, pic.height, pic.pixels}, error));
+            ASSERT_TRUE(
+                picture::write_png(dumped.file(path), {pic.width, pic.height, pic.pixels}, error));
         } else {
             dumped.write(path, std::string(pic.raw.begin(), pic.raw.end()));
         }
@@ -75,8 +77,8 @@ TEST(RoundTrip, ForeignPcxKeptAsItIs) {
 }
 
 TEST(Layout, RecordsAsThePlayerReadsThem) {
-    stackwrite::Files f = compile(read_file(STACK_FIXTURES "/sources/tour.src"),
-                                  STACK_FIXTURES "/sources");
+    stackwrite::Files f =
+        compile(read_file(STACK_FIXTURES "/sources/tour.src"), STACK_FIXTURES "/sources");
     const std::vector<uint8_t>& stk = f["TOUR.stk"];
     const uint8_t* s = stk.data();
     std::string script = "on startTour\r  pass startTour\rend startTour\rfunction lastLine";
@@ -103,9 +105,9 @@ TEST(Layout, RecordsAsThePlayerReadsThem) {
     std::string name = "\xA5 Back \xA5";
     std::string bscript = "on mouseUp\r  go back";
     EXPECT_EQ(be16(p), 30 + name.size() + 1 + bscript.size());
-    const uint8_t expect[30] = {0, 0,  0x00, 0x01, 0x01, 0x85, 0x01, 0x2C, 0xFF, 0xFC, 0x01, 0x55,
-                                0x02, 0x58, 0xC3, 9,    0x12, 0x34, 0x75, 0x31, 0xFF, 0xFF, 0, 21,
-                                0,    9,    1,    0,    0,    11};
+    const uint8_t expect[30] = {0,    0,    0x00, 0x01, 0x01, 0x85, 0x01, 0x2C, 0xFF, 0xFC,
+                                0x01, 0x55, 0x02, 0x58, 0xC3, 9,    0x12, 0x34, 0x75, 0x31,
+                                0xFF, 0xFF, 0,    21,   0,    9,    1,    0,    0,    11};
     for (int i = 2; i < 30; ++i) EXPECT_EQ(p[i], expect[i]) << "byte " << i;
     EXPECT_EQ(std::string(p + 30, p + 30 + name.size() + 1), name + '\0');
 
@@ -119,20 +121,20 @@ TEST(Layout, RecordsAsThePlayerReadsThem) {
     const uint8_t* contents = card + 54 + be16(card + 54);
     // Card field 2's empty text (owner -2: a 0 byte, padded), background field 2's styled
     // contents as given, card field 5's odd-length text.
-    const uint8_t want[] = {0xFF, 0xFE, 0, 1, 0, 0,
-                            0, 2, 0, 10, 0x80, 4, 1, 2, 's', 't', 'y', 'l', 'e', 'd',
-                            0xFF, 0xFB, 0, 4, 0, 'o', 'd', 'd'};
+    const uint8_t want[] = {0xFF, 0xFE, 0,   1,   0,   0,   0,    2,    0, 10, 0x80, 4,   1,   2,
+                            's',  't',  'y', 'l', 'e', 'd', 0xFF, 0xFB, 0, 4,  0,    'o', 'd', 'd'};
     EXPECT_EQ(be16(card + 52), sizeof want);
     EXPECT_TRUE(std::equal(std::begin(want), std::end(want), contents));
     EXPECT_EQ(std::string(contents + 28, contents + 28 + 11), std::string("First card\0", 11));
 
-    EXPECT_EQ(std::string(f["TOUR.nme"].begin(), f["TOUR.nme"].end()), "1 FIRST CARD\n8 SECOND\n9 \n");
+    EXPECT_EQ(std::string(f["TOUR.nme"].begin(), f["TOUR.nme"].end()),
+              "1 FIRST CARD\n8 SECOND\n9 \n");
     EXPECT_EQ(std::string(f["TOUR.tdx"].begin(), f["TOUR.tdx"].end()), "2\n0\nEMPTY\n1\nMulti\n");
     EXPECT_EQ(std::string(f["TOUR.txt"].begin(), f["TOUR.txt"].end()),
               std::string("\0line one\rline two\r\0", 20));
     EXPECT_EQ(f["TOUR.cgx"].size(), 848u);
     EXPECT_EQ(f["TOUR.bgx"].size(), 88u);
-    EXPECT_EQ(int32_t(le32(f["TOUR.cgx"].data())), -99);   // card 1 has no picture
+    EXPECT_EQ(int32_t(le32(f["TOUR.cgx"].data())), -99);       // card 1 has no picture
     int32_t card8 = int32_t(le32(f["TOUR.cgx"].data() + 4));   // the badge again, at 0 0
     EXPECT_GT(card8, int32_t(le32(f["TOUR.bgx"].data() + 4)));
     EXPECT_LT(size_t(card8), f["TOUR.grp"].size());
@@ -141,8 +143,8 @@ TEST(Layout, RecordsAsThePlayerReadsThem) {
 }
 
 TEST(Layout, FunctionIndexBucketsByHash) {
-    stackwrite::Files f = compile(read_file(STACK_FIXTURES "/sources/tour.src"),
-                                  STACK_FIXTURES "/sources");
+    stackwrite::Files f =
+        compile(read_file(STACK_FIXTURES "/sources/tour.src"), STACK_FIXTURES "/sources");
     std::string fun(f["TOUR.fun"].begin(), f["TOUR.fun"].end());
     std::istringstream in(fun);
     int found = 0;
@@ -176,20 +178,29 @@ TEST(Errors, FileLineAndMessage) {
         {"stack \"S\nfile S\n", "test.src:1: unterminated string"},
         {"stack \"S\"\nfile S\ncard 1\n", "test.src:3: a card needs a background"},
         {"stack \"S\"\nfile S\nbackground 1\ncard 2\ncard 2\n", "test.src:5: card id 2 used twice"},
-        {"stack \"S\"\nfile S\nbackground 1\n  rect 1 2 3 4\n", "test.src:4: 'rect' outside a button or field"},
-        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\n  rect 1 2 3\n", "test.src:5: 'rect' takes 4 values"},
-        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\n  style 256\n", "test.src:5: style must be a number"},
+        {"stack \"S\"\nfile S\nbackground 1\n  rect 1 2 3 4\n",
+         "test.src:4: 'rect' outside a button or field"},
+        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\n  rect 1 2 3\n",
+         "test.src:5: 'rect' takes 4 values"},
+        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\n  style 256\n",
+         "test.src:5: style must be a number"},
         {"stack \"S\"\nfile S\n| loose\n", "test.src:3: a text line outside"},
         {"stack \"S\"\nfile S\nscript\n: a\n| b\n", "test.src:5: a text line outside"},
         {"stack \"S\"\nfile S\nbackground 1\ncard 2 background 3\n", "test.src:4: no background 3"},
         {"stack \"A very long stack name\"\nfile S\n", "test.src:1: the stack needs a name"},
         {"stack \"S\"\nfile ../S\n", "test.src:1: a file name has no"},
-        {"stack \"S\"\nfile S\nbackground 1\n  picture \"x.png\" at 600 0\n", "test.src:4: x must be a number from 0 to 511"},
-        {"stack \"S\"\nfile S\nbackground 1\n  picture \"x.png\" packed at 1 0\n", "test.src:4: a packed picture lies at 0 0"},
-        {"stack \"S\"\nfile S\nbackground 1\n  picture \"missing.png\"\n", "test.src:4: missing.png: cannot read PNG"},
-        {"stack \"S\"\nfile S\nbackground 1\ncard 2\n  text 3 \"\\q\"\n", "test.src:5: unknown escape \\q"},
-        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\nbutton 1\n", "test.src:5: part id 1 used twice"},
-        {"stack \"S\"\nfile S\nbackground 1\ncard 2 \"a name that is much longer than thirty-eight\"\n",
+        {"stack \"S\"\nfile S\nbackground 1\n  picture \"x.png\" at 600 0\n",
+         "test.src:4: x must be a number from 0 to 511"},
+        {"stack \"S\"\nfile S\nbackground 1\n  picture \"x.png\" packed at 1 0\n",
+         "test.src:4: a packed picture lies at 0 0"},
+        {"stack \"S\"\nfile S\nbackground 1\n  picture \"missing.png\"\n",
+         "test.src:4: missing.png: cannot read PNG"},
+        {"stack \"S\"\nfile S\nbackground 1\ncard 2\n  text 3 \"\\q\"\n",
+         "test.src:5: unknown escape \\q"},
+        {"stack \"S\"\nfile S\nbackground 1\nbutton 1\nbutton 1\n",
+         "test.src:5: part id 1 used twice"},
+        {"stack \"S\"\nfile S\nbackground 1\ncard 2 \"a name that is much longer than "
+         "thirty-eight\"\n",
          "test.src:4: a card name has at most 38 characters"},
     };
     for (const ErrorCase& c : cases) {
@@ -226,7 +237,8 @@ TEST(Errors, LimitsOfTheTables) {
     src = "stack \"S\"\nfile S\nbackground 1\ncard 1\n";
     for (int i = 1; i <= 51; ++i) src += "field " + std::to_string(i) + "\n";
     fails(src, "t.src:4: more than 50 fields");
-    src = "stack \"S\"\nfile S\nbackground 1\ncard 1\n  text 1 \"" + std::string(14000, 'x') + "\"\n";
+    src =
+        "stack \"S\"\nfile S\nbackground 1\ncard 1\n  text 1 \"" + std::string(14000, 'x') + "\"\n";
     fails(src, "t.src:4: part contents longer than 13900 bytes");
 }
 
@@ -237,13 +249,16 @@ TEST(Warnings, HandlersThePlayerCannotKeep) {
     stackwrite::Files files;
     std::string script;
     for (int i = 0; i < 41; ++i) script += "on h" + std::to_string(i) + "\r";
-    std::string src = "stack \"S\"\nfile S\nscript \"on aNameLongerThanNineteen\"\nbackground 1\ncard 2\n  script \"" +
-                      script + "\"\n  text 4 \"x\"\n";
+    std::string src =
+        "stack \"S\"\nfile S\nscript \"on aNameLongerThanNineteen\"\nbackground 1\ncard 2\n  "
+        "script \"" +
+        script + "\"\n  text 4 \"x\"\n";
     ASSERT_TRUE(stacksrc::parse(src, "w.src", s, error)) << error;
     ASSERT_TRUE(stackwrite::build(s, "", files, warnings, error)) << error;
     std::string all;
     for (const auto& w : warnings) all += w + "\n";
-    EXPECT_THAT(all, HasSubstr("w.src:1: warning: stack handler ANAMELONGERTHANNINETEEN cannot go"));
+    EXPECT_THAT(all,
+                HasSubstr("w.src:1: warning: stack handler ANAMELONGERTHANNINETEEN cannot go"));
     EXPECT_THAT(all, HasSubstr("w.src:5: warning: 41 handlers: the player keeps the first 40"));
     EXPECT_THAT(all, HasSubstr("w.src:7: warning: no card field 4"));
     std::string fun(files["S.fun"].begin(), files["S.fun"].end());
@@ -265,11 +280,11 @@ TEST(Pictures, PcxHeaderAndRunLength) {
     EXPECT_EQ(le16(&out[6]), 40);
     EXPECT_EQ(le16(&out[8]), 115);   // the last column
     EXPECT_EQ(le16(&out[10]), 41);
-    EXPECT_EQ(out[12], 1);           // transparent
+    EXPECT_EQ(out[12], 1);   // transparent
     EXPECT_EQ(out[65], 4);
     EXPECT_EQ(le16(&out[66]), 2);
-    const uint8_t data[] = {0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF,   // row 0, planes 0-3
-                            0xC2, 0x00, 0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF};  // row 1
+    const uint8_t data[] = {0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF,    // row 0, planes 0-3
+                            0xC2, 0x00, 0xC2, 0xFF, 0xC2, 0xFF, 0xC2, 0xFF};   // row 1
     EXPECT_TRUE(std::equal(std::begin(data), std::end(data), out.begin() + 128));
 
     // One plane at x 100: xmax holds the width (the player takes xmax as the width).
@@ -281,9 +296,9 @@ TEST(Pictures, PcxHeaderAndRunLength) {
     EXPECT_EQ(out[65], 1);
     EXPECT_EQ(le16(&out[66]), 26);   // 200 pixels in an even number of bytes
     EXPECT_EQ(out[12], 0);
-    EXPECT_EQ(out[128], 0xC1);       // a byte of 0xC0 or above goes as a run of one
+    EXPECT_EQ(out[128], 0xC1);   // a byte of 0xC0 or above goes as a run of one
     EXPECT_EQ(out[129], 0xC0);
-    EXPECT_EQ(out[130], 0xD9);       // then 25 black bytes
+    EXPECT_EQ(out[130], 0xD9);   // then 25 black bytes
     EXPECT_EQ(out[131], 0x00);
     picture::Decoded d;
     ASSERT_TRUE(picture::decode_picture(out.data(), out.size(), d, error)) << error;
@@ -370,9 +385,17 @@ TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
     open_headless(dir);
     FILE* grp = host_fopen("ROAMWAYS.grp", "rb");
     ASSERT_NE(grp, nullptr);
-    struct Case { const char* png; long offset; int x, y; int planes; bool packed; };
+    struct Case {
+        const char* png;
+        long offset;
+        int x, y;
+        int planes;
+        bool packed;
+    };
     const std::string bgx = dir.read("ROAMWAYS.bgx"), cgx = dir.read("ROAMWAYS.cgx");
-    auto at = [](const std::string& f, int i) { return long(int32_t(le32(reinterpret_cast<const uint8_t*>(f.data()) + 4 * i))); };
+    auto at = [](const std::string& f, int i) {
+        return long(int32_t(le32(reinterpret_cast<const uint8_t*>(f.data()) + 4 * i)));
+    };
     const Case cases[] = {
         {"title.png", at(bgx, 0), 0, 0, 4, false},
         {"globe.png", at(bgx, 1), 0, 0, 4, true},
@@ -386,7 +409,8 @@ TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
         SCOPED_TRACE(c.png);
         picture::Image img;
         std::string error;
-        ASSERT_TRUE(picture::read_png(CONTENT_STACKS "/pictures/" + std::string(c.png), img, error));
+        ASSERT_TRUE(
+            picture::read_png(CONTENT_STACKS "/pictures/" + std::string(c.png), img, error));
         for (auto& b : buf) std::fill(b.begin(), b.end(), 0);
         pcxtodisplay_at(grp, c.offset, planes);
         EXPECT_EQ(pict_flag, c.packed ? 1 : 0);
@@ -428,10 +452,12 @@ TEST(Tools, CommandLines) {
     std::string bin = fs::path(ROAMWAYS_BIN).parent_path().string();
     TempDir dir;
     dir.write("bad.src", "stack \"S\"\nfile S\nnonsense\n");
-    std::string cmd = bin + "/stackc -o " + dir.path + " " + dir.file("bad.src") + " 2>" + dir.file("err");
+    std::string cmd =
+        bin + "/stackc -o " + dir.path + " " + dir.file("bad.src") + " 2>" + dir.file("err");
     EXPECT_NE(std::system(cmd.c_str()), 0);
     EXPECT_EQ(dir.read("err"), dir.file("bad.src") + ":3: unknown word 'nonsense'\n");
-    cmd = bin + "/stackc -o " + dir.path + " " STACK_FIXTURES "/sources/tour.src 2>" + dir.file("err");
+    cmd = bin + "/stackc -o " + dir.path + " " STACK_FIXTURES "/sources/tour.src 2>" +
+          dir.file("err");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << dir.read("err");
     EXPECT_THAT(dir.read("err"), HasSubstr("tour.src:58: warning: no background field 9"));
     cmd = bin + "/stackdump -d " + dir.path + " TOUR --list >" + dir.file("list");
@@ -445,4 +471,4 @@ TEST(Tools, CommandLines) {
     EXPECT_NE(std::system((bin + "/stackdump -d " + dir.path + " NONE 2>/dev/null").c_str()), 0);
 }
 
-}  // namespace
+}   // namespace

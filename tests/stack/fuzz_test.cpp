@@ -37,7 +37,7 @@ std::string mutate(std::string bytes, std::mt19937& rng) {
         case 3:   // random bytes appended
             for (int i = 0, n = int(rng() % 64); i < n; ++i) bytes += char(rng());
             break;
-        default:  // a byte run duplicated
+        default:   // a byte run duplicated
             if (!bytes.empty()) {
                 size_t at = pick(bytes.size()), len = pick(bytes.size() - at + 1);
                 bytes.insert(at, bytes.substr(at, len));
@@ -98,8 +98,8 @@ TEST(Fuzz, PlayerReadsMutatedStacks) {
 
 TEST(Fuzz, DumperReadsMutatedStacks) {
     TempDir pristine, dir;
-    write_files(pristine, compile(read_file(STACK_FIXTURES "/sources/tour.src"),
-                                  STACK_FIXTURES "/sources"));
+    write_files(pristine,
+                compile(read_file(STACK_FIXTURES "/sources/tour.src"), STACK_FIXTURES "/sources"));
     const char* names[] = {"TOUR.stk", "TOUR.cdx", "TOUR.bdx", "TOUR.cgx", "TOUR.bgx",
                            "TOUR.grp", "TOUR.tdx", "TOUR.txt", "stacktab", "start"};
     for (const char* n : names) dir.write(n, pristine.read(n));
@@ -128,10 +128,11 @@ TEST(Fuzz, PictureDecoderOnMutatedPictures) {
         const std::vector<uint8_t>& base = round % 2 ? packed : pcx;
         std::string m = mutate(std::string(base.begin(), base.end()), rng);
         picture::Decoded d;
-        if (picture::decode_picture(reinterpret_cast<const uint8_t*>(m.data()), m.size(), d, error)) {
+        if (picture::decode_picture(reinterpret_cast<const uint8_t*>(m.data()), m.size(), d,
+                                    error)) {
             EXPECT_EQ(d.image.pixels.size(), size_t(d.image.width) * size_t(d.image.height));
         }
     }
 }
 
-}  // namespace
+}   // namespace

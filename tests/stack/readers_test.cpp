@@ -38,7 +38,8 @@ TEST(StackTable, ReadsNamesAndFileNames) {
         {"2\nNation Stack\nSMALL extra words\nSecond\n  OTHER\n", 2, "Nation Stack", "SMALL", ""},
         {"1\r\nWith CR LF\r\nSMALL\r\n", 1, "With CR LF", "SMALL", ""},
         {"3 stacks\nA\nSMALL\nB\nB\nC\nC\n", 2, "A", "SMALL", "stacktab: 3 stacks, only 2 kept"},
-        {"1\nA name of twenty-five ch\nSMALL\n", 1, "A name of twenty-fi", "SMALL", "longer than 19"},
+        {"1\nA name of twenty-five ch\nSMALL\n", 1, "A name of twenty-fi", "SMALL",
+         "longer than 19"},
         {"1\nA\nLONGFILENAME\n", 1, "A", "LONGFILEN", "longer than 9"},
         {"2\nOnly one\nSMALL\n", 1, "Only one", "SMALL", "cut short after 1 of 2"},
     };
@@ -53,8 +54,10 @@ TEST(StackTable, ReadsNamesAndFileNames) {
         EXPECT_EQ(nstack, c.nstack);
         EXPECT_STREQ(stacktab[0].stakname, c.name0);
         EXPECT_STREQ(stacktab[0].filename, c.file0);
-        if (*c.message) EXPECT_THAT(said, HasSubstr(c.message));
-        else EXPECT_EQ(said, "");
+        if (*c.message)
+            EXPECT_THAT(said, HasSubstr(c.message));
+        else
+            EXPECT_EQ(said, "");
         host_close();
     }
 }
@@ -224,7 +227,8 @@ TEST(HandlerScan, TablesDoNotOverflow) {
     EXPECT_STREQ(bfunc[39].dname, "H39");
 
     script = "on averyveryverylonghandlername\r";
-    src = "stack \"S\"\nfile S\nbackground 1\ncard 2 \"N\"\n  script " + stacksrc::quote(script) + "\n";
+    src = "stack \"S\"\nfile S\nbackground 1\ncard 2 \"N\"\n  script " + stacksrc::quote(script) +
+          "\n";
     TempDir dir2;
     compile_world(dir2, src);
     host_close();
@@ -244,7 +248,10 @@ TEST(FunctionIndex, ReadsBucketsAndRefusesBadOnes) {
     EXPECT_EQ(funhashsrh("IH"), 9);
     EXPECT_EQ(funhashsrh("Hi"), -99);
 
-    struct Bad { const char* text; const char* message; };
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
     const Bad bad[] = {
         {"0\n-4\n", "bad item count in bucket 1"},
         {"1 TOOLONGNAMEOFAHANDLERX 5\n", "longer than 19 characters"},
@@ -357,11 +364,13 @@ TEST(Limits, TextResourceIndex) {
     TempDir dir;
     open_headless(dir);
     std::string tdx = "143\n";
-    for (int i = 0; i < 143; ++i) tdx += std::to_string(i * 10) + "\nname " + std::to_string(i) + "\n";
+    for (int i = 0; i < 143; ++i)
+        tdx += std::to_string(i * 10) + "\nname " + std::to_string(i) + "\n";
     dir.write("T.tdx", tdx);
     testing::internal::CaptureStderr();
     rdtextidx("T.tdx");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("T.tdx: 143 text resources, only 142 kept"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("T.tdx: 143 text resources, only 142 kept"));
     EXPECT_EQ(Ntext, 142u);
     EXPECT_STREQ(textidx[141].name, "NAME 141");
     EXPECT_EQ(textidx[141].loc, 1410u);
@@ -376,7 +385,7 @@ TEST(Limits, TextResourceIndex) {
     EXPECT_EQ(Ntext, 1u);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -405,4 +414,4 @@ TEST(SavedPlanes, DumpAndRestore) {
     bkgdbuf[0] = nullptr;
 }
 
-}  // namespace
+}   // namespace

@@ -92,12 +92,15 @@ struct Reader {
 
     size_t parts(const uint8_t* rec, size_t at, size_t size, int count, size_t loc, Object& o) {
         for (int i = 0; i < count; ++i) {
-            if (at + fmt::kPartHeader > size) throw Fail{"part runs past its record at " + std::to_string(loc)};
+            if (at + fmt::kPartHeader > size)
+                throw Fail{"part runs past its record at " + std::to_string(loc)};
             const uint8_t* p = rec + at;
             size_t len = be16(p);
-            if (len < size_t(fmt::kPartHeader) || at + len > size) throw Fail{"bad part length at " + std::to_string(loc + at)};
+            if (len < size_t(fmt::kPartHeader) || at + len > size)
+                throw Fail{"bad part length at " + std::to_string(loc + at)};
             if (p[fmt::kPartKind] != fmt::kKindButton && p[fmt::kPartKind] != fmt::kKindField)
-                throw Fail{"part of kind " + std::to_string(p[fmt::kPartKind]) + " at " + std::to_string(loc + at)};
+                throw Fail{"part of kind " + std::to_string(p[fmt::kPartKind]) + " at " +
+                           std::to_string(loc + at)};
             Part q;
             q.field = p[fmt::kPartKind] == fmt::kKindField;
             q.id = be16(p + fmt::kPartId);
@@ -117,12 +120,13 @@ struct Reader {
             q.height = be16(p + fmt::kPartHeight);
             std::string area(p + fmt::kPartHeader, p + len);
             size_t z = area.find('\0');
-            if (z == std::string::npos) throw Fail{"part name without its zero byte at " + std::to_string(loc + at)};
+            if (z == std::string::npos)
+                throw Fail{"part name without its zero byte at " + std::to_string(loc + at)};
             q.name = area.substr(0, z);
             q.script = area.substr(z + 1);
             list << "  " << hexpos(loc + at) << " " << (q.field ? "field " : "button ") << q.id
-                 << " length " << len << " rect " << q.left << "," << q.top << "," << q.right
-                 << "," << q.bottom << " style " << int(q.style) << " name " << stacksrc::quote(q.name)
+                 << " length " << len << " rect " << q.left << "," << q.top << "," << q.right << ","
+                 << q.bottom << " style " << int(q.style) << " name " << stacksrc::quote(q.name)
                  << " script " << q.script.size() << " bytes\n";
             o.parts.push_back(q);
             at += len;
@@ -137,7 +141,8 @@ struct Reader {
         o.bmpflag = e.bmpflag;
         list << hexpos(e.loc) << " background " << o.id << " size " << e.size << " cards "
              << be16(rec + fmt::kBkgdNcards) << " parts " << be16(rec + fmt::kBkgdNparts) << "\n";
-        size_t end = parts(rec, fmt::kBkgdParts, size_t(e.size), be16(rec + fmt::kBkgdNparts), e.loc, o);
+        size_t end =
+            parts(rec, fmt::kBkgdParts, size_t(e.size), be16(rec + fmt::kBkgdNparts), e.loc, o);
         o.script.assign(rec + end, rec + e.size);
         list << "  " << hexpos(e.loc + end) << " script " << o.script.size() << " bytes\n";
         picture(o, i < locs.size() ? locs[i] : kNoPictureLoc, "background-" + std::to_string(o.id));
@@ -156,22 +161,28 @@ struct Reader {
              << " parts " << nparts << " contents " << ncont << " (" << clen << " bytes)\n";
         size_t at = parts(rec, fmt::kCardParts, size_t(e.size), nparts, e.loc, o);
         size_t end = at + clen;
-        if (end > size_t(e.size)) throw Fail{"contents of card " + std::to_string(o.id) + " run past the record"};
+        if (end > size_t(e.size))
+            throw Fail{"contents of card " + std::to_string(o.id) + " run past the record"};
         for (int k = 0; k < ncont; ++k) {
-            if (at + fmt::kContentsHead > end) throw Fail{"contents entry past its area in card " + std::to_string(o.id)};
+            if (at + fmt::kContentsHead > end)
+                throw Fail{"contents entry past its area in card " + std::to_string(o.id)};
             stacksrc::Contents c;
             c.owner = int16_t(be16(rec + at));
             size_t len = be16(rec + at + 2);
-            if (at + fmt::kContentsHead + len > end) throw Fail{"contents entry too long in card " + std::to_string(o.id)};
+            if (at + fmt::kContentsHead + len > end)
+                throw Fail{"contents entry too long in card " + std::to_string(o.id)};
             c.bytes.assign(rec + at + 4, rec + at + 4 + len);
-            list << "  " << hexpos(e.loc + at) << " contents owner " << c.owner << " length " << len << "\n";
+            list << "  " << hexpos(e.loc + at) << " contents owner " << c.owner << " length " << len
+                 << "\n";
             o.contents.push_back(c);
             at += fmt::kContentsHead + len + len % 2;
         }
-        if (at != end) throw Fail{"contents of card " + std::to_string(o.id) + " do not fill their area"};
+        if (at != end)
+            throw Fail{"contents of card " + std::to_string(o.id) + " do not fill their area"};
         std::string area(rec + end, rec + e.size);
         size_t z = area.find('\0');
-        if (z == std::string::npos) throw Fail{"card " + std::to_string(o.id) + ": name without its zero byte"};
+        if (z == std::string::npos)
+            throw Fail{"card " + std::to_string(o.id) + ": name without its zero byte"};
         o.name = area.substr(0, z);
         o.script = area.substr(z + 1);
         list << "  " << hexpos(e.loc + end) << " name " << stacksrc::quote(o.name) << ", script "
@@ -187,7 +198,9 @@ struct Reader {
     // A picture is kept as PNG when our encoder gives its bytes back; else as it is.
     void picture(Object& o, int32_t loc, const std::string& name) {
         if (loc == kNoPictureLoc) return;
-        if (loc < 0 || size_t(loc) >= grp.size()) throw Fail{"picture of " + name + " at " + std::to_string(loc) + " is outside " + fname + ".grp"};
+        if (loc < 0 || size_t(loc) >= grp.size())
+            throw Fail{"picture of " + name + " at " + std::to_string(loc) + " is outside " +
+                       fname + ".grp"};
         o.has_picture = true;
         if (auto it = named.find(loc); it != named.end()) {
             o.picture = kind_of(it->second);
@@ -210,8 +223,9 @@ struct Reader {
                 pf.width = d.image.width;
                 pf.height = d.image.height;
                 pf.pixels = d.image.pixels;
-                p.kind = d.packed ? stacksrc::Picture::Packed
-                                  : d.options.planes == 1 ? stacksrc::Picture::Pcx1 : stacksrc::Picture::Pcx4;
+                p.kind = d.packed                ? stacksrc::Picture::Packed
+                         : d.options.planes == 1 ? stacksrc::Picture::Pcx1
+                                                 : stacksrc::Picture::Pcx4;
                 p.x = d.options.x;
                 p.y = d.options.y;
                 p.transparent = d.options.transparent;
@@ -223,7 +237,8 @@ struct Reader {
             pf.raw.assign(grp.begin() + loc, grp.begin() + long(end));
         }
         p.path = picdir + "/" + name + (pf.png ? ".png" : ".pcx");
-        list << "  picture at " << fname << ".grp " << hexpos(size_t(loc)) << " -> " << p.path << "\n";
+        list << "  picture at " << fname << ".grp " << hexpos(size_t(loc)) << " -> " << p.path
+             << "\n";
         named[loc] = p.path;
         r.pictures[p.path] = pf;
         o.picture = p;
@@ -249,19 +264,22 @@ struct Reader {
 
     void texts() {
         Bytes tdx, txt;
-        if (!slurp(dir + "/" + fname + ".tdx", tdx) || !slurp(dir + "/" + fname + ".txt", txt)) return;
+        if (!slurp(dir + "/" + fname + ".tdx", tdx) || !slurp(dir + "/" + fname + ".txt", txt))
+            return;
         std::istringstream in(line_of(tdx));
         std::string line;
         std::getline(in, line);
         long n = std::strtol(line.c_str(), nullptr, 10);
         for (long i = 0; i < n; ++i) {
             std::string loc, name;
-            if (!std::getline(in, loc) || !std::getline(in, name)) throw Fail{fname + ".tdx: cut short"};
+            if (!std::getline(in, loc) || !std::getline(in, name))
+                throw Fail{fname + ".tdx: cut short"};
             size_t at = std::strtoul(loc.c_str(), nullptr, 10);
             if (at > txt.size()) throw Fail{fname + ".tdx: offset past " + fname + ".txt"};
             auto z = std::find(txt.begin() + long(at), txt.end(), uint8_t(0));
             r.stack.texts.push_back({name, std::string(txt.begin() + long(at), z), 0});
-            list << hexpos(at) << " resource " << stacksrc::quote(name) << " in " << fname << ".txt\n";
+            list << hexpos(at) << " resource " << stacksrc::quote(name) << " in " << fname
+                 << ".txt\n";
         }
     }
 
@@ -279,7 +297,8 @@ struct Reader {
             if (file != fname) continue;
             r.stack.name = name;
             Bytes st;
-            if (i == 0 && slurp(dir + "/start", st)) r.stack.start = int(std::strtol(line_of(st).c_str(), nullptr, 10));
+            if (i == 0 && slurp(dir + "/start", st))
+                r.stack.start = int(std::strtol(line_of(st).c_str(), nullptr, 10));
         }
     }
 
@@ -287,16 +306,19 @@ struct Reader {
         stk = need(".stk");
         world();
         r.stack.file = fname;
-        if (stk.size() < size_t(fmt::kStackHeader)) throw Fail{fname + ".stk: shorter than its stack block header"};
+        if (stk.size() < size_t(fmt::kStackHeader))
+            throw Fail{fname + ".stk: shorter than its stack block header"};
         size_t length = be32(&stk[fmt::kStackLength]);
-        if (length < size_t(fmt::kStackHeader) || length > stk.size()) throw Fail{fname + ".stk: bad stack block length " + std::to_string(length)};
+        if (length < size_t(fmt::kStackHeader) || length > stk.size())
+            throw Fail{fname + ".stk: bad stack block length " + std::to_string(length)};
         r.stack.id = be32(&stk[fmt::kStackId]);
         r.stack.current_bkgd = be32(&stk[fmt::kStackCurBkgd]);
         r.stack.current_card = be32(&stk[fmt::kStackCurCard]);
         r.stack.script.assign(stk.begin() + fmt::kStackHeader, stk.begin() + long(length));
-        list << hexpos(0) << " stack block length " << length << " backgrounds " << be16(&stk[fmt::kStackNbkgd])
-             << " cards " << be16(&stk[fmt::kStackNcard]) << "\n"
-             << hexpos(fmt::kStackHeader) << " stack script " << r.stack.script.size() << " bytes\n";
+        list << hexpos(0) << " stack block length " << length << " backgrounds "
+             << be16(&stk[fmt::kStackNbkgd]) << " cards " << be16(&stk[fmt::kStackNcard]) << "\n"
+             << hexpos(fmt::kStackHeader) << " stack script " << r.stack.script.size()
+             << " bytes\n";
         slurp(dir + "/" + fname + ".grp", grp);
         std::vector<int32_t> bl = locs(".bgx", kMaxBkgds), cl = locs(".cgx", kMaxCards);
         std::vector<uint32_t> bids, cids;
@@ -314,7 +336,7 @@ struct Reader {
     }
 };
 
-}  // namespace
+}   // namespace
 
 bool read(const std::string& dir, const std::string& fname, const std::string& picture_dir,
           Result& out, std::string& error) {
@@ -329,4 +351,4 @@ bool read(const std::string& dir, const std::string& fname, const std::string& p
     return true;
 }
 
-}  // namespace stackread
+}   // namespace stackread

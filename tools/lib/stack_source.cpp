@@ -36,7 +36,10 @@ std::vector<Token> tokenize(const std::string& line) {
     size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') break;
         if (c != '"') {
             size_t j = i;
@@ -49,8 +52,14 @@ std::vector<Token> tokenize(const std::string& line) {
         for (++i;; ++i) {
             if (i >= line.size()) throw Fail{"unterminated string"};
             c = line[i];
-            if (c == '"') { ++i; break; }
-            if (c != '\\') { s += c; continue; }
+            if (c == '"') {
+                ++i;
+                break;
+            }
+            if (c != '\\') {
+                s += c;
+                continue;
+            }
             if (++i >= line.size()) throw Fail{"unterminated string"};
             switch (line[i]) {
                 case 'r': s += '\r'; break;
@@ -96,8 +105,8 @@ struct Parser {
     void need(size_t lo, size_t hi) {
         if (t.size() < lo || t.size() > hi)
             throw Fail{"'" + t[0].text + "' takes " +
-                       (lo == hi ? std::to_string(lo - 1) : std::to_string(lo - 1) + " to " +
-                                                                 std::to_string(hi - 1)) +
+                       (lo == hi ? std::to_string(lo - 1)
+                                 : std::to_string(lo - 1) + " to " + std::to_string(hi - 1)) +
                        " values"};
     }
     std::string text_at(size_t i) {
@@ -130,13 +139,26 @@ struct Parser {
     }
 
     void stack_word(const std::string& w) {
-        if (w == "stack") { need(2, 2); s.name = text_at(1); }
-        else if (w == "file") { need(2, 2); s.file = t[1].text; }
-        else if (w == "id" && !obj) { need(2, 2); s.id = uint32_t(number(t[1], 0, 4294967295L, "id")); }
-        else if (w == "current-background") { need(2, 2); s.current_bkgd = uint32_t(number(t[1], 0, 4294967295L, "id")); }
-        else if (w == "current-card") { need(2, 2); s.current_card = uint32_t(number(t[1], 0, 4294967295L, "id")); }
-        else if (w == "start") { need(2, 2); s.start = int(number(t[1], 0, 32767, "start")); }
-        else throw Fail{"unknown word '" + w + "'"};
+        if (w == "stack") {
+            need(2, 2);
+            s.name = text_at(1);
+        } else if (w == "file") {
+            need(2, 2);
+            s.file = t[1].text;
+        } else if (w == "id" && !obj) {
+            need(2, 2);
+            s.id = uint32_t(number(t[1], 0, 4294967295L, "id"));
+        } else if (w == "current-background") {
+            need(2, 2);
+            s.current_bkgd = uint32_t(number(t[1], 0, 4294967295L, "id"));
+        } else if (w == "current-card") {
+            need(2, 2);
+            s.current_card = uint32_t(number(t[1], 0, 4294967295L, "id"));
+        } else if (w == "start") {
+            need(2, 2);
+            s.start = int(number(t[1], 0, 32767, "start"));
+        } else
+            throw Fail{"unknown word '" + w + "'"};
     }
 
     void object_word(const std::string& w, int line) {
@@ -176,7 +198,11 @@ struct Parser {
             return;
         }
         if (w == "picture") return picture(need_obj("picture"), line);
-        if (w == "bmpflag") { need(2, 2); need_obj("bmpflag").bmpflag = int(number(t[1], -32768, 32767, "bmpflag")); return; }
+        if (w == "bmpflag") {
+            need(2, 2);
+            need_obj("bmpflag").bmpflag = int(number(t[1], -32768, 32767, "bmpflag"));
+            return;
+        }
         if (w == "text" || w == "bgtext") {
             Object& o = need_card(w.c_str());
             if (t.size() < 2) throw Fail{"'" + w + "' needs a field id"};
@@ -246,9 +272,9 @@ struct Parser {
     }
 
     void part_word(const std::string& w) {
-        static const char* const words[] = {"rect", "style", "hidden", "flags", "showname",
-                                            "hilite", "display", "icon", "font", "size",
-                                            "height", "align", "textstyle", "kept"};
+        static const char* const words[] = {"rect",   "style",   "hidden",    "flags", "showname",
+                                            "hilite", "display", "icon",      "font",  "size",
+                                            "height", "align",   "textstyle", "kept"};
         bool known = false;
         for (const char* k : words) known |= w == k;
         if (!known) throw Fail{"unknown word '" + w + "'"};
@@ -267,19 +293,37 @@ struct Parser {
             need(2, 2);
             auto it = kStyles.find(t[1].text);
             p.style = uint8_t(it != kStyles.end() ? it->second : number(t[1], 0, 255, "style"));
-        } else if (w == "hidden") { need(1, 1); p.flags |= 0x80; }
-        else if (w == "flags") { need(2, 2); p.flags = uint8_t((p.flags & 0x80) | number(t[1], 0, 127, "flags")); }
-        else if (w == "showname") { need(1, 1); p.display |= 0x80; }
-        else if (w == "hilite") { need(1, 1); p.display |= 0x40; }
-        else if (w == "display") { need(2, 2); p.display = uint8_t((p.display & 0xC0) | number(t[1], 0, 63, "display")); }
-        else if (w == "icon") p.icon = num16("icon");
-        else if (w == "font") p.font = num16("font");
-        else if (w == "size") p.size = num16("size");
-        else if (w == "height") p.height = num16("height");
-        else if (w == "align") p.align = num16("align");
-        else if (w == "textstyle") p.textstyle = num16("textstyle");
-        else if (w == "kept") p.kept = num16("kept");
-        else throw Fail{"unknown word '" + w + "'"};
+        } else if (w == "hidden") {
+            need(1, 1);
+            p.flags |= 0x80;
+        } else if (w == "flags") {
+            need(2, 2);
+            p.flags = uint8_t((p.flags & 0x80) | number(t[1], 0, 127, "flags"));
+        } else if (w == "showname") {
+            need(1, 1);
+            p.display |= 0x80;
+        } else if (w == "hilite") {
+            need(1, 1);
+            p.display |= 0x40;
+        } else if (w == "display") {
+            need(2, 2);
+            p.display = uint8_t((p.display & 0xC0) | number(t[1], 0, 63, "display"));
+        } else if (w == "icon")
+            p.icon = num16("icon");
+        else if (w == "font")
+            p.font = num16("font");
+        else if (w == "size")
+            p.size = num16("size");
+        else if (w == "height")
+            p.height = num16("height");
+        else if (w == "align")
+            p.align = num16("align");
+        else if (w == "textstyle")
+            p.textstyle = num16("textstyle");
+        else if (w == "kept")
+            p.kept = num16("kept");
+        else
+            throw Fail{"unknown word '" + w + "'"};
     }
 
     void line(const std::string& raw, int n) {
@@ -290,8 +334,10 @@ struct Parser {
             if (!text.empty() && text[0] == ' ') text.erase(0, 1);
             if (!text.empty() && text.back() == '\r') text.pop_back();
             *block += text;
-            if (raw[a] == '|') *block += '\r';
-            else block_closed = true;
+            if (raw[a] == '|')
+                *block += '\r';
+            else
+                block_closed = true;
             return;
         }
         t = tokenize(raw);
@@ -312,17 +358,23 @@ struct Parser {
 };
 
 void check(const Stack& s) {
-    auto fail = [&](int line, const std::string& m) { throw Fail{std::to_string(line) + "\x01" + m}; };
-    if (s.name.empty() || s.name.size() > 19) fail(1, "the stack needs a name of 1 to 19 characters");
-    if (s.file.empty() || s.file.size() > 9) fail(1, "the stack needs a file name of 1 to 9 characters");
+    auto fail = [&](int line, const std::string& m) {
+        throw Fail{std::to_string(line) + "\x01" + m};
+    };
+    if (s.name.empty() || s.name.size() > 19)
+        fail(1, "the stack needs a name of 1 to 19 characters");
+    if (s.file.empty() || s.file.size() > 9)
+        fail(1, "the stack needs a file name of 1 to 9 characters");
     for (char c : s.file)
         if (c == '/' || c == '\\' || c == '.') fail(1, "a file name has no '/', '\\' or '.'");
     std::map<uint32_t, int> ids;
     for (const Object& b : s.bkgds)
-        if (!ids.emplace(b.id, b.line).second) fail(b.line, "background id " + std::to_string(b.id) + " used twice");
+        if (!ids.emplace(b.id, b.line).second)
+            fail(b.line, "background id " + std::to_string(b.id) + " used twice");
     ids.clear();
     for (const Object& c : s.cards) {
-        if (!ids.emplace(c.id, c.line).second) fail(c.line, "card id " + std::to_string(c.id) + " used twice");
+        if (!ids.emplace(c.id, c.line).second)
+            fail(c.line, "card id " + std::to_string(c.id) + " used twice");
         bool found = false;
         for (const Object& b : s.bkgds) found |= b.id == c.bkgd;
         if (!found) fail(c.line, "no background " + std::to_string(c.bkgd));
@@ -339,7 +391,7 @@ void check(const Stack& s) {
         }
 }
 
-}  // namespace
+}   // namespace
 
 bool parse(const std::string& text, const std::string& filename, Stack& out, std::string& error) {
     out = Stack{};
@@ -372,12 +424,18 @@ std::string quote(const std::string& bytes) {
     std::string q = "\"";
     for (char ch : bytes) {
         uint8_t c = uint8_t(ch);
-        if (c == '"' || c == '\\') q += '\\', q += ch;
-        else if (c == '\r') q += "\\r";
-        else if (c == '\n') q += "\\n";
-        else if (c == '\t') q += "\\t";
-        else if (c < 0x20 || c >= 0x7F) q += "\\x", q += hex[c >> 4], q += hex[c & 15];
-        else q += ch;
+        if (c == '"' || c == '\\')
+            q += '\\', q += ch;
+        else if (c == '\r')
+            q += "\\r";
+        else if (c == '\n')
+            q += "\\n";
+        else if (c == '\t')
+            q += "\\t";
+        else if (c < 0x20 || c >= 0x7F)
+            q += "\\x", q += hex[c >> 4], q += hex[c & 15];
+        else
+            q += ch;
     }
     return q + "\"";
 }
@@ -450,15 +508,19 @@ void write_object(std::ostringstream& o, const Object& b, bool card) {
         if (p.transparent) o << " transparent";
         o << "\n";
     }
-    if (b.bmpflag != -1 && b.bmpflag != (b.has_picture ? 1 : 0)) o << "  bmpflag " << b.bmpflag << "\n";
+    if (b.bmpflag != -1 && b.bmpflag != (b.has_picture ? 1 : 0))
+        o << "  bmpflag " << b.bmpflag << "\n";
     block(o, "script", b.script, "  ");
     for (const Contents& c : b.contents) {
         bool plain = !c.bytes.empty() && c.bytes[0] == 0;
         if (plain) {
-            std::string head = (c.owner < 0 ? "text " : "bgtext ") + std::to_string(c.owner < 0 ? -c.owner : c.owner);
+            std::string head = (c.owner < 0 ? "text " : "bgtext ") +
+                               std::to_string(c.owner < 0 ? -c.owner : c.owner);
             std::string t = c.bytes.substr(1);
-            if (t.empty()) o << "  " << head << " \"\"\n";
-            else block(o, head, t, "  ");
+            if (t.empty())
+                o << "  " << head << " \"\"\n";
+            else
+                block(o, head, t, "  ");
         } else {
             o << "  contents " << c.owner << " " << quote(c.bytes) << "\n";
         }
@@ -466,7 +528,7 @@ void write_object(std::ostringstream& o, const Object& b, bool card) {
     for (const Part& p : b.parts) write_part(o, p);
 }
 
-}  // namespace
+}   // namespace
 
 std::string write(const Stack& s) {
     std::ostringstream o;
@@ -481,10 +543,12 @@ std::string write(const Stack& s) {
     for (const Object& c : s.cards) write_object(o, c, true);
     if (!s.texts.empty()) o << "\n";
     for (const TextResource& t : s.texts) {
-        if (t.text.empty()) o << "resource " << quote(t.name) << " \"\"\n";
-        else block(o, "resource " + quote(t.name), t.text, "");
+        if (t.text.empty())
+            o << "resource " << quote(t.name) << " \"\"\n";
+        else
+            block(o, "resource " + quote(t.name), t.text, "");
     }
     return o.str();
 }
 
-}  // namespace stacksrc
+}   // namespace stacksrc

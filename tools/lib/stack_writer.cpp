@@ -67,12 +67,14 @@ struct Writer {
     }
 
     Bytes part_record(const Part& p) {
-        if (p.name.find('\0') != std::string::npos) throw Fail{p.line, "a part name holds no zero byte"};
+        if (p.name.find('\0') != std::string::npos)
+            throw Fail{p.line, "a part name holds no zero byte"};
         Bytes r(fmt::kPartHeader, 0);
         append(r, p.name);
         r.push_back(0);
         append(r, p.script);
-        if (r.size() > size_t(kMaxRecordSize)) throw Fail{p.line, "part record longer than 32767 bytes"};
+        if (r.size() > size_t(kMaxRecordSize))
+            throw Fail{p.line, "part record longer than 32767 bytes"};
         put16(r, fmt::kPartLength, uint16_t(r.size()));
         put16(r, fmt::kPartId, p.id);
         r[fmt::kPartKind] = p.field ? fmt::kKindField : fmt::kKindButton;
@@ -97,7 +99,8 @@ struct Writer {
 
     Bytes parts(const Object& o, int cap, const char* what) {
         if (o.parts.size() > size_t(cap))
-            throw Fail{o.line, std::string("a ") + what + " holds at most " + std::to_string(cap) + " parts"};
+            throw Fail{o.line, std::string("a ") + what + " holds at most " + std::to_string(cap) +
+                                   " parts"};
         int buttons = 0, fields = 0;
         Bytes out;
         for (const Part& p : o.parts) {
@@ -115,7 +118,8 @@ struct Writer {
         Bytes p = parts(b, kMaxBkgdParts, "background");
         r.insert(r.end(), p.begin(), p.end());
         append(r, b.script);
-        if (r.size() > size_t(kMaxRecordSize)) throw Fail{b.line, "background record longer than 32767 bytes"};
+        if (r.size() > size_t(kMaxRecordSize))
+            throw Fail{b.line, "background record longer than 32767 bytes"};
         int cards = 0;
         for (const Object& c : s.cards) cards += c.bkgd == b.id;
         put32(r, 0, uint32_t(r.size()));
@@ -155,11 +159,13 @@ struct Writer {
             if (e.bytes.size() % 2) r.push_back(0);
         }
         size_t contents = r.size() - contents_at;
-        if (contents > size_t(kMaxContents)) throw Fail{c.line, "part contents longer than 13900 bytes"};
+        if (contents > size_t(kMaxContents))
+            throw Fail{c.line, "part contents longer than 13900 bytes"};
         check_contents(c);
         std::string area = c.name + '\0' + c.script;
         append(r, area);
-        if (r.size() > size_t(kMaxRecordSize)) throw Fail{c.line, "card record longer than 32767 bytes"};
+        if (r.size() > size_t(kMaxRecordSize))
+            throw Fail{c.line, "card record longer than 32767 bytes"};
         put32(r, 0, uint32_t(r.size()));
         put32(r, fmt::kCardId, c.id);
         put32(r, fmt::kCardBkgd, c.bkgd);
@@ -186,8 +192,9 @@ struct Writer {
             if (ok && p.kind == stacksrc::Picture::Packed)
                 ok = picture::encode_packed(img, p.transparent, bytes, err);
             else if (ok)
-                ok = picture::encode_pcx(img, {p.kind == stacksrc::Picture::Pcx1 ? 1 : 4, p.x, p.y, p.transparent},
-                                         bytes, err);
+                ok = picture::encode_pcx(
+                    img, {p.kind == stacksrc::Picture::Pcx1 ? 1 : 4, p.x, p.y, p.transparent},
+                    bytes, err);
             if (!ok) throw Fail{p.line, path + ": " + err};
         }
         auto [it, fresh] = placed.emplace(bytes, int32_t(grp.size()));
@@ -214,7 +221,8 @@ struct Writer {
     Bytes locs_file(const std::vector<int32_t>& locs, int entries) {
         Bytes b(size_t(entries) * 4);
         for (int i = 0; i < entries; ++i)
-            put_le32(&b[size_t(i) * 4], uint32_t(size_t(i) < locs.size() ? locs[size_t(i)] : kNoPictureLoc));
+            put_le32(&b[size_t(i) * 4],
+                     uint32_t(size_t(i) < locs.size() ? locs[size_t(i)] : kNoPictureLoc));
         return b;
     }
 
@@ -237,7 +245,8 @@ struct Writer {
     }
 
     void texts(Files& out) {
-        if (s.texts.size() > size_t(kMaxTexts)) throw Fail{s.texts[kMaxTexts].line, "more than 142 text resources"};
+        if (s.texts.size() > size_t(kMaxTexts))
+            throw Fail{s.texts[kMaxTexts].line, "more than 142 text resources"};
         Bytes txt;
         std::string tdx = std::to_string(s.texts.size()) + "\n";
         for (const auto& t : s.texts) {
@@ -253,9 +262,12 @@ struct Writer {
     }
 
     void run(Files& out) {
-        if (s.bkgds.size() > size_t(kMaxBkgds)) throw Fail{s.bkgds[kMaxBkgds].line, "more than 22 backgrounds"};
-        if (s.cards.size() > size_t(kMaxCards)) throw Fail{s.cards[kMaxCards].line, "more than 212 cards"};
-        if (s.script.size() > size_t(32767)) throw Fail{1, "the stack script is longer than 32767 bytes"};
+        if (s.bkgds.size() > size_t(kMaxBkgds))
+            throw Fail{s.bkgds[kMaxBkgds].line, "more than 22 backgrounds"};
+        if (s.cards.size() > size_t(kMaxCards))
+            throw Fail{s.cards[kMaxCards].line, "more than 212 cards"};
+        if (s.script.size() > size_t(32767))
+            throw Fail{1, "the stack script is longer than 32767 bytes"};
         Bytes stk(fmt::kStackHeader, 0);
         append(stk, s.script);
         put32(stk, fmt::kStackLength, uint32_t(stk.size()));
@@ -296,14 +308,16 @@ struct Writer {
     }
 };
 
-}  // namespace
+}   // namespace
 
 std::vector<Handler> scan_script(const std::string& script) {
     size_t at = 0;
     auto next = [&]() { return at < script.size() ? int(uint8_t(script[at++])) : -1; };
     std::vector<Handler> found;
     store_scan::scan_handlers(next, uint16_t(script.size() > 65535 ? 65535 : script.size()),
-                              [&](store_scan::Found f) { found.push_back({f.name, f.start}); });
+                              [&](store_scan::Found f) {
+                                  found.push_back({f.name, f.start});
+                              });
     return found;
 }
 
@@ -328,4 +342,4 @@ void build_world(const std::vector<stacksrc::Stack>& stacks, Files& out) {
     out["start"] = Bytes(st.begin(), st.end());
 }
 
-}  // namespace stackwrite
+}   // namespace stackwrite

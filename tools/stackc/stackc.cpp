@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
         stacksrc::Stack s;
         std::string error;
         std::vector<std::string> warnings;
-        bool ok = stacksrc::parse(text.str(), src, s, error) &&
-                  stackwrite::build(s, fs::path(src).parent_path().string(), files, warnings, error);
+        bool ok =
+            stacksrc::parse(text.str(), src, s, error) &&
+            stackwrite::build(s, fs::path(src).parent_path().string(), files, warnings, error);
         for (const std::string& w : warnings) std::cerr << w << "\n";
         if (!ok) {
             std::cerr << error << "\n";

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::string fname, data_dir = ".", out_file, picture_dir = "pictures";
     bool list = false;
     app.add_option("stack", fname, "the stack's file name (F of F.stk)")->required();
-    app.add_option("-d,--data", data_dir, "folder holding the stack's files")->check(CLI::ExistingDirectory);
+    app.add_option("-d,--data", data_dir, "folder holding the stack's files")
+        ->check(CLI::ExistingDirectory);
     app.add_option("-o,--output", out_file, "source file to write (default: standard output)");
     app.add_option("--pictures", picture_dir, "folder for the pictures, beside the source");
     app.add_flag("-l,--list", list, "list every record with its file offset instead");
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
             }
         } else {
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(pic.raw.data()), std::streamsize(pic.raw.size()));
+            out.write(reinterpret_cast<const char*>(pic.raw.data()),
+                      std::streamsize(pic.raw.size()));
         }
     }
     std::string text = stacksrc::write(r.stack);
