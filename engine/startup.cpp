@@ -74,7 +74,9 @@ const char* start_subsystems(int argc, const char* const* argv) {
     step("tables");
     flddataalloc();
     cicnsidxrd();
+    if (!cicnf) cicnf = host_fopen("clricons", "rb");
     bmpidxrd();
+    if (!sbmpf) sbmpf = host_fopen("sbmp", "rb");
     step("switches");
     set_up_flag();
     step("sound index");
