@@ -467,6 +467,17 @@ TEST(Tools, CommandLines) {
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(dir.exists("dump/pictures/background-7.png"));
     EXPECT_THAT(dir.read("dump/tour.src"), HasSubstr("card 8 \"Second\" background 8\n"));
+    cmd = bin + "/stackc --no-world -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(dir.exists("two/stacktab"));
+    cmd = bin + "/stackc -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src " STACK_FIXTURES
+                "/sources/tour.src 2>/dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(dir.read("two/stacktab"), "2\nRoam Ways\nROAMWAYS\nTour Fixture\nTOUR\n");
+    EXPECT_EQ(dir.read("two/start"), "0\n");
+    cmd = bin + "/stackc -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src " CONTENT_STACKS
+                "/roamways.src 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
     EXPECT_EQ(std::system((bin + "/stackc --help >/dev/null").c_str()), 0);
     EXPECT_NE(std::system((bin + "/stackdump -d " + dir.path + " NONE 2>/dev/null").c_str()), 0);
 }

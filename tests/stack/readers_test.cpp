@@ -114,6 +114,32 @@ TEST(StackLoading, MissingStackFileSaysSoAndReadsNoCard) {
     EXPECT_EQ(wrkcard.available, 0);
 }
 
+// Switching stacks keeps the card number: the other stack shows its card of that number.
+TEST(StackLoading, SwitchingStacksAndBack) {
+    TempDir dir;
+    copy_handmade(dir);
+    write_files(dir, compile(kSmallStack));
+    dir.write("stacktab", "2\nRoam Home\nROAMWAYS\nSmall World\nSMALL\n");
+    dir.write("start", "1\n");
+    load_world(dir);
+    ASSERT_EQ(wrkcard.cardid, 65039u);
+    setcurrentstack(get_stackidx("Small World"));
+    stackret();
+    EXPECT_EQ(oldstack, 0);
+    EXPECT_EQ(currentstack, 1);
+    EXPECT_EQ(wrkcard.cardid, 200u);
+    EXPECT_EQ(Ncard, 3);
+    EXPECT_EQ(namecardsrh("three"), 300u);
+    EXPECT_EQ(namecardsrh("first"), 0u);
+    EXPECT_EQ(funhashsrh("HI"), 1);   // the home stack's index stays in force
+    PrevCardExecute();
+    setcurrentstack(0);
+    stackret();
+    EXPECT_EQ(hkstart, 2);
+    EXPECT_EQ(wrkcard.cardid, 8001u);
+    EXPECT_EQ(stack.length, 1542u);
+}
+
 TEST(CardReading, LockMessagesKeepsTheOldCardsHandlers) {
     TempDir dir;
     compile_world(dir, kSmallStack);
