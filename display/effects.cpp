@@ -28,9 +28,11 @@ void limit_card(int& lux, int& luy, int& rlx, int& rly) {
     rly = clampi(rly, 0, kCardHeight - 1);
 }
 
-uint8_t* card_byte(uint8_t** planes, int k, int y, int b) { return planes[k] + y * kPlaneRowBytes + b; }
+uint8_t* card_byte(uint8_t** planes, int k, int y, int b) {
+    return planes[k] + y * kPlaneRowBytes + b;
+}
 
-}  // namespace
+}   // namespace
 
 uint32_t card_screen_row(int y) {
     return (get_mode() == kModeEGA ? kEgaCardStart : kVgaCardStart) + uint32_t(y) * kScreenRowBytes;
@@ -67,7 +69,8 @@ void canvas2mem_blk(int lux, int luy, int rlx, int rly) {
     const int n = (rlx - lux) / 8;
     if (n <= 0) return;
     for (int y = luy; y < rly; y++)
-        for (int k = 0; k < 4; k++) memcpy(card_byte(dspbuf, k, y, lux / 8), card_byte(imgbuf, k, y, lux / 8), n);
+        for (int k = 0; k < 4; k++)
+            memcpy(card_byte(dspbuf, k, y, lux / 8), card_byte(imgbuf, k, y, lux / 8), n);
 }
 
 void bufferset() {
@@ -98,7 +101,8 @@ void xevmemblt1(int lux, int luy, int rlx, int rly) {
     for (int y = luy; y <= rly && count > 0; y++)
         for (int k = 0; k < 4; k++) {
             select_write_plane(k);
-            host_vga_write(card_screen_row(y) + uint32_t(lux / 8), card_byte(dspbuf, k, y, lux / 8), size_t(count));
+            host_vga_write(card_screen_row(y) + uint32_t(lux / 8), card_byte(dspbuf, k, y, lux / 8),
+                           size_t(count));
         }
     host_mouse_show();
 }
@@ -130,7 +134,8 @@ void hilidsp(int lux, int luy, int rlx, int rly) {
 namespace {
 
 // Colours `fg` into the reference's white pixels and `bg` into its black ones (-1: leave).
-void recolour(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf, int fg, int bg) {
+void recolour(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf, int fg,
+              int bg) {
     if (get_mode() == kModeHerc) return;
     limit_card(lux, luy, rlx, rly);
     for (int y = luy; y <= rly; y++)
@@ -148,7 +153,7 @@ void recolour(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refb
         }
 }
 
-}  // namespace
+}   // namespace
 
 void fcolor(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf, int fgcolor) {
     recolour(lux, luy, rlx, rly, vbuf, refbuf, fgcolor & 15, -1);
@@ -158,7 +163,8 @@ void bcolor(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf
     recolour(lux, luy, rlx, rly, vbuf, refbuf, -1, bgcolor & 15);
 }
 
-void fbcolor(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf, int fgcolor, int bgcolor) {
+void fbcolor(int lux, int luy, int rlx, int rly, uint8_t** vbuf, uint8_t** refbuf, int fgcolor,
+             int bgcolor) {
     recolour(lux, luy, rlx, rly, vbuf, refbuf, fgcolor & 15, bgcolor & 15);
 }
 
@@ -175,7 +181,7 @@ uint32_t fader_next() {
     return fader_state;
 }
 
-}  // namespace
+}   // namespace
 
 void fader1(int lux, int luy, int rlx, int rly) {
     if (gFreeze == 1) return;

@@ -27,9 +27,9 @@ namespace {
 constexpr int kFontDataSkip = 4 + kFontHeaderBytes;   // the length word and the header
 
 void fill_header(fonttab1& f, const uint8_t* h) {
-    int16_t* fields[] = {&f.fonttype, &f.firstchar, &f.lastchar,   &f.widmax, &f.kernmax,
+    int16_t* fields[] = {&f.fonttype, &f.firstchar,  &f.lastchar,    &f.widmax, &f.kernmax,
                          &f.ndescent, &f.frectwidth, &f.frectheight, &f.owtloc, &f.ascent,
-                         &f.descent,  &f.leading,   &f.rowwords};
+                         &f.descent,  &f.leading,    &f.rowwords};
     for (int i = 0; i < 13; i++) *fields[i] = int16_t(be16(h + 2 * i));
 }
 
@@ -38,7 +38,8 @@ long strike_bytes(const fonttab1& f) { return long(f.frectheight) * f.rowwords *
 
 bool read_font_entry(fonttab1& f, const ResEntry& e) {
     uint8_t b[4 + kFontHeaderBytes];
-    if (fseek(fontfile, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, fontfile) != sizeof b) return false;
+    if (fseek(fontfile, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, fontfile) != sizeof b)
+        return false;
     f = fonttab1{};
     f.id = int16_t(e.id);
     f.loc = e.loc;
@@ -60,11 +61,12 @@ bool load_glyphs(const fonttab1& f) {
            fread(offwid, 1, size_t(table), fontfile) == size_t(table);
 }
 
-}  // namespace
+}   // namespace
 
 bool font_loadable(const fonttab1& f) {
     const long table = table_bytes(f), strike = strike_bytes(f);
-    return f.frectheight > 5 && table > 0 && table <= kFontTableBytes && strike > 0 && strike <= kCharImgSize;
+    return f.frectheight > 5 && table > 0 && table <= kFontTableBytes && strike > 0 &&
+           strike <= kCharImgSize;
 }
 
 const fonttab1& current_font() { return fonttab[currentfontidx]; }
@@ -87,13 +89,15 @@ int InitFont(const char* fontlib) {
     if (!res_read_directory(fontfile, kFonts, entries, count, error))
         host_printf("The font file %s is damaged: %s\n", fontlib, error.c_str());
     if (count > kFonts) {
-        host_printf("%c Font Overflow:  you have %ld and have allocated only %d spaces!\n", 7, count, kFonts);
+        host_printf("%c Font Overflow:  you have %ld and have allocated only %d spaces!\n", 7,
+                    count, kFonts);
         host_delay_ms(4000);
     }
     Nfont = 0;
     for (const ResEntry& e : entries) {
         if (!read_font_entry(fonttab[Nfont], e)) {
-            host_printf("The font file %s is damaged: font %u lies outside it\n", fontlib, unsigned(e.id));
+            host_printf("The font file %s is damaged: font %u lies outside it\n", fontlib,
+                        unsigned(e.id));
             break;
         }
         Nfont++;
@@ -136,7 +140,8 @@ int InitIcon(const char* iconlib) {
     if (!res_read_directory(iconfile, kIcons, entries, count, error))
         host_printf("The icon file %s is damaged: %s\n", iconlib, error.c_str());
     if (count - 1 >= kIcons) {
-        host_printf("%c Icon Overflow:  you have %ld and have allocated only %d spaces!\n", 7, count - 1, kIcons);
+        host_printf("%c Icon Overflow:  you have %ld and have allocated only %d spaces!\n", 7,
+                    count - 1, kIcons);
         host_delay_ms(4000);
     }
     Nicon = -1;

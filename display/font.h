@@ -7,17 +7,17 @@
 
 constexpr int kFonts = 45;
 constexpr int kIcons = 665;
-constexpr int kCharImgSize = 7100;   // `charimg`: the strike of the current font
-constexpr int kFontTableBytes = 516; // `Loctab`, `offwid`
+constexpr int kCharImgSize = 7100;     // `charimg`: the strike of the current font
+constexpr int kFontTableBytes = 516;   // `Loctab`, `offwid`
 constexpr int kFontHeaderBytes = 26;
 constexpr int kIconBytes = 128;
 
 struct fonttab1 {
-    int16_t id;          // font number * 128 + point size
-    uint32_t loc;        // position of the resource's length word
-    uint32_t size;       // the resource's length
-    int16_t fonttype, firstchar, lastchar, widmax, kernmax, ndescent, frectwidth, frectheight, owtloc,
-        ascent, descent, leading, rowwords;
+    int16_t id;      // font number * 128 + point size
+    uint32_t loc;    // position of the resource's length word
+    uint32_t size;   // the resource's length
+    int16_t fonttype, firstchar, lastchar, widmax, kernmax, ndescent, frectwidth, frectheight,
+        owtloc, ascent, descent, leading, rowwords;
     uint16_t fontstyle;
 };
 

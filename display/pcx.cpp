@@ -54,7 +54,7 @@ void report_short(const char* what) { host_printf("%s: the picture data ends ear
 
 int16_t clamp16(int v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
-}  // namespace
+}   // namespace
 
 size_t plane_bytes_of(uint8_t** planes) {
     if (planes == icnimgbuf || planes == rimgbuf) return kIconPlaneBytes;
@@ -200,10 +200,11 @@ void split_row(int row, uint8_t** planes) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void pic2pcx(FILE* file, uint8_t** planes) {
-    const int rows_held = int(plane_bytes_of(planes) / kPlaneRowBytes);   // a small destination takes the top rows
+    const int rows_held =
+        int(plane_bytes_of(planes) / kPlaneRowBytes);   // a small destination takes the top rows
     uint8_t cnt[2];
     if (fread(cnt, 1, 2, file) != 2) {
         host_printf("pic2pcx: the packed picture ends early\n");
@@ -243,9 +244,11 @@ bool decode_planes(FILE* file, int w, int h, int np, int nb, uint8_t** planes) {
     return true;
 }
 
-bool seek_to(FILE* file, long offset) { return file && offset >= 0 && fseek(file, offset, SEEK_SET) == 0; }
+bool seek_to(FILE* file, long offset) {
+    return file && offset >= 0 && fseek(file, offset, SEEK_SET) == 0;
+}
 
-}  // namespace
+}   // namespace
 
 void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
     pic4 = 0;
@@ -289,7 +292,7 @@ bool pcx_at(FILE* file, long loc, int& w, int& h, int& np, int& nb) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int pcxtodisplay2(int32_t id, uint8_t** planes) {
     long loc = fnd_bmp_loc(id);
@@ -337,7 +340,8 @@ bool fill_slot(int32_t id, int slot) {
     int w, h, np, nb;
     if (!pcx_at(cicnf, loc, w, h, np, nb)) return false;
     if (w != kIconSize || h != kIconSize || (np != 1 && np != 4)) return false;
-    uint8_t* dst[4] = {slot_plane(slot, 0), slot_plane(slot, 1), slot_plane(slot, 2), slot_plane(slot, 3)};
+    uint8_t* dst[4] = {slot_plane(slot, 0), slot_plane(slot, 1), slot_plane(slot, 2),
+                       slot_plane(slot, 3)};
     if (np == 4)
         memory16write(cicnf, w, h, 4, nb, dst, kIconPlaneBytes);
     else
@@ -345,7 +349,7 @@ bool fill_slot(int32_t id, int slot) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int icon_cached(int32_t id, uint8_t** planes) {
     if (!scbuf) return 0;
@@ -359,7 +363,8 @@ int icon_cached(int32_t id, uint8_t** planes) {
     }
     cacheList[entry].time = host_bios_ticks();
     nplane = cacheList[entry].plane;
-    for (int k = 0; k < (nplane == 4 ? 4 : 1); k++) memcpy(planes[k], slot_plane(entry, k), kIconPlaneUsed);
+    for (int k = 0; k < (nplane == 4 ? 4 : 1); k++)
+        memcpy(planes[k], slot_plane(entry, k), kIconPlaneUsed);
     imgwidth = imgheight = kIconSize;
     restore_imgbuf = 1;
     return 1;

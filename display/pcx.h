@@ -7,15 +7,15 @@
 #include <cstdio>
 
 constexpr int kPcxHeaderBytes = 128;
-constexpr int kPcxBlockBytes = 1024;       // the decoders read the file in blocks this large
-constexpr int kIconCacheBytes = 5600;      // `scbuf`
+constexpr int kPcxBlockBytes = 1024;    // the decoders read the file in blocks this large
+constexpr int kIconCacheBytes = 5600;   // `scbuf`
 constexpr int kIconCacheEntries = 10;
 constexpr int kIconCacheSlotStart = 120;   // the slots follow the entry list in `scbuf`
 constexpr int kIconCacheSlotBytes = 4 * 136;
 constexpr int kPackedRowBufBytes = 1000;   // `bbuf`
 constexpr int kPackedScanBytes = 400;      // `scanline`
 constexpr int kIconSize = 32;
-constexpr int kIconPlaneUsed = 128;        // 4 bytes x 32 rows
+constexpr int kIconPlaneUsed = 128;   // 4 bytes x 32 rows
 constexpr long kNoPicture = -99;
 
 // The packed pictures' colour map, applied to both halves of a byte through `paletmap`.
@@ -29,8 +29,8 @@ inline constexpr std::array<uint8_t, 256> paletmap = make_paletmap();
 
 struct cacheList1 {
     int32_t id;
-    uint32_t time;    // BIOS tick count at the icon's last use
-    int16_t plane;    // the icon's plane count
+    uint32_t time;   // BIOS tick count at the icon's last use
+    int16_t plane;   // the icon's plane count
 };
 
 // Set by the decoders.
@@ -43,8 +43,8 @@ extern uint8_t* scbuf;       // the colour-icon cache block
 extern cacheList1 cacheList[kIconCacheEntries];
 extern int16_t iconsCached;
 
-extern FILE* sbmpf;    // "sbmp", the game pictures
-extern FILE* cicnf;    // "clricons", the colour icons
+extern FILE* sbmpf;   // "sbmp", the game pictures
+extern FILE* cicnf;   // "clricons", the colour icons
 
 int lpcxbufalloc();
 // Opens "clricons" as `cicnf` and "sbmp" as `sbmpf` for the whole run (start-up, after the
@@ -56,8 +56,8 @@ int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int
 // position; each destination plane holds `plane_bytes` (nothing is written beyond it).
 void memory16write(FILE* file, int width, int height, int layer, int nbyte, uint8_t** planes,
                    size_t plane_bytes = 0);
-void memory2write(FILE* file, int width, int height, int layer, int nbyte, int op,
-                  uint8_t** planes, size_t plane_bytes = 0);
+void memory2write(FILE* file, int width, int height, int layer, int nbyte, int op, uint8_t** planes,
+                  size_t plane_bytes = 0);
 // The packed form whose header was just read: a whole card, 342 rows, stride 64.
 void pic2pcx(FILE* file, uint8_t** planes);
 

@@ -47,10 +47,10 @@ struct SourceRow {
 
 // How one row of a source lands on a target row (the shared horizontal placement).
 struct Span {
-    int x;        // first pixel
-    int w;        // width in pixels
-    int count;    // bytes written from byte x / 8
-    bool wide;    // cpy/trn form: the last byte keeps the pixels right of (x + w) mod 8, or all
+    int x;       // first pixel
+    int w;       // width in pixels
+    int count;   // bytes written from byte x / 8
+    bool wide;   // cpy/trn form: the last byte keeps the pixels right of (x + w) mod 8, or all
 };
 
 // The source byte that lands on destination byte i of the span.
@@ -73,9 +73,7 @@ uint8_t keep_mask(const Span& sp, int i) {
 }
 
 // Bytes of a row that lie inside the target row: nothing is written past a row's end.
-int clip_count(const Span& sp, const Target& t) {
-    return std::min(sp.count, t.stride - sp.x / 8);
-}
+int clip_count(const Span& sp, const Target& t) { return std::min(sp.count, t.stride - sp.x / 8); }
 
 void place_row(const Target& t, int y, const Span& sp, const SourceRow& src, Op op) {
     if (y < 0 || sp.x < 0) return;
@@ -95,8 +93,8 @@ void place_row(const Target& t, int y, const Span& sp, const SourceRow& src, Op 
 }
 
 // Rows of a source plane set onto rows of one target plane.
-void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* plane, size_t plane_size,
-                 int src_stride, Op op) {
+void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* plane,
+                 size_t plane_size, int src_stride, Op op) {
     const int rows = std::min(h, int(t.size / size_t(t.stride)) - y);
     for (int r = 0; r < rows; r++)
         place_row(t, y + r, sp, SourceRow{plane, size_t(r) * size_t(src_stride), plane_size}, op);
@@ -113,14 +111,15 @@ Target layer_plane(uint8_t** planes, int layer, int k) {
 }
 
 // A picture from `src` (1 or 4 planes, per `nplane`) onto the display planes.
-void picture_onto_card(int x, int y, int w, int h, uint8_t** src, int src_stride, int count, bool wide, Op op) {
+void picture_onto_card(int x, int y, int w, int h, uint8_t** src, int src_stride, int count,
+                       bool wide, Op op) {
     if (x < 0 || y < 0 || w <= 0 || h <= 0) return;
     if (nplane != 1 && nplane != 4) return;
     const Span sp{x, w, count, wide};
     const size_t src_size = plane_bytes_of(src);
     for (int k = 0; k < 4; k++)
-        place_plane(card_plane(k), y, std::min(h, kCardHeight - y), sp, src[nplane == 4 ? k : 0], src_size,
-                    src_stride, op);
+        place_plane(card_plane(k), y, std::min(h, kCardHeight - y), sp, src[nplane == 4 ? k : 0],
+                    src_size, src_stride, op);
 }
 
 int word_stride(int w) { return (w + 15) / 16 * 2; }
@@ -143,7 +142,7 @@ void globals_checked(int& w, int& h) {
     imgheight = int16_t(h);
 }
 
-}  // namespace
+}   // namespace
 
 void putimagecpy(int x, int y, int w, int h, uint8_t** src) {
     if (x < 0 || y < 0 || w < 0 || h < 0) return;
@@ -179,13 +178,15 @@ void putimagetrn(int x, int y, uint8_t** src) {
     const int n = std::min(count, kPlaneRowBytes - x / 8);
     for (int r = 0; r < h && y + r < kCardHeight; r++) {
         SourceRow row[4];
-        for (int k = 0; k < 4; k++) row[k] = SourceRow{src[k], size_t(r) * size_t(stride), src_size};
+        for (int k = 0; k < 4; k++)
+            row[k] = SourceRow{src[k], size_t(r) * size_t(stride), src_size};
         for (int i = 0; i < n; i++) {
             uint8_t v[4], white = 0xFF;
             for (int k = 0; k < 4; k++) white &= v[k] = shifted(row[k], s, i);
             const uint8_t keep = uint8_t(keep_mask(sp, i) | white);
             const size_t at = size_t(y + r) * kPlaneRowBytes + size_t(x / 8 + i);
-            for (int k = 0; k < 4; k++) dspbuf[k][at] = uint8_t((dspbuf[k][at] & keep) | (v[k] & ~keep));
+            for (int k = 0; k < 4; k++)
+                dspbuf[k][at] = uint8_t((dspbuf[k][at] & keep) | (v[k] & ~keep));
         }
     }
 }
@@ -195,7 +196,8 @@ void getimageicon(int x, int y, uint8_t** dst) {
     const int s = x % 8;
     for (int k = 0; k < 4; k++) {
         for (int r = 0; r < kIconSize; r++) {
-            const SourceRow row{dspbuf[k], size_t(y + r) * kPlaneRowBytes + size_t(x / 8), size_t(kPlaneAlloc)};
+            const SourceRow row{dspbuf[k], size_t(y + r) * kPlaneRowBytes + size_t(x / 8),
+                                size_t(kPlaneAlloc)};
             for (int j = 0; j < 4; j++) {
                 uint8_t b = row.at(j);
                 if (s) b = uint8_t(b << s | row.at(j + 1) >> (8 - s));
@@ -220,7 +222,7 @@ void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
     }
 }
 
-}  // namespace
+}   // namespace
 
 void putcharand(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int layer) {
     glyph_into(x, y, w, h, src, dst, layer, Op::And);
@@ -239,7 +241,8 @@ void putcursor(int x, int y, const uint16_t* bitmap, uint8_t** dst, int layer) {
     }
     const Span sp{x, 16, span_count(x, 16), false};
     for (int k = 0; k < layer && k < 4; k++)
-        place_plane(layer_plane(dst, layer, k), y, kCursorRows, sp, bytes, sizeof bytes, 2, Op::And);
+        place_plane(layer_plane(dst, layer, k), y, kCursorRows, sp, bytes, sizeof bytes, 2,
+                    Op::And);
 }
 
 void putmark(int x, int y, uint8_t** dst, int layer) { putcursor(x, y, mark, dst, layer); }
@@ -264,7 +267,9 @@ void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
             const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
             const uint8_t m = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
             uint8_t& d = t.bytes[row + size_t(b)];
-            d = f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+            d = f == Fill::White   ? uint8_t(d | m)
+                : f == Fill::Black ? uint8_t(d & ~m)
+                                   : uint8_t(d ^ m);
         }
     }
 }
@@ -283,7 +288,7 @@ void limit_rl(int& rlx, int& rly) {
     if (rly > kCardHeight) rly = kCardHeight;
 }
 
-}  // namespace
+}   // namespace
 
 void DrawRECT(int lux, int luy, int rlx, int rly, uint8_t** planes, int layer) {
     limit_rl(rlx, rly);

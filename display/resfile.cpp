@@ -7,7 +7,8 @@
 namespace {
 
 constexpr int kHeaderBytes = 16;
-constexpr int kMapHeaderBytes = 28;   // the header copy, next-map handle, file ref, attributes, offsets
+constexpr int kMapHeaderBytes =
+    28;   // the header copy, next-map handle, file ref, attributes, offsets
 constexpr int kRefBytes = 12;
 
 long file_length(FILE* f) {
@@ -23,7 +24,7 @@ bool read_at(FILE* f, long at, uint8_t* out, size_t n, long length) {
     return fseek(f, at, SEEK_SET) == 0 && fread(out, 1, n, f) == n;
 }
 
-}  // namespace
+}   // namespace
 
 bool res_read_directory(FILE* file, size_t capacity, std::vector<ResEntry>& entries, long& count,
                         std::string& error) {

@@ -38,7 +38,8 @@ void alignchar(unsigned charloc, int charwid, int charheight, const uint8_t* str
     for (int r = 0; r < rows; r++) {
         const long row = long(r) * rowwords * 2 + long(charloc / 8);
         for (int j = 0; j < nb; j++) {
-            const uint8_t b = s ? uint8_t(at(row + j) << s | at(row + j + 1) >> (8 - s)) : at(row + j);
+            const uint8_t b =
+                s ? uint8_t(at(row + j) << s | at(row + j + 1) >> (8 - s)) : at(row + j);
             out[r * nb + j] = uint8_t(~b);
         }
         out[r * nb + nb - 1] |= uint8_t(0xFF >> tail);
@@ -57,14 +58,15 @@ int measure_char(uint8_t c) { return c < 31 ? 0 : char_advance(c); }
 // The typographic characters that field text shows in their plain forms.
 uint8_t plain(uint8_t c) {
     switch (c) {
-        case 0xD2: case 0xD3: return 0x22;
+        case 0xD2:
+        case 0xD3: return 0x22;
         case 0xD5: return 0x27;
         case 0xD1: return 0x2D;
         default: return c;
     }
 }
 
-}  // namespace
+}   // namespace
 
 int GetStringWidth(const char* str) {
     int w = 0;
@@ -74,7 +76,8 @@ int GetStringWidth(const char* str) {
 
 int GetWordWidth(const char* str) {
     int w = 0;
-    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(str); *p && *p != ' '; p++) w += measure_char(*p);
+    for (const uint8_t* p = reinterpret_cast<const uint8_t*>(str); *p && *p != ' '; p++)
+        w += measure_char(*p);
     return w;
 }
 
@@ -88,7 +91,8 @@ void DrawWord(int locx, int locy, const char* str, uint8_t** planes, int layer) 
         const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
         alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
         const int k = f.kernmax + char_offset(c);
-        putcharand(k > 0 ? pen + k : pen, locy, std::max(wid, 0), f.frectheight, charimgbuf, planes, layer);
+        putcharand(k > 0 ? pen + k : pen, locy, std::max(wid, 0), f.frectheight, charimgbuf, planes,
+                   layer);
         pen += char_advance(c);
     }
 }
@@ -100,7 +104,8 @@ void DrawText(int& locx, int& locy, const char* str, uint8_t** planes, int layer
     for (;;) {
         char word[kTextWordBytes];
         int n = 0;
-        while (p[n] && p[n] != ' ' && p[n] != char(kCR) && n < kTextWordBytes - 1) word[n] = p[n], n++;
+        while (p[n] && p[n] != ' ' && p[n] != char(kCR) && n < kTextWordBytes - 1)
+            word[n] = p[n], n++;
         word[n] = 0;
         const int w = GetWordWidth(word);
         if (x + w > Arect.rlx) {
@@ -110,7 +115,8 @@ void DrawText(int& locx, int& locy, const char* str, uint8_t** planes, int layer
         }
         DrawWord(x, y, word, planes, layer);
         if (!p[n]) break;
-        const bool cut = p[n] != ' ' && p[n] != char(kCR);   // a long word goes on in the next piece
+        // A long word goes on in the next piece.
+        const bool cut = p[n] != ' ' && p[n] != char(kCR);
         x += cut ? w : w + space;
         p += cut ? n : n + 1;
     }
@@ -156,7 +162,7 @@ int advance_pen(const uint8_t* t, int j, int end, int w, int& x) {
     return j;
 }
 
-}  // namespace
+}   // namespace
 
 int FindStart(const uint8_t* t, int idx, int length, int vscroll) {
     if (vscroll == 0) return idx;
@@ -293,7 +299,8 @@ void DrawFrame(int fontid, int lux, int luy, int rlx, int rly) {
 
 void DrawFrameTxt(const char* msg, int locx, int locy) {
     std::string text(msg);   // field drawing translates its text in place
-    DrawfldText(reinterpret_cast<uint8_t*>(text.data()), locx, locy, 0, int(text.size()), 0, 0, dspbuf, 4);
+    DrawfldText(reinterpret_cast<uint8_t*>(text.data()), locx, locy, 0, int(text.size()), 0, 0,
+                dspbuf, 4);
 }
 
 // ---- matching -------------------------------------------------------------------------------
@@ -301,8 +308,10 @@ void DrawFrameTxt(const char* msg, int locx, int locy) {
 int isXinYnocase(const char* str, const char* text) {
     std::string s(str);
     const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) s.clear();
-    else s = s.substr(a, s.find_last_not_of(' ') - a + 1);
+    if (a == std::string::npos)
+        s.clear();
+    else
+        s = s.substr(a, s.find_last_not_of(' ') - a + 1);
     if (s.size() > size_t(kMatchChars)) s.resize(kMatchChars);
     if (s.empty()) return 0;
     const size_t n = strlen(text);

@@ -32,8 +32,8 @@ int GetWordWidth(const char* str);
 void DrawWord(int locx, int locy, const char* str, uint8_t** dspbuf, int layer);
 void DrawText(int& locx, int& locy, const char* str, uint8_t** dspbuf, int layer);
 
-void DrawfldText(uint8_t* flddataptr, int& locx, int& locy, int idx, int length, int style, int vscroll,
-                 uint8_t** dspbuf, int layer);
+void DrawfldText(uint8_t* flddataptr, int& locx, int& locy, int idx, int length, int style,
+                 int vscroll, uint8_t** dspbuf, int layer);
 int FindStart(const uint8_t* flddataptr, int idx, int length, int vscroll);
 int FindLineNumber(const uint8_t* flddataptr, int idx, int length, const char* inStr);
 void FindPage(const uint8_t* flddataptr, int idx, int len);

@@ -29,8 +29,9 @@ FILE* picture_file(bool packed) {
     std::vector<uint8_t> bytes;
     std::string error;
     const picture::Image im = busy_card(packed);
-    const bool ok = packed ? picture::encode_packed(im, false, bytes, error)
-                           : picture::encode_pcx(im, picture::PcxOptions{4, 0, 0, false}, bytes, error);
+    const bool ok =
+        packed ? picture::encode_packed(im, false, bytes, error)
+               : picture::encode_pcx(im, picture::PcxOptions{4, 0, 0, false}, bytes, error);
     if (!ok) return nullptr;
     FILE* f = tmpfile();
     fwrite(bytes.data(), 1, bytes.size(), f);
@@ -47,17 +48,19 @@ void compose(benchmark::State& state, bool packed) {
     }
     for (auto _ : state) {
         pcxtodisplay_at(f, 0, imgbuf);
-        putimagecpy(locx, locy, packed ? kCardWidth : imgwidth, packed ? kCardHeight : imgheight, imgbuf);
+        putimagecpy(locx, locy, packed ? kCardWidth : imgwidth, packed ? kCardHeight : imgheight,
+                    imgbuf);
         benchmark::DoNotOptimize(dspbuf[0][100]);
     }
-    state.counters["pictures_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pictures_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     fclose(f);
 }
 
 void BM_Pcx16ColourCard(benchmark::State& state) { compose(state, false); }
 void BM_PackedCard(benchmark::State& state) { compose(state, true); }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_Pcx16ColourCard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackedCard)->Unit(benchmark::kMillisecond);

@@ -40,11 +40,13 @@ struct Damage : DisplayTest {
 TEST_F(Damage, Pictures) {
     std::vector<std::vector<uint8_t>> fixtures = {
         pcx_bytes(make_image(77, 30, [](int x, int y) { return (x ^ y) % 16; }), 4, 5, 9),
-        pcx_bytes(make_image(100, 40, [](int x, int y) { return (x / 4 + y) % 2 ? 15 : 0; }), 1, 30, 2, true),
+        pcx_bytes(make_image(100, 40, [](int x, int y) { return (x / 4 + y) % 2 ? 15 : 0; }), 1, 30,
+                  2, true),
     };
     std::vector<uint8_t> packed;
     std::string error;
-    ASSERT_TRUE(picture::encode_packed(make_image(512, 342, [](int x, int) { return x % 2 ? 15 : 0; }), false, packed, error));
+    ASSERT_TRUE(picture::encode_packed(
+        make_image(512, 342, [](int x, int) { return x % 2 ? 15 : 0; }), false, packed, error));
     fixtures.push_back(packed);
     testing::internal::CaptureStderr();
     for (int round = 0; round < 300; round++) {
@@ -65,7 +67,8 @@ TEST_F(Damage, Pictures) {
 }
 
 TEST_F(Damage, TruncatedPictureSaysSo) {
-    std::vector<uint8_t> b = pcx_bytes(make_image(64, 64, [](int x, int y) { return (x * y) % 16; }), 4);
+    std::vector<uint8_t> b =
+        pcx_bytes(make_image(64, 64, [](int x, int y) { return (x * y) % 16; }), 4);
     b.resize(b.size() / 2);
     FILE* f = open_bytes(b);
     testing::internal::CaptureStderr();
@@ -75,15 +78,19 @@ TEST_F(Damage, TruncatedPictureSaysSo) {
 }
 
 TEST_F(Damage, DamagedFontFileSaysSo) {
-    std::vector<uint8_t> file = font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}});
-    std::vector<uint8_t> cut(file.begin(), file.begin() + long(file.size()) - 40);   // the map is at the end
+    std::vector<uint8_t> file =
+        font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}});
+    std::vector<uint8_t> cut(file.begin(),
+                             file.begin() + long(file.size()) - 40);   // the map is at the end
     put("f.fnt", cut);
     testing::internal::CaptureStderr();
     EXPECT_EQ(InitFont("f.fnt"), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("The font file f.fnt is damaged"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The font file f.fnt is damaged"),
+              std::string::npos);
     EXPECT_LT(Nfont, 3);
     font_close();
-    std::vector<uint8_t> glyphless(file.begin(), file.begin() + 400);   // directory intact, glyphs gone
+    std::vector<uint8_t> glyphless(file.begin(),
+                                   file.begin() + 400);   // directory intact, glyphs gone
     glyphless.insert(glyphless.end(), file.size() - 400, 0);
     put_be32(&glyphless[0], 20000);   // the data area now lies past the end
     put("g.fnt", glyphless);
@@ -93,7 +100,8 @@ TEST_F(Damage, DamagedFontFileSaysSo) {
 }
 
 TEST_F(Damage, ColourIcons) {
-    const std::vector<uint8_t> icon = pcx_bytes(make_image(32, 32, [](int x, int) { return x % 16; }), 4);
+    const std::vector<uint8_t> icon =
+        pcx_bytes(make_image(32, 32, [](int x, int) { return x % 16; }), 4);
     testing::internal::CaptureStderr();
     for (int round = 0; round < 200; round++) {
         cicnf = open_bytes(mutate(icon));
@@ -107,7 +115,8 @@ TEST_F(Damage, ColourIcons) {
 }
 
 TEST_F(Damage, FontsAndTheirText) {
-    const std::vector<uint8_t> file = font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}});
+    const std::vector<uint8_t> file =
+        font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}});
     testing::internal::CaptureStderr();
     for (int round = 0; round < 200; round++) {
         put("f.fnt", mutate(file));
@@ -119,7 +128,8 @@ TEST_F(Damage, FontsAndTheirText) {
             int x = 3, y = 5;
             DrawText(x, y, "Wrapped text with \x8E and more words to go", dspbuf, 4);
             std::string t = "field\rtext\x80\x03Zok";
-            DrawfldText(reinterpret_cast<uint8_t*>(t.data()), x, y, 0, int(t.size()), 1, 1, dspbuf, 4);
+            DrawfldText(reinterpret_cast<uint8_t*>(t.data()), x, y, 0, int(t.size()), 1, 1, dspbuf,
+                        4);
         }
         font_close();
     }
@@ -128,7 +138,8 @@ TEST_F(Damage, FontsAndTheirText) {
 
 TEST_F(Damage, IconFiles) {
     std::vector<ResData> icons;
-    for (int i = 0; i < 4; i++) icons.push_back(ResData{uint16_t(10 + i), std::vector<uint8_t>(kIconBytes, uint8_t(i))});
+    for (int i = 0; i < 4; i++)
+        icons.push_back(ResData{uint16_t(10 + i), std::vector<uint8_t>(kIconBytes, uint8_t(i))});
     const std::vector<uint8_t> file = res_write_file("ICON", icons);
     testing::internal::CaptureStderr();
     for (int round = 0; round < 200; round++) {
@@ -141,13 +152,14 @@ TEST_F(Damage, IconFiles) {
 }
 
 TEST_F(Damage, FieldTextAtItsEdges) {
-    put("f.fnt", font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}}));
+    put("f.fnt",
+        font_file({{1, box_font(9, 4, 5)}, {2, box_font(12, 5, 6)}, {3, box_font(10, 5, 6)}}));
     InitFont("f.fnt");
     SetLineHeight(12);
     SetActiveRect(0, 0, 100, 60);
     // A block whose length runs past the text, a zero length, a mark as the last byte.
-    for (std::string t : {std::string("ab\x80", 3), std::string("ab\x80\x00zz", 5), std::string("a\x80\xFF", 3),
-                          std::string(60, 'w')}) {
+    for (std::string t : {std::string("ab\x80", 3), std::string("ab\x80\x00zz", 5),
+                          std::string("a\x80\xFF", 3), std::string(60, 'w')}) {
         std::vector<uint8_t> area(t.begin(), t.end());
         int x = 0, y = 0;
         DrawfldText(area.data(), x, y, 0, int(area.size()), 0, 1, dspbuf, 4);
@@ -155,4 +167,4 @@ TEST_F(Damage, FieldTextAtItsEdges) {
     }
 }
 
-}  // namespace
+}   // namespace

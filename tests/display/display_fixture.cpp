@@ -45,15 +45,17 @@ void DisplayTest::fill_card(int colour) {
 }
 
 std::string DisplayTest::put(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream(dir.file(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          std::streamsize(bytes.size()));
+    std::ofstream(dir.file(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return dir.file(name);
 }
 
-std::vector<uint8_t> pcx_bytes(const picture::Image& im, int planes, int x, int y, bool transparent) {
+std::vector<uint8_t> pcx_bytes(const picture::Image& im, int planes, int x, int y,
+                               bool transparent) {
     std::vector<uint8_t> out;
     std::string error;
-    EXPECT_TRUE(picture::encode_pcx(im, picture::PcxOptions{planes, x, y, transparent}, out, error)) << error;
+    EXPECT_TRUE(picture::encode_pcx(im, picture::PcxOptions{planes, x, y, transparent}, out, error))
+        << error;
     return out;
 }
 
@@ -66,7 +68,8 @@ std::vector<uint8_t> box_font(int height, int box, int advance) {
     for (int w : width) total += w;
     const int rowwords = (total + 15) / 16;
     std::vector<uint8_t> r(kFontHeaderBytes, 0);
-    const int fields[13] = {0x9000, 0, chars - 1, advance, 0, -2, box, height, 0, height - 2, 2, 0, rowwords};
+    const int fields[13] = {0x9000, 0, chars - 1,  advance, 0, -2,      box,
+                            height, 0, height - 2, 2,       0, rowwords};
     for (int i = 0; i < 13; i++) put_be16(&r[2 * i], uint16_t(fields[i]));
     std::vector<uint8_t> strike(size_t(rowwords) * 2 * height, 0);
     std::vector<int> loc(entries, 0);
@@ -74,7 +77,8 @@ std::vector<uint8_t> box_font(int height, int box, int advance) {
     for (int c = 0; c < chars; c++) {
         loc[c] = x;
         for (int i = 0; i < width[c]; i++, x++)
-            for (int row = 0; row < height; row++) strike[size_t(row) * rowwords * 2 + x / 8] |= uint8_t(0x80 >> (x % 8));
+            for (int row = 0; row < height; row++)
+                strike[size_t(row) * rowwords * 2 + x / 8] |= uint8_t(0x80 >> (x % 8));
     }
     loc[chars] = loc[chars + 1] = x;
     r.insert(r.end(), strike.begin(), strike.end());

@@ -33,7 +33,8 @@ picture::Image make_image(int w, int h, F f) {
     return im;
 }
 
-std::vector<uint8_t> pcx_bytes(const picture::Image& im, int planes, int x = 0, int y = 0, bool transparent = false);
+std::vector<uint8_t> pcx_bytes(const picture::Image& im, int planes, int x = 0, int y = 0,
+                               bool transparent = false);
 
 // A 'FONT' resource of fixed-pitch box glyphs: every printable character is a solid box of
 // `box` columns and `height` rows advancing `advance` pixels; the space advances too.

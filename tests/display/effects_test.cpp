@@ -18,7 +18,8 @@ struct Effects : DisplayTest {
         int v = 0;
         for (int k = 0; k < 4; k++) {
             select_read_plane(k);
-            if (host_vga_read(card_screen_row(y) + uint32_t(x / 8)) & (0x80 >> (x % 8))) v |= pcode[k];
+            if (host_vga_read(card_screen_row(y) + uint32_t(x / 8)) & (0x80 >> (x % 8)))
+                v |= pcode[k];
         }
         return v;
     }
@@ -132,7 +133,8 @@ TEST_F(Effects, ReadingABlockBackFromTheScreen) {
     memblt1(0, kCardHeight);
     bltget_blk(37, 20, 40, 10, icnimgbuf);   // rows of 40 / 8 + 1 bytes
     for (int y = 0; y < 10; y++)
-        for (int x = 0; x < 40; x++) ASSERT_EQ(plane_pixel(icnimgbuf, 4, 6, x, y), card(37 + x, 20 + y)) << x;
+        for (int x = 0; x < 40; x++)
+            ASSERT_EQ(plane_pixel(icnimgbuf, 4, 6, x, y), card(37 + x, 20 + y)) << x;
 }
 
 TEST_F(Effects, ReversedRectanglesDoNothing) {
@@ -151,4 +153,4 @@ TEST_F(Effects, ReversedRectanglesDoNothing) {
     EXPECT_EQ(screen_differs(0, 0, 511, 341), 0);
 }
 
-}  // namespace
+}   // namespace

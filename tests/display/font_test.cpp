@@ -19,7 +19,9 @@ std::vector<uint8_t> with_height(std::vector<uint8_t> font, int height) {
 }
 
 TEST_F(Fonts, DirectoryAndTheThirdFontCurrent) {
-    put("sysfont.fnt", font_file({{12, box_font(9, 4, 5)}, {396, box_font(12, 5, 6)}, {2828, box_font(14, 6, 8)}}));
+    put("sysfont.fnt",
+        font_file(
+            {{12, box_font(9, 4, 5)}, {396, box_font(12, 5, 6)}, {2828, box_font(14, 6, 8)}}));
     ASSERT_EQ(InitFont("SYSFONT.FNT"), 1);   // names are found whatever their case
     EXPECT_EQ(Nfont, 3);
     EXPECT_EQ(fonttab[1].id, 396);
@@ -31,7 +33,8 @@ TEST_F(Fonts, DirectoryAndTheThirdFontCurrent) {
 }
 
 TEST_F(Fonts, SetFontWithTheCurrentIdOnlyChangesTheStyle) {
-    put("f.fnt", font_file({{1, box_font(9, 4, 5)}, {2, box_font(10, 5, 6)}, {3, box_font(11, 6, 7)}}));
+    put("f.fnt",
+        font_file({{1, box_font(9, 4, 5)}, {2, box_font(10, 5, 6)}, {3, box_font(11, 6, 7)}}));
     ASSERT_EQ(InitFont("f.fnt"), 1);
     SetFont(1, 0);
     memset(charimg, 0x5A, 16);   // a reload would overwrite this
@@ -49,7 +52,9 @@ TEST_F(Fonts, SetFontWithTheCurrentIdOnlyChangesTheStyle) {
 TEST_F(Fonts, FontsOverTheLoadingLimitsAreNotMadeCurrent) {
     std::vector<uint8_t> wide = box_font(12, 5, 6);
     put_be16(&wide[4], 300);   // lastchar 300: tables of 606 bytes
-    put("f.fnt", font_file({{1, with_height(box_font(5, 4, 5), 5)}, {2, box_font(10, 5, 6)}, {3, box_font(60, 9, 9)},
+    put("f.fnt", font_file({{1, with_height(box_font(5, 4, 5), 5)},
+                            {2, box_font(10, 5, 6)},
+                            {3, box_font(60, 9, 9)},
                             {4, wide}}));
     ASSERT_EQ(InitFont("f.fnt"), 1);
     EXPECT_EQ(currentfontidx, 0);   // the third font's strike is over 7100 bytes
@@ -97,7 +102,9 @@ TEST_F(Fonts, IconTableOverflow) {
     const uint64_t t0 = host_ms();
     ASSERT_EQ(InitIcon("iconlib.icn"), 1);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\a Icon Overflow:  you have 666 and have allocated only 665 spaces!"), std::string::npos) << err;
+    EXPECT_NE(err.find("\a Icon Overflow:  you have 666 and have allocated only 665 spaces!"),
+              std::string::npos)
+        << err;
     EXPECT_GE(host_ms() - t0, 4000u);
     EXPECT_EQ(Nicon, 664);
     EXPECT_EQ(geticon(1664, 0, icnimgbuf), 1);
@@ -115,8 +122,9 @@ TEST_F(Fonts, ExactlyAFullIconTable) {
 TEST_F(Fonts, MissingIconFile) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(InitIcon("iconlib.icn"), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not find the file iconlib.icn"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not find the file iconlib.icn"),
+              std::string::npos);
     EXPECT_EQ(geticon(1000, 0, icnimgbuf), 0);
 }
 
-}  // namespace
+}   // namespace

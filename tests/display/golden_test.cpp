@@ -19,28 +19,40 @@ namespace {
 // The fixture pictures the scripts name as $FIX/...: made here from formulas by our encoder.
 void make_fixtures(const TempDir& dir) {
     auto save = [&](const std::string& name, const std::vector<uint8_t>& b) {
-        std::ofstream(dir.file(name), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        std::ofstream(dir.file(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     };
     // Sixteen colour bands crossed by rings.
-    save("card16.pcx", pcx_bytes(make_image(480, 300, [](int x, int y) {
-             const double r = std::hypot(x - 240.0, y - 150.0);
-             return (x / 30 + (int(r) / 24) % 2 * 8) % 16;
-         }), 4, 16, 20));
+    save("card16.pcx", pcx_bytes(make_image(480, 300,
+                                            [](int x, int y) {
+                                                const double r = std::hypot(x - 240.0, y - 150.0);
+                                                return (x / 30 + (int(r) / 24) % 2 * 8) % 16;
+                                            }),
+                                 4, 16, 20));
     // A packed card of the colours the packed form has.
     std::vector<uint8_t> packed;
     std::string error;
-    picture::encode_packed(make_image(512, 342, [](int x, int y) {
-        static const int ok[] = {0, 2, 6, 7, 8, 9, 10, 11, 12, 14, 15};
-        return ok[((x + y) / 40 + (x / 64) * (y / 57)) % 11];
-    }), false, packed, error);
+    picture::encode_packed(make_image(512, 342,
+                                      [](int x, int y) {
+                                          static const int ok[] = {0,  2,  6,  7,  8, 9,
+                                                                   10, 11, 12, 14, 15};
+                                          return ok[((x + y) / 40 + (x / 64) * (y / 57)) % 11];
+                                      }),
+                           false, packed, error);
     save("packed.pcx", packed);
     // A transparent black-and-white picture: white discs on black.
-    save("discs.pcx", pcx_bytes(make_image(240, 160, [](int x, int y) {
-             return std::hypot((x % 60) - 30.0, (y % 40) - 20.0) < 16 ? 15 : 0;
-         }), 1, 100, 90, true));
+    save("discs.pcx",
+         pcx_bytes(make_image(240, 160,
+                              [](int x, int y) {
+                                  return std::hypot((x % 60) - 30.0, (y % 40) - 20.0) < 16 ? 15 : 0;
+                              }),
+                   1, 100, 90, true));
     // Small pictures for the primitives: a 16-colour tile and a black-and-white check.
-    save("tile.pcx", pcx_bytes(make_image(29, 13, [](int x, int y) { return (x + 2 * y) % 16; }), 4));
-    save("check.pcx", pcx_bytes(make_image(27, 11, [](int x, int y) { return (x / 3 + y / 3) % 2 ? 15 : 0; }), 1));
+    save("tile.pcx",
+         pcx_bytes(make_image(29, 13, [](int x, int y) { return (x + 2 * y) % 16; }), 4));
+    save("check.pcx",
+         pcx_bytes(make_image(27, 11, [](int x, int y) { return (x / 3 + y / 3) % 2 ? 15 : 0; }),
+                   1));
 }
 
 struct Golden : ::testing::TestWithParam<const char*> {
@@ -66,7 +78,8 @@ TEST_P(Golden, MatchesItsPicture) {
     std::stringstream ss;
     ss << in.rdbuf();
     std::string script = ss.str();
-    for (size_t at; (at = script.find("$FIX")) != std::string::npos;) script.replace(at, 4, fixtures.path);
+    for (size_t at; (at = script.find("$FIX")) != std::string::npos;)
+        script.replace(at, 4, fixtures.path);
     std::string error;
     ASSERT_TRUE(draw_script(script, error)) << error;
     const std::string golden = std::string(DISPLAY_GOLDEN_DIR) + "/" + name + ".png";
@@ -75,12 +88,13 @@ TEST_P(Golden, MatchesItsPicture) {
         GTEST_SKIP() << "wrote " << golden;
     }
     std::filesystem::create_directories(DISPLAY_DIFF_DIR);
-    const std::string diff = compare_card_png(dspbuf, golden, std::string(DISPLAY_DIFF_DIR) + "/" + name + ".png");
+    const std::string diff =
+        compare_card_png(dspbuf, golden, std::string(DISPLAY_DIFF_DIR) + "/" + name + ".png");
     EXPECT_EQ(diff, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, Golden,
-                         ::testing::Values("card16", "packed", "xor1", "primitives", "dissolve", "recolour", "text",
-                                           "field", "icons"));
+                         ::testing::Values("card16", "packed", "xor1", "primitives", "dissolve",
+                                           "recolour", "text", "field", "icons"));
 
-}  // namespace
+}   // namespace

@@ -19,7 +19,8 @@ namespace {
 
 struct Pcx : DisplayTest {};
 
-std::vector<uint8_t> header_bytes(int tag, int xmin, int ymin, int xmax, int ymax, int planes, int nbyte, int trn) {
+std::vector<uint8_t> header_bytes(int tag, int xmin, int ymin, int xmax, int ymax, int planes,
+                                  int nbyte, int trn) {
     std::vector<uint8_t> h(128, 0);
     h[0] = uint8_t(tag);
     put_le16(&h[4], uint16_t(xmin));
@@ -39,7 +40,9 @@ FILE* open_bytes(const std::vector<uint8_t>& b) {
     return f;
 }
 
-int pixel(uint8_t** planes, int np, int stride, int x, int y) { return plane_pixel(planes, np, stride, x, y); }
+int pixel(uint8_t** planes, int np, int stride, int x, int y) {
+    return plane_pixel(planes, np, stride, x, y);
+}
 
 TEST_F(Pcx, HeaderSizeRules) {
     struct Case {
@@ -52,7 +55,8 @@ TEST_F(Pcx, HeaderSizeRules) {
         {0, 0, 700, 900, 1, 2, 512, 342, 0},
     };
     for (const Case& c : cases) {
-        FILE* f = open_bytes(header_bytes(0x0A, c.xmin, c.ymin, c.xmax, c.ymax, c.planes, 8, c.trn));
+        FILE* f =
+            open_bytes(header_bytes(0x0A, c.xmin, c.ymin, c.xmax, c.ymax, c.planes, 8, c.trn));
         int w, h, np, nb, x, y;
         EXPECT_EQ(pcxheader(f, &w, &h, &np, &nb, &x, &y), c.packed);
         EXPECT_EQ(w, c.w);
@@ -112,8 +116,9 @@ void check_netpbm(const TempDir& dir, const picture::Image& im, int planes, int 
     picture::Image pal{planes == 4 ? 16 : 2, 1, {}};
     for (int i = 0; i < pal.width; i++) pal.pixels.push_back(uint8_t(planes == 4 ? i : i * 15));
     write_ppm(dir.file("pal.ppm"), pal);
-    run("ppmtopcx -quiet -planes=" + std::to_string(planes) + " -palette=" + dir.file("pal.ppm") + " -xpos=" +
-        std::to_string(xpos) + " -ypos=" + std::to_string(ypos) + " " + dir.file("in.ppm") + " > " + dir.file("t.pcx"));
+    run("ppmtopcx -quiet -planes=" + std::to_string(planes) + " -palette=" + dir.file("pal.ppm") +
+        " -xpos=" + std::to_string(xpos) + " -ypos=" + std::to_string(ypos) + " " +
+        dir.file("in.ppm") + " > " + dir.file("t.pcx"));
     run("pcxtoppm -quiet " + dir.file("t.pcx") + " > " + dir.file("back.ppm"));
     Ppm ref;
     ASSERT_TRUE(read_ppm(dir.file("back.ppm"), ref));
@@ -137,8 +142,10 @@ void check_netpbm(const TempDir& dir, const picture::Image& im, int planes, int 
     const int cw = std::min(w, ref.w), ch = std::min(h, ref.h);
     int bad = 0;
     for (int yy = 0; yy < ch; yy++)
-        for (int xx = 0; xx < cw; xx++) bad += pixel(imgbuf, np, nb, xx, yy) != ppm_index(ref, xx, yy);
-    EXPECT_EQ(bad, 0) << planes << " planes, " << im.width << " x " << im.height << " at " << xpos << "," << ypos;
+        for (int xx = 0; xx < cw; xx++)
+            bad += pixel(imgbuf, np, nb, xx, yy) != ppm_index(ref, xx, yy);
+    EXPECT_EQ(bad, 0) << planes << " planes, " << im.width << " x " << im.height << " at " << xpos
+                      << "," << ypos;
 }
 
 TEST_F(Pcx, DecodesWhatNetpbmWrites) {
@@ -149,13 +156,14 @@ TEST_F(Pcx, DecodesWhatNetpbmWrites) {
         int w, h, planes, x, y;
         bool long_runs;
     } cases[] = {
-        {37, 11, 4, 0, 0, false}, {64, 8, 4, 0, 0, true}, {101, 23, 4, 13, 7, true},
-        {3, 5, 4, 200, 100, false}, {512, 20, 4, 0, 0, true}, {45, 17, 1, 0, 0, false},
+        {37, 11, 4, 0, 0, false},    {64, 8, 4, 0, 0, true},   {101, 23, 4, 13, 7, true},
+        {3, 5, 4, 200, 100, false},  {512, 20, 4, 0, 0, true}, {45, 17, 1, 0, 0, false},
         {45, 17, 1, 100, 30, false}, {16, 4, 1, 3, 1, false},
     };
     for (const Case& c : cases) {
-        const picture::Image im = c.planes == 1 ? make_image(c.w, c.h, mono)
-                                                : make_image(c.w, c.h, c.long_runs ? +runs : +colours);
+        const picture::Image im = c.planes == 1
+                                      ? make_image(c.w, c.h, mono)
+                                      : make_image(c.w, c.h, c.long_runs ? +runs : +colours);
         check_netpbm(dir, im, c.planes, c.x, c.y);
     }
 }
@@ -221,8 +229,8 @@ TEST_F(Pcx, PackedPictureRowsAndColourMap) {
     };
     EXPECT_EQ(packed_pixel(0, 0), kPackedMap[1]);
     EXPECT_EQ(packed_pixel(1, 0), kPackedMap[2]);
-    EXPECT_EQ(packed_pixel(257, 0), kPackedMap[2]);   // still inside the 129 repeats
-    EXPECT_EQ(packed_pixel(258, 0), kPackedMap[15]);  // the literals begin at byte 129
+    EXPECT_EQ(packed_pixel(257, 0), kPackedMap[2]);    // still inside the 129 repeats
+    EXPECT_EQ(packed_pixel(258, 0), kPackedMap[15]);   // the literals begin at byte 129
     EXPECT_EQ(packed_pixel(259, 0), kPackedMap[0]);
     EXPECT_EQ(packed_pixel(0, 1), kPackedMap[0]);
     EXPECT_EQ(packed_pixel(300, 341), kPackedMap[15]);
@@ -242,7 +250,8 @@ TEST_F(Pcx, PackedRoundTripThroughTheEncoder) {
     fclose(f);
     int bad = 0;
     for (int y = 0; y < 342; y++)
-        for (int x = 0; x < 512; x++) bad += plane_pixel(imgbuf, 4, 64, x, y) != im.pixels[size_t(y) * 512 + x];
+        for (int x = 0; x < 512; x++)
+            bad += plane_pixel(imgbuf, 4, 64, x, y) != im.pixels[size_t(y) * 512 + x];
     EXPECT_EQ(bad, 0);
 }
 
@@ -250,7 +259,8 @@ TEST_F(Pcx, CardPictureThroughTheStackTables) {
     objinit();
     ASSERT_TRUE(objectalloc());
     std::vector<uint8_t> file(50, 0);   // some bytes before the picture
-    const std::vector<uint8_t> pic = pcx_bytes(make_image(40, 10, [](int x, int) { return x % 16; }), 4, 8, 16);
+    const std::vector<uint8_t> pic =
+        pcx_bytes(make_image(40, 10, [](int x, int) { return x % 16; }), 4, 8, 16);
     file.insert(file.end(), pic.begin(), pic.end());
     graphfile = open_bytes(file);
     Ncard = 2;
@@ -289,7 +299,8 @@ struct IconCache : DisplayTest {
         DisplayTest::TearDown();
     }
     static std::vector<uint8_t> icon(int colour, int w = 32, int h = 32) {
-        return pcx_bytes(make_image(w, h, [=](int x, int y) { return (x + y) % 2 ? colour : 15; }), 4);
+        return pcx_bytes(make_image(w, h, [=](int x, int y) { return (x + y) % 2 ? colour : 15; }),
+                         4);
     }
 };
 
@@ -363,4 +374,4 @@ TEST_F(Pcx, GamePictures) {
     sbmpf = nullptr;
 }
 
-}  // namespace
+}   // namespace

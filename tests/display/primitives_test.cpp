@@ -42,7 +42,8 @@ TEST_F(Prim, AndXorAndGlyphsAtEveryShift) {
             for (int op = 0; op < 3; op++) {
                 fill_card(0);
                 for (int y = 0; y < 6; y++)
-                    for (int i = 0; i < 512; i += 3) set_card(i, y, 9);   // a pattern to keep or change
+                    for (int i = 0; i < 512; i += 3)
+                        set_card(i, y, 9);   // a pattern to keep or change
                 snapshot();
                 mono_source(w, 4, op == 2 ? (w + 7) / 8 : (w + 7) / 8, checker, true);
                 if (op == 0) putimageand(x, 1, imgbuf);
@@ -54,10 +55,13 @@ TEST_F(Prim, AndXorAndGlyphsAtEveryShift) {
                         int want = was(px, y);
                         if (inside) {
                             const bool white = checker(px - x, y - 1);
-                            if (op == 1) want = white ? 15 - want : want;
-                            else want = white ? want : 0;
+                            if (op == 1)
+                                want = white ? 15 - want : want;
+                            else
+                                want = white ? want : 0;
                         }
-                        ASSERT_EQ(card(px, y), want) << "op " << op << " x " << x << " w " << w << " at " << px << "," << y;
+                        ASSERT_EQ(card(px, y), want)
+                            << "op " << op << " x " << x << " w " << w << " at " << px << "," << y;
                     }
             }
         }
@@ -117,13 +121,14 @@ TEST_F(Prim, XorOfBlackChangesNothingOfWhiteInvertsTheRectangle) {
     mono_source(21, 7, 3, [](int, int) { return true; });
     putmaskxor(11, 20, imgbuf);
     for (int y = 18; y < 30; y++)
-        for (int x = 0; x < 40; x++) ASSERT_EQ(card(x, y), x >= 11 && x < 32 && y >= 20 && y < 27 ? 10 : 5);
+        for (int x = 0; x < 40; x++)
+            ASSERT_EQ(card(x, y), x >= 11 && x < 32 && y >= 20 && y < 27 ? 10 : 5);
 }
 
 TEST_F(Prim, TransparentColourIconShowsTheCardAroundIt) {
     fill_card(2);
     for (int k = 0; k < 4; k++) memset(icnimgbuf[k], 0xFF, 128);   // white everywhere ...
-    for (int y = 8; y < 24; y++)                                     // ... but a red square
+    for (int y = 8; y < 24; y++)                                   // ... but a red square
         for (int k = 0; k < 4; k++)
             for (int b = 1; b < 3; b++) icnimgbuf[k][y * 4 + b] = k == 2 ? 0xFF : 0x00;
     nplane = 4;
@@ -155,7 +160,8 @@ TEST_F(Prim, ShapesCoverExactlyTheirInclusiveRectangles) {
             DrawBBlock(lux, 3, rlx, 5, dspbuf, 4);
             for (int y = 2; y < 7; y++)
                 for (int x = 0; x < 48; x++)
-                    ASSERT_EQ(card(x, y), y >= 3 && y <= 5 && x >= lux && x <= rlx ? 0 : 15) << lux << "-" << rlx;
+                    ASSERT_EQ(card(x, y), y >= 3 && y <= 5 && x >= lux && x <= rlx ? 0 : 15)
+                        << lux << "-" << rlx;
         }
 }
 
@@ -183,17 +189,17 @@ TEST_F(Prim, ShapesAreLimitedToTheCard) {
 TEST_F(Prim, ShadowAndScrollBar) {
     fill_card(15);
     DrawShadow(10, 10, 50, 40, dspbuf, 4);
-    EXPECT_EQ(card(30, 10), 0);   // outline
-    EXPECT_EQ(card(30, 25), 15);  // inside
-    EXPECT_EQ(card(51, 30), 0);   // shadow columns
+    EXPECT_EQ(card(30, 10), 0);    // outline
+    EXPECT_EQ(card(30, 25), 15);   // inside
+    EXPECT_EQ(card(51, 30), 0);    // shadow columns
     EXPECT_EQ(card(52, 30), 0);
-    EXPECT_EQ(card(51, 11), 15);  // the shadow starts 2 below the top
+    EXPECT_EQ(card(51, 11), 15);   // the shadow starts 2 below the top
     EXPECT_EQ(card(12, 42), 0);
     EXPECT_EQ(card(11, 42), 15);
     DrawScroll(100, 100, 200, 200, dspbuf, 4);
-    EXPECT_EQ(card(184, 150), 0);    // the bar's column
-    EXPECT_EQ(card(190, 115), 0);    // the row under the up arrow
-    EXPECT_EQ(card(192, 102), 0);    // the up arrow's tip (row 1 of uparw: FEFF)
+    EXPECT_EQ(card(184, 150), 0);   // the bar's column
+    EXPECT_EQ(card(190, 115), 0);   // the row under the up arrow
+    EXPECT_EQ(card(192, 102), 0);   // the up arrow's tip (row 1 of uparw: FEFF)
     EXPECT_EQ(card(191, 102), 15);
 }
 
@@ -231,4 +237,4 @@ TEST_F(Prim, ReverseVOnANarrowBuffer) {
     EXPECT_EQ(0, memcmp(bkgdbuf[0], want, sizeof want));
 }
 
-}  // namespace
+}   // namespace

@@ -14,18 +14,22 @@ namespace {
 struct Text : DisplayTest {
     void SetUp() override {
         DisplayTest::SetUp();
-        put("sysfont.fnt", font_file({{1, box_font(9, 4, 5)}, {2, box_font(8, 3, 4)}, {396, box_font(10, 5, 6)}}));
+        put("sysfont.fnt",
+            font_file({{1, box_font(9, 4, 5)}, {2, box_font(8, 3, 4)}, {396, box_font(10, 5, 6)}}));
         ASSERT_EQ(InitFont("sysfont.fnt"), 1);
         SetFont(396, 0);
         SetLineHeight(12);
         SetActiveRect(10, 10, 70, 100);   // lines start at y 10 to 88
     }
     // The box of a glyph drawn with its top-left at (x, y).
-    bool box_at(int x, int y) { return card(x, y) == 0 && card(x + 4, y + 9) == 0 && card(x + 5, y) == 15; }
+    bool box_at(int x, int y) {
+        return card(x, y) == 0 && card(x + 4, y + 9) == 0 && card(x + 5, y) == 15;
+    }
     std::string draw_field(std::string text, int vscroll = 0, int style = 0, int* endx = nullptr) {
         fill_card(15);
         int x = 0, y = 10;
-        DrawfldText(reinterpret_cast<uint8_t*>(text.data()), x, y, 0, int(text.size()), style, vscroll, dspbuf, 4);
+        DrawfldText(reinterpret_cast<uint8_t*>(text.data()), x, y, 0, int(text.size()), style,
+                    vscroll, dspbuf, 4);
         if (endx) *endx = x;
         return text;
     }
@@ -34,15 +38,20 @@ struct Text : DisplayTest {
 TEST_F(Text, Widths) {
     EXPECT_EQ(GetWordWidth("abc def"), 18);
     EXPECT_EQ(GetStringWidth("abc def"), 42);
-    EXPECT_EQ(GetWordWidth("a\x01" "b"), 12);   // control characters take no room
-    EXPECT_EQ(GetWordWidth("\x8E" "t\xE9"), 18);  // nor are upper-half letters lost
+    EXPECT_EQ(GetWordWidth("a\x01"
+                           "b"),
+              12);   // control characters take no room
+    EXPECT_EQ(GetWordWidth("\x8E"
+                           "t\xE9"),
+              18);   // nor are upper-half letters lost
     const uint8_t t[] = {'a', 13, 'b', 0, 'c'};
     EXPECT_EQ(GetTextWidth(t, 0, 5), 18);
     EXPECT_EQ(GetTextWidth(t, 2, 3), 12);
 }
 
 TEST_F(Text, GlyphExtraction) {
-    uint8_t strike[8] = {0b00011111, 0b11111000, 0, 0, 0b00010000, 0b00001000, 0, 0};   // 2 rows of 4 bytes
+    uint8_t strike[8] = {0b00011111, 0b11111000, 0, 0,
+                         0b00010000, 0b00001000, 0, 0};   // 2 rows of 4 bytes
     alignchar(3, 10, 2, strike, 2);
     EXPECT_EQ(charimgbuf[0][0], 0x00);   // 8 pixels of ink
     EXPECT_EQ(charimgbuf[0][1], 0x3F);   // 2 of ink, the rest set past the width
@@ -58,7 +67,7 @@ TEST_F(Text, PlainTextWraps) {
     EXPECT_TRUE(box_at(34, 10));
     EXPECT_TRUE(box_at(10, 22));   // ccc would end at 76, past the right edge 70
     EXPECT_EQ(card(58, 10), 15);
-    EXPECT_EQ(x, 10);              // the pen stays at the last word
+    EXPECT_EQ(x, 10);   // the pen stays at the last word
     EXPECT_EQ(y, 22);
 }
 
@@ -88,8 +97,13 @@ TEST_F(Text, LinesAreCountedByReturnsAndWraps) {
     const struct {
         const char* text;
         int lines;
-    } cases[] = {{"aaa bbb ccc\rddd", 3}, {"aaa\r", 1}, {"aaa\r\r", 2}, {"aaa", 1}, {"", 0},
-                 {"\0aaa bbb", 1}, {"aaa bbb ccc ddd eee", 3}};
+    } cases[] = {{"aaa bbb ccc\rddd", 3},
+                 {"aaa\r", 1},
+                 {"aaa\r\r", 2},
+                 {"aaa", 1},
+                 {"", 0},
+                 {"\0aaa bbb", 1},
+                 {"aaa bbb ccc ddd eee", 3}};
     for (const auto& c : cases) {
         const size_t n = c.text[0] ? strlen(c.text) : (c.lines ? 8 : 0);
         FindLineNumber(reinterpret_cast<const uint8_t*>(c.text), 0, int(n), nullptr);
@@ -185,4 +199,4 @@ TEST_F(Text, MessageFrame) {
     EXPECT_EQ(card(257, 60), 0);   // the drop shadow
 }
 
-}  // namespace
+}   // namespace

@@ -21,7 +21,8 @@ struct ContentTools : DisplayTest {};
 TEST_F(ContentTools, PictureLibraryIsReadThroughItsIndex) {
     dir.write("a.txt", "0123\n4567\n89ab\n");
     dir.write("b.txt", "#..#\n.##.\n");
-    dir.write("list.txt", "# pictures\n3001 a.txt at 20,30\n3002 b.txt planes 1 transparent at 100,5\n");
+    dir.write("list.txt",
+              "# pictures\n3001 a.txt at 20,30\n3002 b.txt planes 1 transparent at 100,5\n");
     std::vector<LibEntry> entries;
     std::string error;
     ASSERT_TRUE(read_lib_list(dir.file("list.txt"), entries, error)) << error;
@@ -61,7 +62,8 @@ TEST_F(ContentTools, ListErrorsNameTheLine) {
 
 TEST_F(ContentTools, IconLibrary) {
     std::string art;
-    for (int y = 0; y < 32; y++) art += std::string(size_t(y), '#') + std::string(size_t(32 - y), '.') + "\n";
+    for (int y = 0; y < 32; y++)
+        art += std::string(size_t(y), '#') + std::string(size_t(32 - y), '.') + "\n";
     dir.write("tri.txt", art);
     dir.write("icons.txt", "22642 tri.txt\n");
     std::vector<LibEntry> entries;
@@ -72,8 +74,8 @@ TEST_F(ContentTools, IconLibrary) {
     put("iconlib.icn", file);
     ASSERT_EQ(InitIcon("iconlib.icn"), 1);
     ASSERT_EQ(geticon(22642, 0, icnimgbuf), 1);
-    EXPECT_EQ(icnimgbuf[0][0], 0xFF);          // row 0 all white
-    EXPECT_EQ(icnimgbuf[0][4 * 9], 0x00);      // row 9: 9 black pixels
+    EXPECT_EQ(icnimgbuf[0][0], 0xFF);       // row 0 all white
+    EXPECT_EQ(icnimgbuf[0][4 * 9], 0x00);   // row 9: 9 black pixels
     EXPECT_EQ(icnimgbuf[0][4 * 9 + 1], 0x7F);
     dir.write("bad.txt", "#.\n");
     dir.write("icons.txt", "5 bad.txt\n");
@@ -125,15 +127,16 @@ TEST_F(ContentTools, FontListErrors) {
     EXPECT_EQ(out[1].ttf_path, DEJAVU_DIR "/DejaVuSans.ttf");
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
 TEST(DrawcardTool, DrawsAScriptAndFailsWithAMessage) {
     TempDir dir;
     dir.write("s.draw", "white\nbblock 10 10 20 20\n");
-    const std::string ok = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " + dir.file("s.draw") + " -o " +
-                           dir.file("card.png") + " --screenshot " + dir.file("screen.png") + " 2>&1";
+    const std::string ok = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " +
+                           dir.file("s.draw") + " -o " + dir.file("card.png") + " --screenshot " +
+                           dir.file("screen.png") + " 2>&1";
     EXPECT_EQ(std::system(ok.c_str()), 0);
     int w, h;
     std::vector<uint32_t> px;
@@ -144,10 +147,12 @@ TEST(DrawcardTool, DrawsAScriptAndFailsWithAMessage) {
     EXPECT_EQ(px[5 * 512 + 5], 0xFFFFFFu);
     EXPECT_TRUE(dir.exists("screen.png"));
     dir.write("bad.draw", "white\nnosuch 1 2\n");
-    const std::string bad = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " + dir.file("bad.draw") +
-                            " -o " + dir.file("x.png") + " > " + dir.file("err.txt") + " 2>&1";
+    const std::string bad = std::string(DRAWCARD_BIN) + " -d " + ROAMWAYS_WORLD + " -s " +
+                            dir.file("bad.draw") + " -o " + dir.file("x.png") + " > " +
+                            dir.file("err.txt") + " 2>&1";
     EXPECT_NE(std::system(bad.c_str()), 0);
-    EXPECT_NE(dir.read("err.txt").find("line 2: unknown command nosuch"), std::string::npos) << dir.read("err.txt");
+    EXPECT_NE(dir.read("err.txt").find("line 2: unknown command nosuch"), std::string::npos)
+        << dir.read("err.txt");
 }
 
-}  // namespace
+}   // namespace

@@ -22,7 +22,8 @@ int plane_pixel(uint8_t* const* planes, int nplanes, int stride, int x, int y) {
 std::vector<uint8_t> card_indexes(uint8_t* const* planes) {
     std::vector<uint8_t> out(size_t(kCardWidth) * kCardHeight);
     for (int y = 0; y < kCardHeight; y++)
-        for (int x = 0; x < kCardWidth; x++) out[size_t(y) * kCardWidth + x] = uint8_t(plane_pixel(planes, 4, kPlaneRowBytes, x, y));
+        for (int x = 0; x < kCardWidth; x++)
+            out[size_t(y) * kCardWidth + x] = uint8_t(plane_pixel(planes, 4, kPlaneRowBytes, x, y));
     return out;
 }
 
@@ -33,7 +34,8 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
+bool write_rgb_png(const std::string& path, int width, int height,
+                   const std::vector<uint32_t>& rgb) {
     File f(fopen(path.c_str(), "wb"));
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -43,8 +45,8 @@ bool write_rgb_png(const std::string& path, int width, int height, const std::ve
         return false;
     }
     png_init_io(png, f.get());
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(size_t(width) * 3);
     for (int y = 0; y < height; y++) {
@@ -61,9 +63,10 @@ bool write_rgb_png(const std::string& path, int width, int height, const std::ve
     return true;
 }
 
-}  // namespace
+}   // namespace
 
-bool write_index_png(const std::string& path, int width, int height, const std::vector<uint8_t>& indexes) {
+bool write_index_png(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& indexes) {
     File f(fopen(path.c_str(), "wb"));
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -73,15 +76,16 @@ bool write_index_png(const std::string& path, int width, int height, const std::
         return false;
     }
     png_init_io(png, f.get());
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color pal[16];
     for (int i = 0; i < 16; i++)
         pal[i] = png_color{png_byte(kStandardColours[i] >> 16), png_byte(kStandardColours[i] >> 8),
                            png_byte(kStandardColours[i])};
     png_set_PLTE(png, info, pal, 16);
     png_write_info(png, info);
-    for (int y = 0; y < height; y++) png_write_row(png, const_cast<png_bytep>(&indexes[size_t(y) * width]));
+    for (int y = 0; y < height; y++)
+        png_write_row(png, const_cast<png_bytep>(&indexes[size_t(y) * width]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -114,7 +118,8 @@ bool read_png_rgb(const std::string& path, int& width, int& height, std::vector<
     return true;
 }
 
-std::string compare_card_png(uint8_t* const* planes, const std::string& golden_path, const std::string& diff_path) {
+std::string compare_card_png(uint8_t* const* planes, const std::string& golden_path,
+                             const std::string& diff_path) {
     int w, h;
     std::vector<uint32_t> golden;
     std::string error;
@@ -134,5 +139,6 @@ std::string compare_card_png(uint8_t* const* planes, const std::string& golden_p
     }
     if (!differ) return "";
     write_rgb_png(diff_path, w, h, diff);
-    return std::to_string(differ) + " pixels differ from " + golden_path + " (difference in " + diff_path + ")";
+    return std::to_string(differ) + " pixels differ from " + golden_path + " (difference in " +
+           diff_path + ")";
 }

@@ -15,7 +15,8 @@ int plane_pixel(uint8_t* const* planes, int nplanes, int stride, int x, int y);
 // The card's colour indexes, row by row.
 std::vector<uint8_t> card_indexes(uint8_t* const* planes);
 
-bool write_index_png(const std::string& path, int width, int height, const std::vector<uint8_t>& indexes);
+bool write_index_png(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& indexes);
 bool write_card_png(const std::string& path, uint8_t* const* planes);
 // Reads a PNG as 0xRRGGBB pixels; false with `error` set when it cannot.
 bool read_png_rgb(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
@@ -23,4 +24,5 @@ bool read_png_rgb(const std::string& path, int& width, int& height, std::vector<
 
 // Compares the card with a golden PNG. On a difference writes `diff_path` (differing pixels in
 // red over a faded card) and returns a description; empty when they are the same.
-std::string compare_card_png(uint8_t* const* planes, const std::string& golden_path, const std::string& diff_path);
+std::string compare_card_png(uint8_t* const* planes, const std::string& golden_path,
+                             const std::string& diff_path);

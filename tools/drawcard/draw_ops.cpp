@@ -22,7 +22,7 @@ const char* const kDrawCommandHelp =
     "Commands, one a line ('#' starts a comment; text in double quotes, \\r is a carriage return,\n"
     "\\xHH a byte):\n"
     "  white | black                      fill the card\n"
-    "  card-picture FILE                  a PCX or packed picture placed as the card painter places it\n"
+    "  card-picture FILE                  a PCX or packed picture placed as on a card\n"
     "  pcx FILE X Y cpy|and|xor|trn       a PCX file at (X, Y)\n"
     "  picture ID X Y cpy|and|xor|trn     a game picture from sbmp\n"
     "  cicon ID X Y cpy|trn               a colour icon from clricons\n"
@@ -62,11 +62,13 @@ bool split(const std::string& line, Args& out, std::string& error) {
                 word += utf8_to_charset(plain);
                 plain.clear();
                 const char e = line[++i];
-                if (e == 'r') word += '\r';
+                if (e == 'r')
+                    word += '\r';
                 else if (e == 'x' && i + 2 < line.size()) {
                     word += char(std::stoi(line.substr(i + 1, 2), nullptr, 16));
                     i += 2;
-                } else word += e;
+                } else
+                    word += e;
             }
             word += utf8_to_charset(plain);
             if (i >= line.size()) {
@@ -86,10 +88,14 @@ int num(const Args& a, size_t i) { return std::stoi(a.at(i)); }
 
 // Puts the picture planes at (x, y) with a raster operation.
 bool place(uint8_t** src, int x, int y, int w, int h, const std::string& op, std::string& error) {
-    if (op == "cpy") putimagecpy(x, y, w, h, src);
-    else if (op == "and") putimageand(x, y, src);
-    else if (op == "xor") putmaskxor(x, y, src);
-    else if (op == "trn") putimagetrn(x, y, src);
+    if (op == "cpy")
+        putimagecpy(x, y, w, h, src);
+    else if (op == "and")
+        putimageand(x, y, src);
+    else if (op == "xor")
+        putmaskxor(x, y, src);
+    else if (op == "trn")
+        putimagetrn(x, y, src);
     else {
         error = "unknown operation " + op;
         return false;
@@ -101,8 +107,10 @@ bool place(uint8_t** src, int x, int y, int w, int h, const std::string& op, std
 void place_card_picture() {
     if (!graph_find) return;
     if (transparent) {
-        if (nplane == 4) putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
-        else putmaskxor(locx, locy, imgbuf);
+        if (nplane == 4)
+            putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
+        else
+            putmaskxor(locx, locy, imgbuf);
     } else if (pict_flag) {
         putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
     } else {
@@ -119,26 +127,31 @@ bool open_picture(const std::string& path, FILE*& f, std::string& error) {
 using Rect4 = void (*)(int, int, int, int, uint8_t**, int);
 
 const std::map<std::string, Rect4> kShapes = {
-    {"frame", DrawRECT},     {"wblock", DrawWBlock}, {"bblock", DrawBBlock},
+    {"frame", DrawRECT},          {"wblock", DrawWBlock}, {"bblock", DrawBBlock},
     {"rectangle", DrawRectangle}, {"shadow", DrawShadow}, {"scroll", DrawScroll},
 };
 
 bool run(const Args& a, std::string& error) {
     const std::string& c = a[0];
-    if (c == "white") bufferset();
-    else if (c == "black") bufferclr();
+    if (c == "white")
+        bufferset();
+    else if (c == "black")
+        bufferclr();
     else if (c == "card-picture" || c == "pcx") {
         FILE* f;
         if (!open_picture(a.at(1), f, error)) return false;
         pcxtodisplay_at(f, 0, imgbuf);
         fclose(f);
-        if (c == "card-picture") place_card_picture();
-        else return place(imgbuf, num(a, 2), num(a, 3), imgwidth, imgheight, a.at(4), error);
+        if (c == "card-picture")
+            place_card_picture();
+        else
+            return place(imgbuf, num(a, 2), num(a, 3), imgwidth, imgheight, a.at(4), error);
     } else if (c == "picture") {
         if (pcxtodisplay2(num(a, 1), imgbuf) == -99) return error = "no picture " + a[1], false;
         return place(imgbuf, num(a, 2), num(a, 3), imgwidth, imgheight, a.at(4), error);
     } else if (c == "cicon") {
-        if (pcxtodisplay3(num(a, 1), icnimgbuf) == -99) return error = "no colour icon " + a[1], false;
+        if (pcxtodisplay3(num(a, 1), icnimgbuf) == -99)
+            return error = "no colour icon " + a[1], false;
         return place(icnimgbuf, num(a, 2), num(a, 3), kIconSize, kIconSize, a.at(4), error);
     } else if (c == "icon") {
         if (!geticon(num(a, 1), 0, icnimgbuf)) return error = "no icon " + a[1], false;
@@ -149,39 +162,58 @@ bool run(const Args& a, std::string& error) {
             op = "trn";
         }
         return place(icnimgbuf, num(a, 2), num(a, 3), kIconSize, kIconSize, op, error);
-    } else if (c == "font") SetFont(num(a, 1), a.size() > 2 ? num(a, 2) : 0);
-    else if (c == "lineheight") SetLineHeight(num(a, 1));
-    else if (c == "rect") SetActiveRect(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
+    } else if (c == "font")
+        SetFont(num(a, 1), a.size() > 2 ? num(a, 2) : 0);
+    else if (c == "lineheight")
+        SetLineHeight(num(a, 1));
+    else if (c == "rect")
+        SetActiveRect(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
     else if (c == "text") {
         int x = num(a, 1), y = num(a, 2);
         DrawText(x, y, a.at(3).c_str(), dspbuf, 4);
     } else if (c == "field") {
         int x = num(a, 1), y = num(a, 2);
         std::string t = a.at(5);
-        DrawfldText(reinterpret_cast<uint8_t*>(t.data()), x, y, 0, int(t.size()), num(a, 4), num(a, 3), dspbuf, 4);
-    } else if (kShapes.count(c)) kShapes.at(c)(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, 4);
-    else if (c == "reverse") ReverseVideo(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
-    else if (c == "hline") DrawBHline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
-    else if (c == "vline") DrawBVline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
-    else if (c == "wvline") DrawWVline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
-    else if (c == "line") DrawXY(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, 4);
+        DrawfldText(reinterpret_cast<uint8_t*>(t.data()), x, y, 0, int(t.size()), num(a, 4),
+                    num(a, 3), dspbuf, 4);
+    } else if (kShapes.count(c))
+        kShapes.at(c)(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, 4);
+    else if (c == "reverse")
+        ReverseVideo(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
+    else if (c == "hline")
+        DrawBHline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
+    else if (c == "vline")
+        DrawBVline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
+    else if (c == "wvline")
+        DrawWVline(num(a, 1), num(a, 2), num(a, 3), dspbuf, 4);
+    else if (c == "line")
+        DrawXY(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, 4);
     else if (c == "mark") {
         nplane = 1;
         putmark(num(a, 1), num(a, 2), dspbuf, 4);
-    } else if (c == "fcolor") fcolor(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, dspbuf, num(a, 5));
-    else if (c == "bcolor") bcolor(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, dspbuf, num(a, 5));
-    else if (c == "store") store_mem();
-    else if (c == "restore") canvas2mem();
-    else if (c == "show") memblt1(0, kCardHeight);
-    else if (c == "dissolve") fader1(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
-    else if (c == "blackout") blackout(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
-    else if (c == "hilite") hilidsp(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
+    } else if (c == "fcolor")
+        fcolor(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, dspbuf, num(a, 5));
+    else if (c == "bcolor")
+        bcolor(num(a, 1), num(a, 2), num(a, 3), num(a, 4), dspbuf, dspbuf, num(a, 5));
+    else if (c == "store")
+        store_mem();
+    else if (c == "restore")
+        canvas2mem();
+    else if (c == "show")
+        memblt1(0, kCardHeight);
+    else if (c == "dissolve")
+        fader1(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
+    else if (c == "blackout")
+        blackout(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
+    else if (c == "hilite")
+        hilidsp(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
     else if (c == "screen") {
         for (int k = 0; k < 4; k++) {
             select_read_plane(k);
             for (int y = 0; y < kCardHeight; y++)
                 for (int b = 0; b < kPlaneRowBytes; b++)
-                    dspbuf[k][y * kPlaneRowBytes + b] = host_vga_read(card_screen_row(y) + uint32_t(b));
+                    dspbuf[k][y * kPlaneRowBytes + b] =
+                        host_vga_read(card_screen_row(y) + uint32_t(b));
         }
     } else {
         error = "unknown command " + c;
@@ -190,7 +222,7 @@ bool run(const Args& a, std::string& error) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 void draw_begin() {
     GraphAlloc();

@@ -13,10 +13,12 @@
 #include "display/video.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws onto a 512 x 342 card with the system's own display routines and writes it as PNG."};
+    CLI::App app{
+        "Draws onto a 512 x 342 card with the system's own display routines and writes it as PNG."};
     std::string data_dir = ".", script_file, output;
     std::vector<std::string> commands;
-    app.add_option("-d,--data", data_dir, "data directory with sbmp, clricons, iconlib.icn, sysfont.fnt");
+    app.add_option("-d,--data", data_dir,
+                   "data directory with sbmp, clricons, iconlib.icn, sysfont.fnt");
     app.add_option("-s,--script", script_file, "file of commands, one a line");
     app.add_option("-e,--command", commands, "a command (may be repeated; runs after the script)");
     std::string screenshot;
@@ -55,14 +57,16 @@ int main(int argc, char** argv) {
     if (!crop_text.empty()) {
         int x, y, w, h;
         char tail;
-        if (sscanf(crop_text.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &tail) != 4 || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > kCardWidth || y + h > kCardHeight) {
+        if (sscanf(crop_text.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &tail) != 4 || x < 0 ||
+            y < 0 || w <= 0 || h <= 0 || x + w > kCardWidth || y + h > kCardHeight) {
             std::cerr << "drawcard: the crop rectangle does not lie on the card\n";
             return 1;
         }
         const std::vector<uint8_t> all = card_indexes(dspbuf);
         std::vector<uint8_t> part;
         for (int r = 0; r < h; r++)
-            part.insert(part.end(), all.begin() + (y + r) * kCardWidth + x, all.begin() + (y + r) * kCardWidth + x + w);
+            part.insert(part.end(), all.begin() + (y + r) * kCardWidth + x,
+                        all.begin() + (y + r) * kCardWidth + x + w);
         written = write_index_png(output, w, h, part);
     } else {
         written = write_card_png(output, dspbuf);

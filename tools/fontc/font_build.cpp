@@ -30,7 +30,9 @@ Glyph render(FT_Face face, int c) {
     Glyph g;
     if (!printable(c)) return g;
     const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(charset_to_unicode(uint8_t(c))));
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) return g;
+    if (index == 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
+        return g;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     g.advance = int(slot->advance.x >> 6);
@@ -96,8 +98,8 @@ std::vector<uint8_t> encode(const std::vector<Glyph>& glyphs, const Metrics& m, 
     loc[kChars] = loc[kChars + 1] = x;
     std::vector<uint8_t> r;
     const int owtloc = (kFontHeaderBytes - 16 + int(strike.size()) + kTableEntries * 2) / 2;
-    for (int v : {0x9000, 0, kChars - 1, m.widmax, m.kernmax, -m.descent, m.rectwidth, height, owtloc, m.ascent,
-                  m.descent, leading, rowwords})
+    for (int v : {0x9000, 0, kChars - 1, m.widmax, m.kernmax, -m.descent, m.rectwidth, height,
+                  owtloc, m.ascent, m.descent, leading, rowwords})
         put16(r, v);
     r.insert(r.end(), strike.begin(), strike.end());
     for (int v : loc) put16(r, v);
@@ -113,7 +115,7 @@ std::vector<uint8_t> encode(const std::vector<Glyph>& glyphs, const Metrics& m, 
     return r;
 }
 
-}  // namespace
+}   // namespace
 
 bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
     if (req.size <= 0 || req.size >= 64) {
@@ -134,8 +136,9 @@ bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
     FT_Set_Char_Size(face, 0, FT_F26Dot6(req.size) * 64, 72, 72);
     std::vector<Glyph> glyphs(kChars);
     for (int c = 0; c < kChars; c++) glyphs[c] = render(face, c);
-    const int leading = std::max(0, int(face->size->metrics.height >> 6) - int(face->size->metrics.ascender >> 6) +
-                                        int(face->size->metrics.descender >> 6));
+    const int leading =
+        std::max(0, int(face->size->metrics.height >> 6) - int(face->size->metrics.ascender >> 6) +
+                        int(face->size->metrics.descender >> 6));
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
 
@@ -150,11 +153,13 @@ bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
         m = measure(glyphs);
     }
     if (m.ascent + m.descent <= 5) {
-        error = "font " + std::to_string(req.number) + " size " + std::to_string(req.size) + " is too small to load";
+        error = "font " + std::to_string(req.number) + " size " + std::to_string(req.size) +
+                " is too small to load";
         return false;
     }
     if ((strike_width(glyphs) + 15) / 16 * 2 * (m.ascent + m.descent) > kCharImgSize) {
-        error = "font " + std::to_string(req.number) + " size " + std::to_string(req.size) + " is too large for the strike";
+        error = "font " + std::to_string(req.number) + " size " + std::to_string(req.size) +
+                " is too large for the strike";
         return false;
     }
     out.id = uint16_t(req.number * 128 + req.size);
@@ -162,8 +167,8 @@ bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
     return true;
 }
 
-bool read_font_list(const std::string& path, const std::string& font_dir, std::vector<FontRequest>& out,
-                    std::string& error) {
+bool read_font_list(const std::string& path, const std::string& font_dir,
+                    std::vector<FontRequest>& out, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot read";
@@ -192,7 +197,8 @@ bool read_font_list(const std::string& path, const std::string& font_dir, std::v
                 return false;
             }
             if (r.number < 0 || r.number > 255) {
-                error = path + ":" + std::to_string(n) + ": font number " + number + " is not between 0 and 255";
+                error = path + ":" + std::to_string(n) + ": font number " + number +
+                        " is not between 0 and 255";
                 return false;
             }
             r.ttf_path = file;
@@ -212,7 +218,8 @@ bool list_font_file(const std::string& path, std::string& listing, std::string& 
     long count;
     bool ok = res_read_directory(f, 1000, entries, count, error);
     std::ostringstream out;
-    out << "# " << count << " fonts in " << path << "\n# id number size height ascent descent kernmax rowwords chars\n";
+    out << "# " << count << " fonts in " << path
+        << "\n# id number size height ascent descent kernmax rowwords chars\n";
     for (const ResEntry& e : entries) {
         uint8_t b[4 + kFontHeaderBytes];
         if (fseek(f, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, f) != sizeof b) {
@@ -223,12 +230,15 @@ bool list_font_file(const std::string& path, std::string& listing, std::string& 
         const uint8_t* h = b + 4;
         const int rowwords = int16_t(be16(h + 24)), height = int16_t(be16(h + 14));
         std::vector<uint8_t> ow(kTableEntries * 2);
-        fseek(f, long(e.loc) + 4 + kFontHeaderBytes + long(rowwords) * 2 * height + kTableEntries * 2, SEEK_SET);
+        fseek(f,
+              long(e.loc) + 4 + kFontHeaderBytes + long(rowwords) * 2 * height + kTableEntries * 2,
+              SEEK_SET);
         int present = 0;
         if (fread(ow.data(), 1, ow.size(), f) == ow.size())
             for (int c = 0; c < kChars; c++) present += ow[2 * c + 1] != 0;
-        out << e.id << " " << e.id / 128 << " " << e.id % 128 << " " << height << " " << int16_t(be16(h + 18)) << " "
-            << int16_t(be16(h + 20)) << " " << int16_t(be16(h + 8)) << " " << rowwords << " " << present << "\n";
+        out << e.id << " " << e.id / 128 << " " << e.id % 128 << " " << height << " "
+            << int16_t(be16(h + 18)) << " " << int16_t(be16(h + 20)) << " " << int16_t(be16(h + 8))
+            << " " << rowwords << " " << present << "\n";
     }
     fclose(f);
     listing = out.str();

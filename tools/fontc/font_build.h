@@ -7,8 +7,8 @@
 #include <vector>
 
 struct FontRequest {
-    int number = 0;          // the font number: the resource id is number * 128 + size
-    int size = 12;           // point size (pixels at 72 dpi), below 64
+    int number = 0;   // the font number: the resource id is number * 128 + size
+    int size = 12;    // point size (pixels at 72 dpi), below 64
     std::string ttf_path;
 };
 
@@ -23,8 +23,8 @@ bool build_font(const FontRequest& request, BuiltFont& out, std::string& error);
 
 // Reads a fonts list: lines "NUMBER SIZE[,SIZE...] FILE"; '#' starts a comment. A FILE
 // without a directory is looked up in `font_dir`. Errors are "file:line: message".
-bool read_font_list(const std::string& path, const std::string& font_dir, std::vector<FontRequest>& out,
-                    std::string& error);
+bool read_font_list(const std::string& path, const std::string& font_dir,
+                    std::vector<FontRequest>& out, std::string& error);
 
 // A readable listing of a font file: one line per font with its metrics.
 bool list_font_file(const std::string& path, std::string& listing, std::string& error);

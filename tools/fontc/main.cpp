@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (requests.empty() || requests.size() > 45) {
-        std::cerr << "fontc: " << list_path << ": " << requests.size() << " fonts; the font table holds 1 to 45\n";
+        std::cerr << "fontc: " << list_path << ": " << requests.size()
+                  << " fonts; the font table holds 1 to 45\n";
         return 1;
     }
     std::vector<ResData> resources;
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
             std::cerr << "fontc: " << error << "\n";
             return 1;
         }
-        if (f.dropped) std::cerr << "fontc: font " << f.id << ": " << f.dropped << " upper characters left out\n";
+        if (f.dropped)
+            std::cerr << "fontc: font " << f.id << ": " << f.dropped
+                      << " upper characters left out\n";
         resources.push_back(ResData{f.id, f.resource});
     }
     const std::vector<uint8_t> bytes = res_write_file("FONT", resources);

@@ -7,9 +7,11 @@
 #include "tools/piclib/piclib_build.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Builds the icon library of 32 x 32 black-and-white icons from a list of pictures."};
+    CLI::App app{
+        "Builds the icon library of 32 x 32 black-and-white icons from a list of pictures."};
     std::string list_path, output, listing;
-    app.add_option("list", list_path, "icon list: lines ID FILE (.png or .txt drawn with '#' and '.')");
+    app.add_option("list", list_path,
+                   "icon list: lines ID FILE (.png or .txt drawn with '#' and '.')");
     app.add_option("-o,--output", output, "the icon library to write");
     app.add_option("-l,--list", listing, "print a listing of this icon library instead");
     CLI11_PARSE(app, argc, argv);

@@ -7,17 +7,21 @@
 #include "tools/piclib/piclib_build.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Builds a picture library (PCX pictures by id) and its index from a list of pictures."};
+    CLI::App app{
+        "Builds a picture library (PCX pictures by id) and its index from a list of pictures."};
     std::string list_path, data_out, index_out;
     size_t capacity = 266;
     bool icons = false, listing = false;
     std::vector<std::string> search;
     app.add_option("-I,--search", search, "folders where pictures not beside the list are found");
-    app.add_option("list", list_path, "picture list: lines ID FILE [at X,Y] [planes 1|4] [transparent]");
+    app.add_option("list", list_path,
+                   "picture list: lines ID FILE [at X,Y] [planes 1|4] [transparent]");
     app.add_option("-o,--output", data_out, "the picture file to write (or to list)")->required();
     app.add_option("-i,--index", index_out, "the index file to write (or to list)")->required();
-    app.add_flag("--icons", icons, "colour icons: capacity 200; pictures other than 32 x 32 are reported");
-    app.add_option("--capacity", capacity, "most pictures the index may hold (default 266, or 200 with --icons)");
+    app.add_flag("--icons", icons,
+                 "colour icons: capacity 200; pictures other than 32 x 32 are reported");
+    app.add_option("--capacity", capacity,
+                   "most pictures the index may hold (default 266, or 200 with --icons)");
     app.add_flag("-l,--list", listing, "print a listing of the library instead of building it");
     CLI11_PARSE(app, argc, argv);
     if (icons && app.count("--capacity") == 0) capacity = 200;
@@ -39,8 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<uint8_t> data, index;
-    if (!build_picture_library(entries, capacity, data, index, error) || !write_file(data_out, data, error) ||
-        !write_file(index_out, index, error)) {
+    if (!build_picture_library(entries, capacity, data, index, error) ||
+        !write_file(data_out, data, error) || !write_file(index_out, index, error)) {
         std::cerr << "piclib: " << error << "\n";
         return 1;
     }

@@ -21,7 +21,9 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string where(const std::string& path, int line) { return path + ":" + std::to_string(line) + ": "; }
+std::string where(const std::string& path, int line) {
+    return path + ":" + std::to_string(line) + ": ";
+}
 
 bool parse_entry(std::istringstream& words, LibEntry& e, std::string& msg) {
     std::string w;
@@ -29,7 +31,8 @@ bool parse_entry(std::istringstream& words, LibEntry& e, std::string& msg) {
         if (w == "at") {
             std::string xy;
             char comma = 0;
-            if (!(words >> xy) || sscanf(xy.c_str(), "%d%c%d", &e.x, &comma, &e.y) != 3 || comma != ',') {
+            if (!(words >> xy) || sscanf(xy.c_str(), "%d%c%d", &e.x, &comma, &e.y) != 3 ||
+                comma != ',') {
                 msg = "expected at X,Y";
                 return false;
             }
@@ -48,7 +51,7 @@ bool parse_entry(std::istringstream& words, LibEntry& e, std::string& msg) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool read_lib_list(const std::string& path, std::vector<LibEntry>& out, std::string& error,
                    const std::vector<std::string>& search) {
@@ -76,7 +79,8 @@ bool read_lib_list(const std::string& path, std::vector<LibEntry>& out, std::str
         if (e.path[0] != '/') {
             const std::string name = e.path;
             e.path = folder_of(path) + "/" + name;
-            for (size_t k = 0; k < search.size() && !std::ifstream(e.path); k++) e.path = search[k] + "/" + name;
+            for (size_t k = 0; k < search.size() && !std::ifstream(e.path); k++)
+                e.path = search[k] + "/" + name;
         }
         std::string msg;
         if (!parse_entry(words, e, msg)) {
@@ -85,7 +89,8 @@ bool read_lib_list(const std::string& path, std::vector<LibEntry>& out, std::str
         }
         for (const LibEntry& other : out)
             if (other.id == e.id) {
-                error = where(path, n) + "id " + id + " is already used on line " + std::to_string(other.line);
+                error = where(path, n) + "id " + id + " is already used on line " +
+                        std::to_string(other.line);
                 return false;
             }
         e.line = n;
@@ -115,9 +120,14 @@ bool read_text_picture(const std::string& path, picture::Image& out, std::string
             return false;
         }
         for (char c : rows[y]) {
-            int v = c == '#' ? 0 : c == '.' ? 15 : c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            int v = c == '#'               ? 0
+                    : c == '.'             ? 15
+                    : c >= '0' && c <= '9' ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : -1;
             if (v < 0) {
-                error = path + ":" + std::to_string(y + 1) + ": '" + std::string(1, c) + "' is not a colour";
+                error = path + ":" + std::to_string(y + 1) + ": '" + std::string(1, c) +
+                        "' is not a colour";
                 return false;
             }
             out.pixels.push_back(uint8_t(v));
@@ -150,10 +160,12 @@ bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std:
     return true;
 }
 
-bool build_picture_library(const std::vector<LibEntry>& entries, size_t capacity, std::vector<uint8_t>& data,
-                           std::vector<uint8_t>& index, std::string& error) {
+bool build_picture_library(const std::vector<LibEntry>& entries, size_t capacity,
+                           std::vector<uint8_t>& data, std::vector<uint8_t>& index,
+                           std::string& error) {
     if (entries.size() > capacity) {
-        error = std::to_string(entries.size()) + " pictures; the index holds " + std::to_string(capacity);
+        error = std::to_string(entries.size()) + " pictures; the index holds " +
+                std::to_string(capacity);
         return false;
     }
     data.clear();
@@ -181,9 +193,11 @@ bool build_picture_library(const std::vector<LibEntry>& entries, size_t capacity
     return true;
 }
 
-bool build_icon_library(const std::vector<LibEntry>& entries, std::vector<uint8_t>& file, std::string& error) {
+bool build_icon_library(const std::vector<LibEntry>& entries, std::vector<uint8_t>& file,
+                        std::string& error) {
     if (entries.empty() || entries.size() > size_t(kIcons)) {
-        error = std::to_string(entries.size()) + " icons; the icon table holds 1 to " + std::to_string(kIcons);
+        error = std::to_string(entries.size()) + " icons; the icon table holds 1 to " +
+                std::to_string(kIcons);
         return false;
     }
     std::vector<ResData> resources;
@@ -214,8 +228,8 @@ bool build_icon_library(const std::vector<LibEntry>& entries, std::vector<uint8_
     return true;
 }
 
-bool list_picture_library(const std::string& index_path, const std::string& data_path, std::string& listing,
-                          std::string& error) {
+bool list_picture_library(const std::string& index_path, const std::string& data_path,
+                          std::string& listing, std::string& error) {
     std::vector<uint8_t> index, data;
     if (!read_file(index_path, index, error) || !read_file(data_path, data, error)) return false;
     if (index.size() < 2) {
@@ -236,9 +250,11 @@ bool list_picture_library(const std::string& index_path, const std::string& data
         out << id << " " << loc;
         picture::Decoded d;
         std::string e;
-        if (loc < data.size() && picture::decode_picture(data.data() + loc, data.size() - loc, d, e))
-            out << (d.packed ? " packed " : " pcx ") << d.options.planes << " " << d.options.x << " " << d.options.y
-                << " " << d.image.width << " " << d.image.height << " " << (d.options.transparent ? 1 : 0) << "\n";
+        if (loc < data.size() &&
+            picture::decode_picture(data.data() + loc, data.size() - loc, d, e))
+            out << (d.packed ? " packed " : " pcx ") << d.options.planes << " " << d.options.x
+                << " " << d.options.y << " " << d.image.width << " " << d.image.height << " "
+                << (d.options.transparent ? 1 : 0) << "\n";
         else
             out << " unreadable: " << e << "\n";
     }
@@ -265,7 +281,8 @@ bool list_icon_library(const std::string& path, std::string& listing, std::strin
         }
         out << "icon " << e.id << "\n";
         for (int y = 0; y < 32; y++) {
-            for (int x = 0; x < 32; x++) out << ((b[4 + y * 4 + x / 8] & (0x80 >> (x % 8))) ? '#' : '.');
+            for (int x = 0; x < 32; x++)
+                out << ((b[4 + y * 4 + x / 8] & (0x80 >> (x % 8))) ? '#' : '.');
             out << "\n";
         }
     }

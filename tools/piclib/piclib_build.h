@@ -10,7 +10,7 @@
 
 struct LibEntry {
     int32_t id = 0;
-    std::string path;         // .png, .pcx (taken as it is) or .txt (a picture drawn in characters)
+    std::string path;   // .png, .pcx (taken as it is) or .txt (a picture drawn in characters)
     int planes = 4;
     int x = 0, y = 0;
     bool transparent = false;
@@ -30,15 +30,17 @@ bool read_any_picture(const std::string& path, picture::Image& out, std::string&
 
 // The picture file and its index (a little-endian count, then id and offset per picture).
 // More than `capacity` entries is an error.
-bool build_picture_library(const std::vector<LibEntry>& entries, size_t capacity, std::vector<uint8_t>& data,
-                           std::vector<uint8_t>& index, std::string& error);
+bool build_picture_library(const std::vector<LibEntry>& entries, size_t capacity,
+                           std::vector<uint8_t>& data, std::vector<uint8_t>& index,
+                           std::string& error);
 
 // The icon library: black-and-white 32 x 32 pictures as 'ICON' resources (1 = black).
-bool build_icon_library(const std::vector<LibEntry>& entries, std::vector<uint8_t>& file, std::string& error);
+bool build_icon_library(const std::vector<LibEntry>& entries, std::vector<uint8_t>& file,
+                        std::string& error);
 
 // Readable listings.
-bool list_picture_library(const std::string& index_path, const std::string& data_path, std::string& listing,
-                          std::string& error);
+bool list_picture_library(const std::string& index_path, const std::string& data_path,
+                          std::string& listing, std::string& error);
 bool list_icon_library(const std::string& path, std::string& listing, std::string& error);
 
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
