@@ -228,8 +228,8 @@ static int16_t call_value() {
 static int16_t ordinal_value() {
     int16_t ord = accept_ordinal(tokenval);
     lex1();
-    if (chk_chunk(tokenval)) return chunk_expression(ord);
     backtrack();
+    if (chk_chunk(newtokenval)) return chunk_expression(ord);   // from the ordinal word on
     return mknum(ord);
 }
 

@@ -26,6 +26,7 @@ void init_local_variable() {
 
 void init_variable() {
     ++heap_epoch;
+    funcresult = kNoHandle;   // a result kept from before the rebuild is void
     Nglobalvar = 0;
     init_local_variable();
     for (var1& v : globalvar) empty_entry(v, 0);
