@@ -92,14 +92,14 @@ Walk walk_parts(int first, int nparts, int size, uint32_t loc, int layer, int* o
             break;
         }
         const uint8_t* p = record + at;
-        int len = be16(p + stackfmt::kPartLength);
+        stackfmt::PartHead head = stackfmt::get_part_head(p);
+        int len = head.length;
         if (len < stackfmt::kPartHeader || at + len > size) {
             host_printf("%s: part %d of the %s at %lu has a bad length %d\n", file, i, what,
                         (unsigned long)loc, len);
             break;
         }
-        uint8_t kind = p[stackfmt::kPartKind];
-        if (kind == stackfmt::kKindField) {
+        if (head.kind == stackfmt::kKindField) {
             if (w.nfld >= kMaxFields) {
                 host_printf("%s: more than %d fields in the %s at %lu\n", file, kMaxFields, what,
                             (unsigned long)loc);
@@ -107,7 +107,7 @@ Walk walk_parts(int first, int nparts, int size, uint32_t loc, int layer, int* o
             }
             fieldret(w.nfld, uint32_t(at), size, loc, layer, p);
             order[w.parts++] = w.nfld++;
-        } else if (kind == stackfmt::kKindButton) {
+        } else if (head.kind == stackfmt::kKindButton) {
             if (w.nbut >= kMaxButtons) {
                 host_printf("%s: more than %d buttons in the %s at %lu\n", file, kMaxButtons,
                             what, (unsigned long)loc);
@@ -176,16 +176,16 @@ void cardret(card1* card, uint32_t loc, int size) {
     fieldfree(0);
     buttonfree(0);
     init_chk_box = 1;
-    const uint8_t* r = record;
-    card->cardid = be32(r + stackfmt::kCardId);
-    card->bkgdlnk = be32(r + stackfmt::kCardBkgd);
-    card->Nflddata = le16(r + stackfmt::kCardNcontents);
-    Walk w = walk_parts(stackfmt::kCardParts, be16(r + stackfmt::kCardNparts), size, loc, 0,
-                        card_order, kMaxCardParts, "card");
+    stackfmt::CardHead head = stackfmt::get_card_head(record);
+    card->cardid = head.id;
+    card->bkgdlnk = head.bkgd;
+    card->Nflddata = swab16(head.ncontents);   // kept in the file's byte order
+    Walk w = walk_parts(stackfmt::kCardParts, head.nparts, size, loc, 0, card_order,
+                        kMaxCardParts, "card");
     card->Norna = swab16(uint16_t(w.parts));
     for (uint32_t frozen : stackfmt::kFreezeCards)
         if (card->cardid == frozen) gFreeze = 1;
-    int contents = be16(r + stackfmt::kCardContentsLen);
+    int contents = head.contents_len;
     if (w.end + contents > size) {
         host_printf("%s: the part contents of card %lu run past the record\n",
                     current_stack_file(), (unsigned long)card->cardid);
@@ -230,13 +230,13 @@ void bkgdidret(bkgd1* bkgd, uint32_t id) {
 void bkgdret(bkgd1* bkgd, int size, uint32_t loc) {
     KeepPosition keep;
     if (!read_record(loc, size, stackfmt::kBkgdParts, "background")) return;
-    const uint8_t* r = record;
-    bkgd->bkgdid = be32(r + stackfmt::kBkgdId);
-    bkgd->Ncard = le16(r + stackfmt::kBkgdNcards);
+    stackfmt::BkgdHead head = stackfmt::get_bkgd_head(record);
+    bkgd->bkgdid = head.id;
+    bkgd->Ncard = swab16(head.ncards);   // kept in the file's byte order
     fieldfree(1);
     buttonfree(1);
-    Walk w = walk_parts(stackfmt::kBkgdParts, be16(r + stackfmt::kBkgdNparts), size, loc, 1,
-                        bkgd_order, kMaxBkgdParts, "background");
+    Walk w = walk_parts(stackfmt::kBkgdParts, head.nparts, size, loc, 1, bkgd_order,
+                        kMaxBkgdParts, "background");
     bkgd->Norna = swab16(uint16_t(w.parts));
     if (chk_showbgscript()) type_script(loc + uint32_t(w.end), size - w.end, 2);
     bkgd_scriptloc = long(loc) + w.end;

@@ -83,18 +83,18 @@ void read_stack_block(const char* fname) {
     std::string path = name_of(fname, ".stk");
     if (std::fread(b, 1, sizeof b, ip1) != sizeof b)
         host_printf("%s: too short for its stack block\n", path.c_str());
-    stack.length = be32(b + stackfmt::kStackLength);
+    stackfmt::StackBlock head = stackfmt::get_stack_block(b);
+    stack.length = head.length;
     if (long(stack.length) > stkflength) {
         host_printf("%s: stack block of %lu bytes in a file of %ld\n", path.c_str(),
                     (unsigned long)stack.length, stkflength);
         stack.length = uint32_t(stkflength);
     }
     stack.id = le32(b + stackfmt::kStackId);   // kept in the file's byte order
-    stack.Nbkgd = Nbkgd =
-        cut_count(path + " backgrounds", be16(b + stackfmt::kStackNbkgd), kMaxBkgds);
-    stack.currentbkgd = be32(b + stackfmt::kStackCurBkgd);
-    stack.Ncard = Ncard = cut_count(path + " cards", be16(b + stackfmt::kStackNcard), kMaxCards);
-    stack.currentcard = be32(b + stackfmt::kStackCurCard);
+    stack.Nbkgd = Nbkgd = cut_count(path + " backgrounds", head.nbkgd, kMaxBkgds);
+    stack.currentbkgd = head.current_bkgd;
+    stack.Ncard = Ncard = cut_count(path + " cards", head.ncard, kMaxCards);
+    stack.currentcard = head.current_card;
     stack.available = 1;
     stack.selected = 0;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/byteorder.h"
+
 namespace stackfmt {
 
 // Stack block at the start of F.stk; the stack script follows the header.
@@ -60,5 +62,112 @@ constexpr int kObjEntry = 12;
 
 // Cards whose reading freezes screen transfers.
 constexpr uint32_t kFreezeCards[] = {118478, 65039};
+
+// The header fields of each record, read and written in one place.
+
+struct StackBlock {
+    uint32_t length, id, current_bkgd, current_card;
+    uint16_t nbkgd, ncard;
+};
+
+inline StackBlock get_stack_block(const uint8_t* b) {
+    return {be32(b + kStackLength), be32(b + kStackId),   be32(b + kStackCurBkgd),
+            be32(b + kStackCurCard), be16(b + kStackNbkgd), be16(b + kStackNcard)};
+}
+
+inline void put_stack_block(uint8_t* b, const StackBlock& s) {
+    put_be32(b + kStackLength, s.length);
+    put_be32(b + kStackId, s.id);
+    put_be32(b + kStackCurBkgd, s.current_bkgd);
+    put_be32(b + kStackCurCard, s.current_card);
+    put_be16(b + kStackNbkgd, s.nbkgd);
+    put_be16(b + kStackNcard, s.ncard);
+}
+
+struct CardHead {
+    uint32_t size, id, bkgd;
+    uint16_t nparts, ncontents, contents_len;
+};
+
+inline CardHead get_card_head(const uint8_t* r) {
+    return {be32(r),         be32(r + kCardId),        be32(r + kCardBkgd),
+            be16(r + kCardNparts), be16(r + kCardNcontents), be16(r + kCardContentsLen)};
+}
+
+inline void put_card_head(uint8_t* r, const CardHead& c) {
+    put_be32(r, c.size);
+    put_be32(r + kCardId, c.id);
+    put_be32(r + kCardBkgd, c.bkgd);
+    put_be16(r + kCardNparts, c.nparts);
+    put_be16(r + kCardNcontents, c.ncontents);
+    put_be16(r + kCardContentsLen, c.contents_len);
+}
+
+struct BkgdHead {
+    uint32_t size, id;
+    uint16_t ncards, nparts;
+};
+
+inline BkgdHead get_bkgd_head(const uint8_t* r) {
+    return {be32(r), be32(r + kBkgdId), be16(r + kBkgdNcards), be16(r + kBkgdNparts)};
+}
+
+inline void put_bkgd_head(uint8_t* r, const BkgdHead& b) {
+    put_be32(r, b.size);
+    put_be32(r + kBkgdId, b.id);
+    put_be16(r + kBkgdNcards, b.ncards);
+    put_be16(r + kBkgdNparts, b.nparts);
+}
+
+// The 30-byte header of a button or field part.
+struct PartHead {
+    uint16_t length, id;
+    uint8_t kind, flags;
+    int16_t top, left, bottom, right;
+    uint8_t display, style;
+    uint16_t kept, icon, align, font, size, textstyle, height;
+};
+
+inline PartHead get_part_head(const uint8_t* p) {
+    PartHead h;
+    h.length = be16(p + kPartLength);
+    h.id = be16(p + kPartId);
+    h.kind = p[kPartKind];
+    h.flags = p[kPartFlags];
+    h.top = int16_t(be16(p + kPartTop));
+    h.left = int16_t(be16(p + kPartLeft));
+    h.bottom = int16_t(be16(p + kPartBottom));
+    h.right = int16_t(be16(p + kPartRight));
+    h.display = p[kPartDisplay];
+    h.style = p[kPartStyle];
+    h.kept = be16(p + kPartKept);
+    h.icon = be16(p + kPartIcon);
+    h.align = be16(p + kPartAlign);
+    h.font = be16(p + kPartFont);
+    h.size = be16(p + kPartSize);
+    h.textstyle = be16(p + kPartTextStyle);
+    h.height = be16(p + kPartHeight);
+    return h;
+}
+
+inline void put_part_head(uint8_t* p, const PartHead& h) {
+    put_be16(p + kPartLength, h.length);
+    put_be16(p + kPartId, h.id);
+    p[kPartKind] = h.kind;
+    p[kPartFlags] = h.flags;
+    put_be16(p + kPartTop, uint16_t(h.top));
+    put_be16(p + kPartLeft, uint16_t(h.left));
+    put_be16(p + kPartBottom, uint16_t(h.bottom));
+    put_be16(p + kPartRight, uint16_t(h.right));
+    p[kPartDisplay] = h.display;
+    p[kPartStyle] = h.style;
+    put_be16(p + kPartKept, h.kept);
+    put_be16(p + kPartIcon, h.icon);
+    put_be16(p + kPartAlign, h.align);
+    put_be16(p + kPartFont, h.font);
+    put_be16(p + kPartSize, h.size);
+    put_be16(p + kPartTextStyle, h.textstyle);
+    put_be16(p + kPartHeight, h.height);
+}
 
 }  // namespace stackfmt

@@ -101,23 +101,24 @@ struct Reader {
             if (p[fmt::kPartKind] != fmt::kKindButton && p[fmt::kPartKind] != fmt::kKindField)
                 throw Fail{"part of kind " + std::to_string(p[fmt::kPartKind]) + " at " +
                            std::to_string(loc + at)};
+            fmt::PartHead h = fmt::get_part_head(p);
             Part q;
-            q.field = p[fmt::kPartKind] == fmt::kKindField;
-            q.id = be16(p + fmt::kPartId);
-            q.flags = p[fmt::kPartFlags];
-            q.top = int16_t(be16(p + fmt::kPartTop));
-            q.left = int16_t(be16(p + fmt::kPartLeft));
-            q.bottom = int16_t(be16(p + fmt::kPartBottom));
-            q.right = int16_t(be16(p + fmt::kPartRight));
-            q.display = p[fmt::kPartDisplay];
-            q.style = p[fmt::kPartStyle];
-            q.kept = be16(p + fmt::kPartKept);
-            q.icon = be16(p + fmt::kPartIcon);
-            q.align = be16(p + fmt::kPartAlign);
-            q.font = be16(p + fmt::kPartFont);
-            q.size = be16(p + fmt::kPartSize);
-            q.textstyle = be16(p + fmt::kPartTextStyle);
-            q.height = be16(p + fmt::kPartHeight);
+            q.field = h.kind == fmt::kKindField;
+            q.id = h.id;
+            q.flags = h.flags;
+            q.top = h.top;
+            q.left = h.left;
+            q.bottom = h.bottom;
+            q.right = h.right;
+            q.display = h.display;
+            q.style = h.style;
+            q.kept = h.kept;
+            q.icon = h.icon;
+            q.align = h.align;
+            q.font = h.font;
+            q.size = h.size;
+            q.textstyle = h.textstyle;
+            q.height = h.height;
             std::string area(p + fmt::kPartHeader, p + len);
             size_t z = area.find('\0');
             if (z == std::string::npos)
@@ -136,13 +137,13 @@ struct Reader {
 
     void bkgd(const Entry& e, const std::vector<int32_t>& locs, size_t i) {
         const uint8_t* rec = record(e, fmt::kBkgdParts, "background");
+        fmt::BkgdHead h = fmt::get_bkgd_head(rec);
         Object o;
-        o.id = be32(rec + fmt::kBkgdId);
+        o.id = h.id;
         o.bmpflag = e.bmpflag;
         list << hexpos(e.loc) << " background " << o.id << " size " << e.size << " cards "
-             << be16(rec + fmt::kBkgdNcards) << " parts " << be16(rec + fmt::kBkgdNparts) << "\n";
-        size_t end =
-            parts(rec, fmt::kBkgdParts, size_t(e.size), be16(rec + fmt::kBkgdNparts), e.loc, o);
+             << h.ncards << " parts " << h.nparts << "\n";
+        size_t end = parts(rec, fmt::kBkgdParts, size_t(e.size), h.nparts, e.loc, o);
         o.script.assign(rec + end, rec + e.size);
         list << "  " << hexpos(e.loc + end) << " script " << o.script.size() << " bytes\n";
         picture(o, i < locs.size() ? locs[i] : kNoPictureLoc, "background-" + std::to_string(o.id));
@@ -151,12 +152,13 @@ struct Reader {
 
     void card(const Entry& e, const std::vector<int32_t>& locs, size_t i) {
         const uint8_t* rec = record(e, fmt::kCardParts, "card");
+        fmt::CardHead h = fmt::get_card_head(rec);
         Object o;
-        o.id = be32(rec + fmt::kCardId);
-        o.bkgd = be32(rec + fmt::kCardBkgd);
+        o.id = h.id;
+        o.bkgd = h.bkgd;
         o.bmpflag = e.bmpflag;
-        int nparts = be16(rec + fmt::kCardNparts), ncont = be16(rec + fmt::kCardNcontents);
-        size_t clen = be16(rec + fmt::kCardContentsLen);
+        int nparts = h.nparts, ncont = h.ncontents;
+        size_t clen = h.contents_len;
         list << hexpos(e.loc) << " card " << o.id << " background " << o.bkgd << " size " << e.size
              << " parts " << nparts << " contents " << ncont << " (" << clen << " bytes)\n";
         size_t at = parts(rec, fmt::kCardParts, size_t(e.size), nparts, e.loc, o);
@@ -308,15 +310,16 @@ struct Reader {
         r.stack.file = fname;
         if (stk.size() < size_t(fmt::kStackHeader))
             throw Fail{fname + ".stk: shorter than its stack block header"};
-        size_t length = be32(&stk[fmt::kStackLength]);
+        fmt::StackBlock b = fmt::get_stack_block(stk.data());
+        size_t length = b.length;
         if (length < size_t(fmt::kStackHeader) || length > stk.size())
             throw Fail{fname + ".stk: bad stack block length " + std::to_string(length)};
-        r.stack.id = be32(&stk[fmt::kStackId]);
-        r.stack.current_bkgd = be32(&stk[fmt::kStackCurBkgd]);
-        r.stack.current_card = be32(&stk[fmt::kStackCurCard]);
+        r.stack.id = b.id;
+        r.stack.current_bkgd = b.current_bkgd;
+        r.stack.current_card = b.current_card;
         r.stack.script.assign(stk.begin() + fmt::kStackHeader, stk.begin() + long(length));
-        list << hexpos(0) << " stack block length " << length << " backgrounds "
-             << be16(&stk[fmt::kStackNbkgd]) << " cards " << be16(&stk[fmt::kStackNcard]) << "\n"
+        list << hexpos(0) << " stack block length " << length << " backgrounds " << b.nbkgd
+             << " cards " << b.ncard << "\n"
              << hexpos(fmt::kStackHeader) << " stack script " << r.stack.script.size()
              << " bytes\n";
         slurp(dir + "/" + fname + ".grp", grp);

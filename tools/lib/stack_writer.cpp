@@ -36,7 +36,6 @@ struct Fail {
 };
 
 void put16(Bytes& b, size_t at, uint16_t v) { put_be16(&b[at], v); }
-void put32(Bytes& b, size_t at, uint32_t v) { put_be32(&b[at], v); }
 void append(Bytes& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
 
 std::string upper(std::string s) {
@@ -75,23 +74,10 @@ struct Writer {
         append(r, p.script);
         if (r.size() > size_t(kMaxRecordSize))
             throw Fail{p.line, "part record longer than 32767 bytes"};
-        put16(r, fmt::kPartLength, uint16_t(r.size()));
-        put16(r, fmt::kPartId, p.id);
-        r[fmt::kPartKind] = p.field ? fmt::kKindField : fmt::kKindButton;
-        r[fmt::kPartFlags] = p.flags;
-        put16(r, fmt::kPartTop, uint16_t(p.top));
-        put16(r, fmt::kPartLeft, uint16_t(p.left));
-        put16(r, fmt::kPartBottom, uint16_t(p.bottom));
-        put16(r, fmt::kPartRight, uint16_t(p.right));
-        r[fmt::kPartDisplay] = p.display;
-        r[fmt::kPartStyle] = p.style;
-        put16(r, fmt::kPartKept, p.kept);
-        put16(r, fmt::kPartIcon, p.icon);
-        put16(r, fmt::kPartAlign, p.align);
-        put16(r, fmt::kPartFont, p.font);
-        put16(r, fmt::kPartSize, p.size);
-        put16(r, fmt::kPartTextStyle, p.textstyle);
-        put16(r, fmt::kPartHeight, p.height);
+        uint8_t kind = p.field ? fmt::kKindField : fmt::kKindButton;
+        fmt::put_part_head(r.data(), {uint16_t(r.size()), p.id, kind, p.flags, p.top, p.left,
+                                      p.bottom, p.right, p.display, p.style, p.kept, p.icon,
+                                      p.align, p.font, p.size, p.textstyle, p.height});
         std::string area(r.begin() + fmt::kPartHeader, r.end());
         check_handlers(area, p.line, false);
         return r;
@@ -122,10 +108,8 @@ struct Writer {
             throw Fail{b.line, "background record longer than 32767 bytes"};
         int cards = 0;
         for (const Object& c : s.cards) cards += c.bkgd == b.id;
-        put32(r, 0, uint32_t(r.size()));
-        put32(r, fmt::kBkgdId, b.id);
-        put16(r, fmt::kBkgdNcards, uint16_t(cards));
-        put16(r, fmt::kBkgdNparts, uint16_t(b.parts.size()));
+        fmt::put_bkgd_head(r.data(), {uint32_t(r.size()), b.id, uint16_t(cards),
+                                      uint16_t(b.parts.size())});
         check_handlers(b.script, b.line, true);
         return r;
     }
@@ -166,12 +150,8 @@ struct Writer {
         append(r, area);
         if (r.size() > size_t(kMaxRecordSize))
             throw Fail{c.line, "card record longer than 32767 bytes"};
-        put32(r, 0, uint32_t(r.size()));
-        put32(r, fmt::kCardId, c.id);
-        put32(r, fmt::kCardBkgd, c.bkgd);
-        put16(r, fmt::kCardNparts, uint16_t(c.parts.size()));
-        put16(r, fmt::kCardNcontents, uint16_t(c.contents.size()));
-        put16(r, fmt::kCardContentsLen, uint16_t(contents));
+        fmt::put_card_head(r.data(), {uint32_t(r.size()), c.id, c.bkgd, uint16_t(c.parts.size()),
+                                      uint16_t(c.contents.size()), uint16_t(contents)});
         check_handlers(area, c.line, true);
         return r;
     }
@@ -270,12 +250,8 @@ struct Writer {
             throw Fail{1, "the stack script is longer than 32767 bytes"};
         Bytes stk(fmt::kStackHeader, 0);
         append(stk, s.script);
-        put32(stk, fmt::kStackLength, uint32_t(stk.size()));
-        put32(stk, fmt::kStackId, s.id);
-        put16(stk, fmt::kStackNbkgd, uint16_t(s.bkgds.size()));
-        put32(stk, fmt::kStackCurBkgd, s.current_bkgd);
-        put16(stk, fmt::kStackNcard, uint16_t(s.cards.size()));
-        put32(stk, fmt::kStackCurCard, s.current_card);
+        fmt::put_stack_block(stk.data(), {uint32_t(stk.size()), s.id, s.current_bkgd, s.current_card,
+                                          uint16_t(s.bkgds.size()), uint16_t(s.cards.size())});
         std::vector<uint32_t> bloc, cloc;
         std::vector<int16_t> bsize, csize;
         std::vector<int32_t> bpic, cpic;
