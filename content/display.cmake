@@ -19,10 +19,14 @@ add_custom_command(OUTPUT ${W}/iconlib.icn
   DEPENDS iconlib ${display_icon_sources}
   COMMENT "Building the icon library iconlib.icn")
 
+# Other areas may add lists of colour icons or game pictures made at build time (cache
+# variables, or set before this file is included): DISPLAY_CLRICON_LISTS, DISPLAY_PICTURE_LISTS,
+# and the files or targets they depend on in DISPLAY_CLRICON_DEPENDS, DISPLAY_PICTURE_DEPENDS.
 add_custom_command(OUTPUT ${W}/clricons ${W}/clricons.idx
   COMMAND ${CMAKE_COMMAND} -E make_directory ${W}
-  COMMAND piclib --icons ${display_src}/icons/clricons.txt -o ${W}/clricons -i ${W}/clricons.idx
-  DEPENDS piclib ${display_icon_sources}
+  COMMAND piclib --icons ${display_src}/icons/clricons.txt ${DISPLAY_CLRICON_LISTS}
+          -o ${W}/clricons -i ${W}/clricons.idx
+  DEPENDS piclib ${display_icon_sources} ${DISPLAY_CLRICON_LISTS} ${DISPLAY_CLRICON_DEPENDS}
   COMMENT "Building the colour icons clricons")
 
 # Pictures drawn by tools/drawcard from .draw scripts, cut to the rectangle given here.
@@ -40,8 +44,10 @@ endforeach()
 
 file(GLOB display_picture_sources CONFIGURE_DEPENDS ${display_src}/pictures/*)
 add_custom_command(OUTPUT ${W}/sbmp ${W}/sbmp.idx
-  COMMAND piclib ${display_src}/pictures/pictures.txt -I ${display_gen} -o ${W}/sbmp -i ${W}/sbmp.idx
-  DEPENDS piclib ${display_picture_sources} ${display_drawn_pngs}
+  COMMAND piclib ${display_src}/pictures/pictures.txt ${DISPLAY_PICTURE_LISTS} -I ${display_gen}
+          -o ${W}/sbmp -i ${W}/sbmp.idx
+  DEPENDS piclib ${display_picture_sources} ${display_drawn_pngs} ${DISPLAY_PICTURE_LISTS}
+          ${DISPLAY_PICTURE_DEPENDS}
   COMMENT "Building the game pictures sbmp")
 
 add_custom_target(display_world DEPENDS ${W}/sysfont.fnt ${W}/iconlib.icn ${W}/clricons ${W}/clricons.idx

@@ -53,7 +53,9 @@ TEST_F(ContentTools, ListErrorsNameTheLine) {
     std::vector<LibEntry> entries;
     std::string error;
     EXPECT_FALSE(read_lib_list(dir.file("list.txt"), entries, error));
-    EXPECT_NE(error.find("list.txt:2: id 1 is already used on line 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("list.txt:2: id 1 is already used at " + dir.file("list.txt") + ":1"),
+              std::string::npos)
+        << error;
     dir.write("list.txt", "7 a.txt planes 3\n");
     entries.clear();
     EXPECT_FALSE(read_lib_list(dir.file("list.txt"), entries, error));

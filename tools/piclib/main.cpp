@@ -9,13 +9,14 @@
 int main(int argc, char** argv) {
     CLI::App app{
         "Builds a picture library (PCX pictures by id) and its index from a list of pictures."};
-    std::string list_path, data_out, index_out;
+    std::vector<std::string> list_paths;
+    std::string data_out, index_out;
     size_t capacity = 266;
     bool icons = false, listing = false;
     std::vector<std::string> search;
     app.add_option("-I,--search", search, "folders where pictures not beside the list are found");
-    app.add_option("list", list_path,
-                   "picture list: lines ID FILE [at X,Y] [planes 1|4] [transparent]");
+    app.add_option("lists", list_paths,
+                   "picture lists, in order: lines ID FILE [at X,Y] [planes 1|4] [transparent]");
     app.add_option("-o,--output", data_out, "the picture file to write (or to list)")->required();
     app.add_option("-i,--index", index_out, "the index file to write (or to list)")->required();
     app.add_flag("--icons", icons,
@@ -34,14 +35,15 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     std::vector<LibEntry> entries;
-    if (list_path.empty()) {
+    if (list_paths.empty()) {
         std::cerr << "piclib: a picture list is needed (see --help)\n";
         return 1;
     }
-    if (!read_lib_list(list_path, entries, error, search)) {
-        std::cerr << "piclib: " << error << "\n";
-        return 1;
-    }
+    for (const std::string& list_path : list_paths)
+        if (!read_lib_list(list_path, entries, error, search)) {
+            std::cerr << "piclib: " << error << "\n";
+            return 1;
+        }
     std::vector<uint8_t> data, index;
     if (!build_picture_library(entries, capacity, data, index, error) ||
         !write_file(data_out, data, error) || !write_file(index_out, index, error)) {

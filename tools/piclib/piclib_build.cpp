@@ -89,10 +89,12 @@ bool read_lib_list(const std::string& path, std::vector<LibEntry>& out, std::str
         }
         for (const LibEntry& other : out)
             if (other.id == e.id) {
-                error = where(path, n) + "id " + id + " is already used on line " +
-                        std::to_string(other.line);
+                error = where(path, n) + "id " + id + " is already used at " +
+                        where(other.list, other.line);
+                error.resize(error.size() - 2);
                 return false;
             }
+        e.list = path;
         e.line = n;
         out.push_back(e);
     }

@@ -14,6 +14,7 @@ struct LibEntry {
     int planes = 4;
     int x = 0, y = 0;
     bool transparent = false;
+    std::string list;   // the list and line that name the picture
     int line = 0;
 };
 
