@@ -463,6 +463,7 @@ TEST(Tools, CommandLines) {
     cmd = bin + "/stackdump -d " + dir.path + " TOUR --list >" + dir.file("list");
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_THAT(dir.read("list"), HasSubstr("00000600 stack script 61 bytes"));
+    EXPECT_THAT(dir.read("list"), HasSubstr("0000000e TOUR.cdx entry 0: id 1 at 00000731 size 127"));
     cmd = bin + "/stackdump -d " + dir.path + " TOUR -o " + dir.file("dump/tour.src");
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(dir.exists("dump/pictures/background-7.png"));

@@ -71,6 +71,9 @@ struct Reader {
         for (size_t i = 0; i < n; ++i) {
             const uint8_t* e = &b[2 + 4 * n + fmt::kObjEntry * i];
             out.push_back({le32(e), le32(e + 4), int16_t(le16(e + 8)), int16_t(le16(e + 10))});
+            list << hexpos(2 + 4 * n + fmt::kObjEntry * i) << " " << fname << ext << " entry "
+                 << i << ": id " << out.back().id << " at " << hexpos(out.back().loc) << " size "
+                 << out.back().size << " picture flag " << out.back().bmpflag << "\n";
         }
         return out;
     }
