@@ -1,2 +1,106 @@
-// play_test.cpp: the bundled world played headless by the program itself.
+// play_test.cpp: the program itself played headless by event scripts: clicks reach handlers,
+// the check-box group, a scroll bar; screenshots against goldens and the state dump.
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "tests/cards/cards_fixture.h"
+#include "tests/stack/stack_fixture.h"
+#include "tools/drawcard/card_png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPlayStack = R"(stack "Play Test"
+file PLAY
+start 0
+background 1
+  picture "pictures/globe.png" packed
+  button 1 "Count"
+    rect 400 300 500 330
+    style shadow
+    showname
+    script
+    | on mouseUp
+    |   global clicks
+    |   put clicks + 1 into clicks
+    | end mouseUp
+card 10 "Play"
+  button 1 "Tea"
+    rect 20 20 120 40
+    style checkbox
+    showname
+  button 2 "Coffee"
+    rect 20 50 120 70
+    style checkbox
+    showname
+  field 3 "List"
+    rect 200 100 360 200
+    style scrolling
+    size 10
+    height 13
+  text 3
+  | Lisbon
+  | Madrid
+  | Paris
+  | Rome
+  | Vienna
+  | Prague
+  | Warsaw
+  | Riga
+  | Oslo
+  : Dublin
+)";
+
+// Compares a screenshot with a golden one; on a difference writes a picture of it (differing
+// pixels red over grey) into the diff folder and says how many differ.
+std::string compare_screens(const std::string& shot, const std::string& name) {
+    const std::string golden = std::string(CARDS_GOLDEN_DIR) + "/" + name + ".png";
+    if (std::getenv("CARDS_WRITE_GOLDEN")) fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    int w1, h1, w2, h2;
+    std::vector<uint32_t> a, b;
+    std::string error;
+    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error)) return error;
+    if (w1 != w2 || h1 != h2) return "the sizes differ";
+    std::vector<uint8_t> diff(a.size());
+    int n = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        const bool differs = a[i] != b[i];
+        n += differs;
+        diff[i] = differs ? 12 : b[i] == 0xFFFFFF ? 15 : 7;
+    }
+    if (n == 0) return "";
+    fs::create_directories(CARDS_DIFF_DIR);
+    write_index_png(std::string(CARDS_DIFF_DIR) + "/" + name + ".png", w1, h1, diff);
+    return std::to_string(n) + " pixels differ from " + golden;
+}
+
+nlohmann::json read_json(const std::string& path) { return nlohmann::json::parse(read_file(path)); }
+
+}  // namespace
+
+TEST_F(CardsTest, PlaysATestWorldHeadless) {
+    write_files(dir, compile(kPlayStack, CONTENT_STACKS));
+    dir.write("events.txt", "shot " + dir.file("first.png") + "\n"
+                            "click 30 30\n"        // Tea
+                            "click 30 60\n"        // Coffee: Tea's box empties
+                            "click 352 195\n"      // the list's down arrow: one line
+                            "click 352 195\n"
+                            "click 450 315\n"      // Count, twice
+                            "click 450 315\n"
+                            "click 250 20\n"       // nothing there
+                            "shot " + dir.file("played.png") + "\n"
+                            "dump " + dir.file("played.json") + "\n");
+    const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " + dir.file("events.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(compare_screens(dir.file("first.png"), "play_first"), "");
+    EXPECT_EQ(compare_screens(dir.file("played.png"), "play_played"), "");
+    const nlohmann::json d = read_json(dir.file("played.json"));
+    EXPECT_EQ(d["card"]["id"], 10);
+    EXPECT_EQ(d["globals"]["CLICKS"], "2");
+    EXPECT_EQ(d["fields"][0]["name"], "List");
+    EXPECT_EQ(d["fields"][0]["text"], "Lisbon\rMadrid\rParis\rRome\rVienna\rPrague\rWarsaw\rRiga\rOslo\rDublin");
+    EXPECT_EQ(d["buttons"].size(), 3u);
+}
