@@ -166,6 +166,39 @@ TEST_F(IfTest, ElseIfChains) {
     EXPECT_EQ(run_body(body), "ABCD");
 }
 
+// Nesting past the position tables and the token stack is the script author's fault; the
+// interpreter must not write past them (the sanitizer build checks).
+TEST_F(IfTest, NestingDeeperThanTheTablesStaysInBounds) {
+    auto nest = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "if x = 1 then\n";
+            close += "end if\n";
+        }
+        return open + "put \"deep\" into r\n" + close;
+    };
+    EXPECT_EQ(run_body(nest(9), "1"), "DEEP");
+    run_body(nest(12), "1");
+    std::string loops;
+    for (int i = 0; i < 7; ++i) loops += "repeat 2\n";
+    loops += "put r & \"x\" into r\n";
+    for (int i = 0; i < 7; ++i) loops += "end repeat\n";
+    run_body(loops);
+}
+
+TEST_F(HandlerTest, ArgumentsBeyondTwentyAreDropped) {
+    std::string call = "take", params = "on take";
+    for (int i = 1; i <= 22; ++i) {
+        call += (i > 1 ? ", " : " ") + std::to_string(i);
+        params += (i > 1 ? ", p" : " p") + std::to_string(i);
+    }
+    load_scripts("on mouseUp\n  " + call + "\nend mouseUp\n" + params +
+                 "\n  global a, b\n  put p20 into a\n  put \"[\" & p21 & \"]\" into b\nend take\n");
+    send_card("MOUSEUP");
+    EXPECT_EQ(get("A"), "20");
+    EXPECT_EQ(get("B"), "[]");
+}
+
 TEST_F(IfTest, ThenTwoLinesBelowEndsTheHandler) {
     EXPECT_EQ(run_body("put 1 into r\nif x = 1\n\nthen put 2 into r", "1"), "1");
 }
