@@ -102,7 +102,8 @@ int InitFont(const char* fontlib) {
         }
         Nfont++;
     }
-    if (Nfont > 2) FindFont(fonttab[2].id);
+    // The third font starts current; a file of fewer fonts starts with its first.
+    if (Nfont > 0) FindFont(fonttab[Nfont > 2 ? 2 : 0].id);
     return 1;
 }
 
