@@ -14,6 +14,7 @@
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/paint.h"
 #include "tests/cards/cards_fixture.h"
 #include "tools/drawcard/card_png.h"
 
@@ -213,4 +214,48 @@ TEST_F(CardsTest, StateDumpListsPartsOfBothLayers) {
     EXPECT_EQ(dump["fields"][0]["text"], "front");
     EXPECT_EQ(dump["fields"][2]["name"], "Label");
     EXPECT_EQ(dump["fields"][2]["text"], "label of the hits card");
+}
+
+TEST_F(CardsTest, RepaintingAsTheRecordsStandGivesTheSamePlanes) {
+    start(kCardsStack);
+    go(400);
+    const std::vector<uint8_t> first = card_indexes(dspbuf);
+    ASSERT_EQ(showcard(1), 1);
+    EXPECT_EQ(changed(first, 0, 0, 511, 341), 0);
+}
+
+TEST_F(CardsTest, OpeningSequenceWaitsUnlessEventsCutItShort) {
+    start(kCardsStack);
+    auto opening_ms = [] {
+        Galloc = 0;
+        debugMode = 0;
+        const uint64_t t0 = host_ms();
+        EXPECT_EQ(showcard(1), 1);
+        return host_ms() - t0;
+    };
+    const uint64_t full_ms = opening_ms();
+    EXPECT_GT(full_ms, 200u * 55u);   // 32 + 47 bands of 3 + 40 ticks
+    for (int i = 0; i < 3; i++) Send_Msg(kEvNothing);
+    const uint64_t cut_ms = opening_ms();
+    EXPECT_LT(cut_ms, full_ms - 30u * 55u);   // three events end the first wait at once
+    EXPECT_TRUE(queue_empty() || queue[q_head] == kEvNothing);   // and are emptied away
+}
+
+TEST_F(CardsTest, IconChangesAndMovesPutThePictureBack) {
+    start(kCardsStack);
+    go(300);
+    const std::vector<uint8_t> plain = card_indexes(dspbuf);
+    go(400);
+    const int n = get_but_number(kCardButtons, 10);
+    set_button_icon(kCardButtons, n, 0);   // the patch goes back: no icon left
+    EXPECT_EQ(changed(plain, 159, 259, 190, 290), 0);
+    set_button_icon(kCardButtons, n, 22650);
+    EXPECT_GT(changed(plain, 159, 259, 190, 290), 50);
+    set_button_loc(kCardButtons, n, 400, 20);
+    EXPECT_EQ(changed(plain, 159, 259, 190, 290), 0);
+    EXPECT_GT(changed(plain, 409, 29, 440, 60), 50);
+    EXPECT_EQ(Cbutton[n].rectrlx, 450);
+    EXPECT_EQ(Cbutton[n].rectrly, 70);
+    set_button_hilite(kCardButtons, n, 1);
+    EXPECT_EQ(Cbutton[n].flag & kHilite, kHilite);
 }
