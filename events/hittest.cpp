@@ -54,7 +54,8 @@ int objectcapture(int, int x, int y, uint32_t* scriptloc, uint32_t* len) {
     int got = capture_layer(card_order, cparts, Cbutton, Cfield, 4, 5, 0, x, y, scriptloc, len);
     if (got != kGoOn) return got;
     const int bparts = std::min<int>(swab16(wrkbkgd.Norna), kMaxBkgdParts);
-    got = capture_layer(bkgd_order, bparts, Bbutton, Bfield, 6, 7, kBkgdLayer, x, y, scriptloc, len);
+    got =
+        capture_layer(bkgd_order, bparts, Bbutton, Bfield, 6, 7, kBkgdLayer, x, y, scriptloc, len);
     return got == kGoOn ? kMiss : got;
 }
 

@@ -7,10 +7,10 @@
 struct but1;
 struct fld1;
 
-extern int targettype;   // 4 card button, 5 card field, 6 background button, 7 background field
-extern int targetnum;    // index in its layer's button or field table
+extern int targettype;  // 4 card button, 5 card field, 6 background button, 7 background field
+extern int targetnum;   // index in its layer's button or field table
 extern int targetlux, targetluy, targetrlx, targetrly;
-extern int clicklocx, clicklocy;   // the point of the last hit test, hit or not
+extern int clicklocx, clicklocy;  // the point of the last hit test, hit or not
 
 // 1 when an object was hit: scriptloc and len then locate its script for scriptret and the
 // target globals describe it. -99 when nothing was hit or a press scrolled a field.

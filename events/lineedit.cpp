@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr unsigned kCharKeyMode = 0xFF00;   // key mode of keys without a character
+constexpr unsigned kCharKeyMode = 0xFF00;  // key mode of keys without a character
 
 void show_card() { memblt1(0, kCardHeight); }
 
@@ -47,7 +47,7 @@ int keyin1(int locx, int locy, char* container, int maxNumChars) {
         const bool key = queue[slot] == kEvKey && qdata[slot][2] != kCharKeyMode;
         const unsigned char c = uint8_t(qdata[slot][1] & 0xFF);
         de_queue();
-        if (!key) continue;   // mouse events, keys without a character
+        if (!key) continue;  // mouse events, keys without a character
         if (c == kEnter) {
             buf[cindex] = 0;
             std::memcpy(container, buf, cindex + 1);
@@ -63,7 +63,7 @@ int keyin1(int locx, int locy, char* container, int maxNumChars) {
             DrawWBlock(x, locy, x + kLineCell - 1, locy + kLineCellHeight - 1, dspbuf, 4);
             show_card();
         } else if (cindex >= limit || (c >= 0x20 && c <= 0x7D && x > locx + kLineReach)) {
-            host_printf("\a");   // the box is full
+            host_printf("\a");  // the box is full
         } else if (c >= 0x20 && c <= 0x7D) {
             buf[cindex++] = c;
             if (c != ' ') draw_glyph(x, locy, c);

@@ -2,8 +2,8 @@
 // the card, read straight from the event queue.
 #pragma once
 
-constexpr int kLineCell = 8;          // every character takes a cell this wide
-constexpr int kLineReach = 360;       // the pen may not pass this far right of the start
+constexpr int kLineCell = 8;     // every character takes a cell this wide
+constexpr int kLineReach = 360;  // the pen may not pass this far right of the start
 constexpr int kLineCellHeight = 11;
 constexpr int kLineBufSize = 256;
 

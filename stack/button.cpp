@@ -28,7 +28,7 @@ int topButtonSaveIndex = 0;
 
 namespace {
 
-constexpr int kTicksMs = 55;   // one BIOS timer tick
+constexpr int kTicksMs = 55;  // one BIOS timer tick
 
 void upper(char* s) {
     for (; *s; ++s)
@@ -62,7 +62,8 @@ void name_and_inversion(but1* b, int iconflag) {
 
 int draw_own_icon(but1* b, int invert, int mode, int shift) {
     if (!b->iconidx) return 0;
-    return drawicon2(b->iconidx, b->rectlux, b->rectluy - shift, b->rectrlx, b->rectrly - shift, invert, mode);
+    return drawicon2(b->iconidx, b->rectlux, b->rectluy - shift, b->rectrlx, b->rectrly - shift,
+                     invert, mode);
 }
 
 int name_shift(const but1* b) { return b->flag & kShowName ? 6 : 0; }
@@ -94,6 +95,11 @@ int partbyteread(void* dst, int n, uint32_t loc) {
     return got;
 }
 
+uint32_t stored_flag(const stackfmt::PartHead& h) {
+    return uint32_t(h.display) | uint32_t(h.style) << 8 | uint32_t(h.kept >> 8) << 16 |
+           uint32_t(h.kept & 0xFF) << 24;
+}
+
 but1* button_table(int type) { return type == kCardButtons ? Cbutton : Bbutton; }
 
 int button_style(const but1* b) { return int(b->flag >> 8 & 0xFF); }
@@ -119,26 +125,26 @@ void buttonret(int idx, uint32_t butloc, int, uint32_t loc, int type, const uint
 }
 
 void butret(but1* b, uint32_t butloc, uint32_t loc, const uint8_t* p) {
-    using namespace stackfmt;
+    const stackfmt::PartHead h = stackfmt::get_part_head(p);
     b->available = 1;
     b->selected = 0;
     b->newflag = 0;
-    b->length = be16(p + kPartLength);
-    b->id = be16(p + kPartId);
-    b->buttontype = le16(p + kPartKind);
-    b->rectluy = be16(p + kPartTop);
-    b->rectlux = be16(p + kPartLeft);
-    b->rectrly = be16(p + kPartBottom);
-    b->rectrlx = be16(p + kPartRight);
-    b->flag = le32(p + kPartDisplay);
-    b->iconidx = be16(p + kPartIcon);
-    b->alignment = le16(p + kPartAlign);
-    b->font = le16(p + kPartFont);
-    b->size = le16(p + kPartSize);
-    b->style = le16(p + kPartTextStyle);
-    b->height = le16(p + kPartHeight);
+    b->length = h.length;
+    b->id = h.id;
+    b->buttontype = uint16_t(h.kind | h.flags << 8);
+    b->rectluy = uint16_t(h.top);
+    b->rectlux = uint16_t(h.left);
+    b->rectrly = uint16_t(h.bottom);
+    b->rectrlx = uint16_t(h.right);
+    b->flag = stored_flag(h);
+    b->iconidx = h.icon;
+    b->alignment = swab16(h.align);  // the text values stay in the file's byte order
+    b->font = swab16(h.font);
+    b->size = swab16(h.size);
+    b->style = swab16(h.textstyle);
+    b->height = swab16(h.height);
     b->nameidx = 0;
-    b->scriptloc = loc + butloc + kPartHeader;
+    b->scriptloc = loc + butloc + stackfmt::kPartHeader;
 }
 
 // ---- lookups ---------------------------------------------------------------------------------
@@ -446,7 +452,8 @@ uint8_t* GetSaveButtonRegionPtr(const but1* bp, int flag) {
     uint8_t* block = bkgdbuf[0];
     if (!block) return nullptr;
     for (int i = 0; i < topButtonSaveIndex; i++)
-        if (le16(block + kPatchOwners + 2 * i) == bp->id) return block + kPatchData + kPatchSlotBytes * i;
+        if (le16(block + kPatchOwners + 2 * i) == bp->id)
+            return block + kPatchData + kPatchSlotBytes * i;
     if (flag != 1 || topButtonSaveIndex >= kPatchSlots) return nullptr;
     int i = topButtonSaveIndex++;
     put_le16(block + kPatchOwners + 2 * i, bp->id);
@@ -462,7 +469,8 @@ void SaveButtonBackGround(const but1* b) {
     for (int k = 0; k < 4; k++)
         for (int r = 0; r < kIconSize && y0 + r < kCardHeight; r++)
             for (int c = 0; c < kIconSize && x0 + c < kCardWidth; c++)
-                if (!pixel(dspbuf[k], x0 + c, y0 + r)) slot[k * kPatchPlaneBytes + r * 4 + c / 8] &= uint8_t(~(0x80 >> (c % 8)));
+                if (!pixel(dspbuf[k], x0 + c, y0 + r))
+                    slot[k * kPatchPlaneBytes + r * 4 + c / 8] &= uint8_t(~(0x80 >> (c % 8)));
 }
 
 void RestoreButtonBackGround(const but1* b) {
@@ -473,5 +481,6 @@ void RestoreButtonBackGround(const but1* b) {
     for (int k = 0; k < 4; k++)
         for (int r = 0; r < kIconSize && y0 + r < kCardHeight; r++)
             for (int c = 0; c < kIconSize && x0 + c < kCardWidth; c++)
-                put_pixel(dspbuf[k], x0 + c, y0 + r, slot[k * kPatchPlaneBytes + r * 4 + c / 8] & (0x80 >> (c % 8)));
+                put_pixel(dspbuf[k], x0 + c, y0 + r,
+                          slot[k * kPatchPlaneBytes + r * 4 + c / 8] & (0x80 >> (c % 8)));
 }

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-constexpr int kMaxButtons = 70;        // entries of each button table
-constexpr int kCardButtons = 4;        // the kind argument naming the card's table
-constexpr int kButtonNameSize = 35;    // `buttonname`
+constexpr int kMaxButtons = 70;      // entries of each button table
+constexpr int kCardButtons = 4;      // the kind argument naming the card's table
+constexpr int kButtonNameSize = 35;  // `buttonname`
 constexpr int kButtonNameRead = 30;
-constexpr int kTargetSize = 60;        // `target`
-constexpr int kLookupNameRead = 40;    // name bytes compared by buttonsrh and get_but_name
+constexpr int kTargetSize = 60;      // `target`
+constexpr int kLookupNameRead = 40;  // name bytes compared by buttonsrh and get_but_name
 constexpr int kButtonScriptWindow = 700;
 constexpr int kQuoteFldSize = 2000;
 
@@ -33,7 +33,7 @@ constexpr int kPatchData = 282;
 constexpr int kPatchSlotBytes = 512;
 constexpr int kPatchPlaneBytes = 128;
 
-constexpr int kIconNameFont = 21;      // names under icons: font 21 at 9 points
+constexpr int kIconNameFont = 21;  // names under icons: font 21 at 9 points
 constexpr int kIconNameSize = 9;
 
 struct but1 {
@@ -42,17 +42,17 @@ struct but1 {
     int16_t newflag;
     uint16_t length;
     uint16_t id;
-    uint32_t flag;          // bytes 14 to 17 as stored: low byte display flags, next byte style
-    uint16_t buttontype;    // bytes 4 and 5 as stored: low byte kind, high byte part flags
+    uint32_t flag;        // bytes 14 to 17 as stored: low byte display flags, next byte style
+    uint16_t buttontype;  // bytes 4 and 5 as stored: low byte kind, high byte part flags
     uint16_t rectlux, rectluy, rectrlx, rectrly;
-    uint16_t alignment;     // the text values below are kept in the file's byte order
+    uint16_t alignment;  // the text values below are kept in the file's byte order
     uint16_t font;
     uint16_t size;
     uint16_t height;
     uint16_t style;
     uint16_t nameidx;
     uint16_t iconidx;
-    uint32_t scriptloc;     // the name, zero-terminated, then the script
+    uint32_t scriptloc;  // the name, zero-terminated, then the script
 };
 
 extern but1 Bbutton[kMaxButtons];
@@ -60,6 +60,13 @@ extern but1 Cbutton[kMaxButtons];
 extern char buttonname[kButtonNameSize];
 extern char target[kTargetSize];
 extern int topButtonSaveIndex;
+
+namespace stackfmt {
+struct PartHead;
+}
+// Bytes 14 to 17 of a part record as a little-endian machine holds them: display flags, style
+// code, the two kept bytes.
+uint32_t stored_flag(const stackfmt::PartHead& h);
 
 // Reads n bytes at stack-file position loc, putting the script reader's position back.
 int partbyteread(void* dst, int n, uint32_t loc);

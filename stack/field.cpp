@@ -54,8 +54,8 @@ struct Inner {
 };
 
 Inner inner_of(const fld1* f) {
-    return Inner{std::max(f->rectlux + 4, 1), std::max(f->rectluy + 2, 1), std::min(f->rectrlx - 4, 510),
-                 std::min<int>(f->rectrly, 340)};
+    return Inner{std::max(f->rectlux + 4, 1), std::max(f->rectluy + 2, 1),
+                 std::min(f->rectrlx - 4, 510), std::min<int>(f->rectrly, 340)};
 }
 
 // The font and line height of a field. Size 10 never gets lines above 13 pixels: the scroll
@@ -125,7 +125,8 @@ bool scroll_step(int part) {
 // ends at the first 0 byte.
 int16_t text_handle(const fld1* f, int layer, bool from_next, bool stop_zero, int16_t none) {
     int idx, len;
-    if (!flddataptr || !Getflddata(f->id, layer == kBkgdLayer ? 1 : 0, card_nfld(), &idx, &len)) return none;
+    if (!flddataptr || !Getflddata(f->id, layer == kBkgdLayer ? 1 : 0, card_nfld(), &idx, &len))
+        return none;
     const uint8_t* t = flddataptr + idx;
     if (from_next || (len > 0 && t[0] == 0)) t++, len--;
     len = std::max(len, 0);
@@ -166,27 +167,27 @@ void fieldret(int idx, uint32_t butloc, int, uint32_t loc, int type, const uint8
 }
 
 void fldret(fld1* f, uint32_t butloc, uint32_t loc, const uint8_t* p) {
-    using namespace stackfmt;
+    const stackfmt::PartHead h = stackfmt::get_part_head(p);
     f->available = 1;
     f->selected = 0;
     f->fldname = nullptr;
-    f->length = be16(p + kPartLength);
-    f->id = be16(p + kPartId);
-    f->fldtype = le16(p + kPartKind);
-    f->rectluy = be16(p + kPartTop);
-    f->rectlux = be16(p + kPartLeft);
-    f->rectrly = be16(p + kPartBottom);
-    f->rectrlx = be16(p + kPartRight);
+    f->length = h.length;
+    f->id = h.id;
+    f->fldtype = uint16_t(h.kind | h.flags << 8);
+    f->rectluy = uint16_t(h.top);
+    f->rectlux = uint16_t(h.left);
+    f->rectrly = uint16_t(h.bottom);
+    f->rectrlx = uint16_t(h.right);
     f->layer = 0;
-    f->flag = le32(p + kPartDisplay);
-    f->alignment = le16(p + kPartAlign);
-    f->font = le16(p + kPartFont);
-    f->size = le16(p + kPartSize);
-    f->style = le16(p + kPartTextStyle);
-    f->height = le16(p + kPartHeight);
+    f->flag = stored_flag(h);
+    f->alignment = swab16(h.align);  // the text values stay in the file's byte order
+    f->font = swab16(h.font);
+    f->size = swab16(h.size);
+    f->style = swab16(h.textstyle);
+    f->height = swab16(h.height);
     f->dataidx = 0;
     f->dlength = 0;
-    f->scriptloc = loc + butloc + kPartHeader;
+    f->scriptloc = loc + butloc + stackfmt::kPartHeader;
 }
 
 void fielddataread(int fldsize, uint32_t bfstart, int, int) {
@@ -208,7 +209,8 @@ int Getflddata(int fldid, int layer_id, int nfld, int* idx, int* length) {
         const int start = at + stackfmt::kContentsHead;
         int pos = -1, len = 0;
         if (owner & 0x8000) {
-            if (layer_id == 0 && int(uint16_t(-int16_t(owner))) == fldid) pos = start, len = even(L);
+            if (layer_id == 0 && int(uint16_t(-int16_t(owner))) == fldid)
+                pos = start, len = even(L);
         } else if (layer_id == 1 && owner == fldid) {
             if (L >= 2 && start < flddatalen && flddataptr[start] == 0x80) {
                 const int skip = std::min<int>(flddataptr[start + 1], L);
@@ -306,7 +308,8 @@ int16_t get_field_data(const char* fieldname, int layer) {
     for (int i = 0; i < kMaxFields; i++) {
         if (t[i].available != 1) continue;
         read_name(t[i], got, kFieldNameRead);
-        if (std::strcmp(got, fieldname) == 0) return text_handle(&t[i], layer, false, false, s2h(""));
+        if (std::strcmp(got, fieldname) == 0)
+            return text_handle(&t[i], layer, false, false, s2h(""));
     }
     return s2h("");
 }
@@ -336,7 +339,7 @@ int writefld(const char* fname, int ftype, int fnum, int nfld) {
         ++count;
         const bool wrap = c == ' ' && count > kExportLine;
         if (to_file) {
-            if (c == 0) continue;   // the text's leading byte and padding are no text
+            if (c == 0) continue;  // the text's leading byte and padding are no text
             if (wrap || c == kCR) {
                 std::fputc('\n', out);
                 count = 0;
@@ -357,7 +360,8 @@ int writefld(const char* fname, int ftype, int fnum, int nfld) {
 
 int find_field_visible(int object_type, int object_number) {
     const fld1* t = object_type == kCardFields ? Cfield : Bfield;
-    return in_table(object_number) && t[object_number].available == 1 && is_field_visible(&t[object_number]);
+    return in_table(object_number) && t[object_number].available == 1 &&
+           is_field_visible(&t[object_number]);
 }
 
 namespace {
@@ -378,10 +382,13 @@ fld1* changed_field(int object_type, int object_number, int flag) {
 
 void set_field_visible(int object_type, int object_number, int flag) {
     fld1* f = changed_field(object_type, object_number, flag);
-    if (f && flag == 1) drawfield(f, object_type == kCardFields ? 0 : kBkgdLayer, 0, 0, card_nfld());
+    if (f && flag == 1)
+        drawfield(f, object_type == kCardFields ? 0 : kBkgdLayer, 0, 0, card_nfld());
 }
 
-void set_field_hilite(int object_type, int object_number, int flag) { changed_field(object_type, object_number, flag); }
+void set_field_hilite(int object_type, int object_number, int flag) {
+    changed_field(object_type, object_number, flag);
+}
 
 void hideCdFlds(const char* fieldname, int theVisible) {
     char key[kLabelRead + 1];
@@ -415,7 +422,8 @@ int isXinY(const char* key, const char* name) {
 int fieldcapture(fld1* f, int ptx, int pty, uint32_t* scriptloc, uint32_t* len, int type) {
     if (ptx < f->rectlux || ptx > f->rectrlx || pty < f->rectluy || pty > f->rectrly) return 0;
     const int part = field_style(f) == kScrollingField && queue[q_head] == kEvMouseDown
-                         ? Scroll_check(ptx, pty, f) : kScrollNone;
+                         ? Scroll_check(ptx, pty, f)
+                         : kScrollNone;
     if (part == kScrollNone) {
         *scriptloc = f->scriptloc;
         *len = f->length;
@@ -434,7 +442,8 @@ int Scroll_check(int ptx, int pty, const fld1* f) {
     if (pty >= f->rectrly - 14) return kScrollDown;
     if (pty < f->rectluy + 1) return kScrollNone;
     if (pty <= f->rectluy + 15) return kScrollUp;
-    return pty > f->rectluy + (f->rectrly - f->rectluy - 29) / 2 + 15 ? kScrollPageDown : kScrollPageUp;
+    return pty > f->rectluy + (f->rectrly - f->rectluy - 29) / 2 + 15 ? kScrollPageDown
+                                                                      : kScrollPageUp;
 }
 
 int Scroll_on(int ptx, int pty, fld1* f, int) {

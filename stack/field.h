@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-constexpr int kMaxFields = 50;         // entries of each field table
-constexpr int kCardFields = 5;         // the object_type naming the card's table
-constexpr int kBkgdLayer = 1;          // the layer/type/ftype naming the background's table
-constexpr int kScrollingField = 7;     // the style with a scroll bar
-constexpr int kFieldNameRead = 30;     // name bytes compared by getFldnum and get_field_data
-constexpr int kFieldSrhRead = 20;      // by fieldsrh
-constexpr int kLabelRead = 45;         // by hideCdFlds
-constexpr int kExportLine = 65;        // the export breaks lines at the first space after this
-constexpr uint16_t kAlignStoredOne = 0x0100;   // alignment 1 as stored (bytes 0x00, 0x01)
+constexpr int kMaxFields = 50;      // entries of each field table
+constexpr int kCardFields = 5;      // the object_type naming the card's table
+constexpr int kBkgdLayer = 1;       // the layer/type/ftype naming the background's table
+constexpr int kScrollingField = 7;  // the style with a scroll bar
+constexpr int kFieldNameRead = 30;  // name bytes compared by getFldnum and get_field_data
+constexpr int kFieldSrhRead = 20;   // by fieldsrh
+constexpr int kLabelRead = 45;      // by hideCdFlds
+constexpr int kExportLine = 65;     // the export breaks lines at the first space after this
+constexpr uint16_t kAlignStoredOne = 0x0100;  // alignment 1 as stored (bytes 0x00, 0x01)
 
 // Parts of the scroll bar (Scroll_check).
 constexpr int kScrollNone = 0;
@@ -24,28 +24,28 @@ constexpr int kScrollPageDown = 4;
 struct fld1 {
     int16_t available;
     int16_t selected;
-    char* fldname;          // not used
+    char* fldname;  // not used
     uint16_t id;
     uint16_t length;
-    uint16_t fldtype;       // bytes 4 and 5 as stored: low byte kind, high byte part flags
+    uint16_t fldtype;  // bytes 4 and 5 as stored: low byte kind, high byte part flags
     uint16_t rectlux, rectluy, rectrlx, rectrly;
-    int16_t layer;          // not used
-    uint32_t flag;          // bytes 14 to 17 as stored; byte 1 is the style code
-    uint16_t font;          // the text values are kept in the file's byte order
+    int16_t layer;  // not used
+    uint32_t flag;  // bytes 14 to 17 as stored; byte 1 is the style code
+    uint16_t font;  // the text values are kept in the file's byte order
     uint16_t height;
     uint16_t size;
-    uint16_t style;         // bit 0 of its first stored byte: bold
+    uint16_t style;  // bit 0 of its first stored byte: bold
     uint16_t alignment;
-    uint16_t dataidx;       // the text's place in the contents area, set when drawn
+    uint16_t dataidx;  // the text's place in the contents area, set when drawn
     uint16_t dlength;
-    uint32_t scriptloc;     // the name, zero-terminated, then the script
+    uint32_t scriptloc;  // the name, zero-terminated, then the script
 };
 
 extern fld1 Bfield[kMaxFields];
 extern fld1 Cfield[kMaxFields];
-extern int vscroll;        // lines scrolled away, one for the whole card
-extern fld1* updfield;     // the field being scrolled
-extern int flddatalen;     // bytes of the contents area read for the current card
+extern int vscroll;     // lines scrolled away, one for the whole card
+extern fld1* updfield;  // the field being scrolled
+extern int flddatalen;  // bytes of the contents area read for the current card
 
 int FieldAlloc();
 // Marks every entry free: of the background's table when flag is non-zero, else the card's.
@@ -61,7 +61,7 @@ void fielddataread(int fldsize, uint32_t bfstart, int size, int nfld);
 // area: 1 with its position and length, 0 when it has none.
 int Getflddata(int fldid, int layer_id, int nfld, int* idx, int* length);
 
-fld1* field_table(int layer);   // 1: the background's, else the card's
+fld1* field_table(int layer);  // 1: the background's, else the card's
 int field_style(const fld1* field);
 int is_field_visible(const fld1* field);
 

@@ -17,14 +17,13 @@
 #include "stack/field.h"
 #include "stack/objects.h"
 
-const int16_t gameCdColors[kColourCards] = {
-    3,  10, 96, 96, 96, 80, 80, 3,  3,  16,   // 410
-    16, 80, 96, 96, 13, 80, 96, 96, 8,  8,    // 420
-    8,  16, 16, 13, 11, 80, 80, 8,  10, 16,   // 430
-    16, 16, 8,  96, 14, 3,  3,  3,  10, 13,   // 440
-    13, 3,  3,  14, 4,  3,  3,  12, 13, 15,   // 450
-    10, 80, 16, 96, 16, 80, 96, 80, 16, 96,   // 460
-    96, 3};                                   // 470
+const int16_t gameCdColors[kColourCards] = {3,  10, 96, 96, 96, 80, 80, 3,  3,  16,  // 410
+                                            16, 80, 96, 96, 13, 80, 96, 96, 8,  8,   // 420
+                                            8,  16, 16, 13, 11, 80, 80, 8,  10, 16,  // 430
+                                            16, 16, 8,  96, 14, 3,  3,  3,  10, 13,  // 440
+                                            13, 3,  3,  14, 4,  3,  3,  12, 13, 15,  // 450
+                                            10, 80, 16, 96, 16, 80, 96, 80, 16, 96,  // 460
+                                            96, 3};                                  // 470
 
 namespace {
 
@@ -35,7 +34,8 @@ int queued_events() { return full ? kQueueSize : (q_tail - q_head + kQueueSize) 
 // The first painting shows the title picture from its top down, unless events cut it short.
 void opening_sequence() {
     bufferclr();
-    if (pcxtodisplay2(kOpeningPicture, imgbuf) != -99) putimagecpy(31, 31, imgwidth, imgheight, imgbuf);
+    if (pcxtodisplay2(kOpeningPicture, imgbuf) != -99)
+        putimagecpy(31, 31, imgwidth, imgheight, imgbuf);
     xmemblt1(30, 30, 480, 144);
     xmemblt1(30, 300, 480, 301);
     xmemblt1(30, 30, 36, 306);
@@ -105,7 +105,8 @@ int showcard(int update) {
     if (update == 0) {
         int n = get_cardnum(wrkcard.cardid);
         if (n == -99) {
-            host_printf("Cant find this particular card. ID %lu How frustrating !\n", (unsigned long)wrkcard.cardid);
+            host_printf("Cant find this particular card. ID %lu How frustrating !\n",
+                        (unsigned long)wrkcard.cardid);
             return -99;
         }
         currentcard = n;

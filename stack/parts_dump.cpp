@@ -27,7 +27,7 @@ std::string field_text(const fld1& f, int layer) {
     std::string bytes;
     for (int i = 0; i < len; i++) {
         const uint8_t c = flddataptr[idx + i];
-        if (i == 0 && c == 0) continue;   // the text's leading byte
+        if (i == 0 && c == 0) continue;  // the text's leading byte
         if (c == 0) break;
         bytes += char(c);
     }
@@ -38,8 +38,12 @@ void dump_buttons(nlohmann::json& out, const but1* table, const char* layer) {
     for (int i = 0; i < kMaxButtons; i++) {
         const but1& b = table[i];
         if (b.available != 1) continue;
-        out.push_back({{"layer", layer}, {"number", i + 1}, {"id", b.id}, {"name", part_name(b.scriptloc)},
-                       {"visible", is_button_visible(&b) != 0}, {"hilite", (b.flag & kHilite) != 0}});
+        out.push_back({{"layer", layer},
+                       {"number", i + 1},
+                       {"id", b.id},
+                       {"name", part_name(b.scriptloc)},
+                       {"visible", is_button_visible(&b) != 0},
+                       {"hilite", (b.flag & kHilite) != 0}});
     }
 }
 
@@ -47,8 +51,12 @@ void dump_fields(nlohmann::json& out, const fld1* table, const char* layer, int 
     for (int i = 0; i < kMaxFields; i++) {
         const fld1& f = table[i];
         if (f.available != 1) continue;
-        out.push_back({{"layer", layer}, {"number", i + 1}, {"id", f.id}, {"name", part_name(f.scriptloc)},
-                       {"visible", is_field_visible(&f) != 0}, {"text", field_text(f, layer_id)}});
+        out.push_back({{"layer", layer},
+                       {"number", i + 1},
+                       {"id", f.id},
+                       {"name", part_name(f.scriptloc)},
+                       {"visible", is_field_visible(&f) != 0},
+                       {"text", field_text(f, layer_id)}});
     }
 }
 

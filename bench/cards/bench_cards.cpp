@@ -58,7 +58,8 @@ void BM_PaintEveryCard(benchmark::State& state) {
         benchmark::DoNotOptimize(dspbuf[0][100]);
         n = (n + 1) % Ncard;
     }
-    state.counters["card_paints_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["card_paints_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["cards"] = Ncard;
 }
 

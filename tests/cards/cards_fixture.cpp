@@ -25,7 +25,7 @@ namespace {
 
 // Rows of button cells: one style a row, five looks a column.
 std::string button_grid() {
-    static const char* const styles[] = {"transparent", "opaque", "rectangle", "roundrect",
+    static const char* const styles[] = {"transparent", "opaque",   "rectangle", "roundrect",
                                          "shadow",      "checkbox", "radio"};
     std::ostringstream s;
     int id = 1;
@@ -179,7 +179,9 @@ card 500 "Odd" background 10
 void CardsTest::SetUp() {
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("ROAMWAYS.", 0) == 0 || (name.size() > 4 && name.substr(name.size() - 4) == ".snd")) continue;
+        if (name.rfind("ROAMWAYS.", 0) == 0 ||
+            (name.size() > 4 && name.substr(name.size() - 4) == ".snd"))
+            continue;
         fs::copy_file(e.path(), dir.file(name), fs::copy_options::overwrite_existing);
     }
 }
@@ -213,7 +215,7 @@ void CardsTest::start(const std::string& source, const std::string& events) {
     fontalloc();
     InitFont("sysfont.fnt");
     ASSERT_TRUE(GbufAlloc());
-    debugMode = 1;   // no opening sequence
+    debugMode = 1;  // no opening sequence
     stackret();
     ASSERT_EQ(showcard(0), 1);
 }
@@ -230,7 +232,8 @@ int CardsTest::changed(const std::vector<uint8_t>& before, int lux, int luy, int
     const std::vector<uint8_t> now = card_indexes(dspbuf);
     int n = 0;
     for (int y = luy; y <= rly; y++)
-        for (int x = lux; x <= rlx; x++) n += now[size_t(y) * kCardWidth + x] != before[size_t(y) * kCardWidth + x];
+        for (int x = lux; x <= rlx; x++)
+            n += now[size_t(y) * kCardWidth + x] != before[size_t(y) * kCardWidth + x];
     return n;
 }
 

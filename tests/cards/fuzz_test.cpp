@@ -35,7 +35,7 @@ TEST_F(CardsTest, DamagedPartsArePaintedAndClickedSafely) {
     start(kCardsStack);
     const std::string pristine = dir.read("CARDS.stk");
     std::mt19937 rng(6);
-    testing::internal::CaptureStderr();   // the readers' messages
+    testing::internal::CaptureStderr();  // the readers' messages
     for (int round = 0; round < 80; ++round) {
         stack_close_files();
         dir.write("CARDS.stk", damage(pristine, rng));

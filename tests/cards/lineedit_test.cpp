@@ -15,14 +15,16 @@ struct Typing {
     const char* name;
     const char* events;
     int max;
-    const char* expect;   // what the container holds afterwards
+    const char* expect;  // what the container holds afterwards
     int result;
     int bells;
 };
 
 const Typing kTypings[] = {
     {"EmptyEnter", "key enter\n", 14, "", 1, 0},
-    {"LimitRingsTheBell", "key a\nkey a\nkey a\nkey a\nkey a\nkey a\nkey backspace\nkey b\nkey enter\n", 5, "aaaab", 1, 1},
+    {"LimitRingsTheBell",
+     "key a\nkey a\nkey a\nkey a\nkey a\nkey a\nkey backspace\nkey b\nkey enter\n", 5, "aaaab", 1,
+     1},
     {"BackspaceAtTheStart", "key backspace\nkey backspace\nkey x\nkey enter\n", 14, "x", 1, 0},
     {"TildeRefused", "key ~\nkey a\nkey enter\n", 14, "a", 1, 0},
     {"ClickDiscarded", "click 100 100\nkey a\nkey enter\n", 14, "a", 1, 0},
@@ -56,7 +58,9 @@ TEST_P(LineEditTest, Typing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineEditTest, ::testing::ValuesIn(kTypings),
-                         [](const testing::TestParamInfo<Typing>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<Typing>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(LineEditTest, EachCharacterInItsOwnCell) {
     char container[16];
@@ -70,5 +74,5 @@ TEST_F(LineEditTest, EachCharacterInItsOwnCell) {
     };
     EXPECT_GT(ink(100), 3);
     EXPECT_EQ(ink(100), ink(108));
-    EXPECT_EQ(ink(116), 0);   // wiped by Backspace
+    EXPECT_EQ(ink(116), 0);  // wiped by Backspace
 }

@@ -38,12 +38,12 @@ TEST_F(CardsTest, ButtonRecordsAsStoredAndRectanglesKeptOnTheCard) {
     go(400);
     const but1& wide = Cbutton[get_but_number(kCardButtons, 7)];
     EXPECT_EQ(wide.rectlux, 450);
-    EXPECT_EQ(wide.rectrlx, 511);   // stored as 600, kept at 511 once drawn
+    EXPECT_EQ(wide.rectrlx, 511);  // stored as 600, kept at 511 once drawn
     EXPECT_EQ(button_style(&wide), kStyleRectangle);
     const but1& ghost = Cbutton[get_but_number(kCardButtons, 4)];
     EXPECT_FALSE(is_button_visible(&ghost));
     EXPECT_EQ(buttonsrh(kCardButtons, "SECOND"), 1);
-    EXPECT_EQ(buttonsrh(kCardButtons, "Second"), -99);   // callers pass capitals
+    EXPECT_EQ(buttonsrh(kCardButtons, "Second"), -99);  // callers pass capitals
     EXPECT_STREQ(hptr(get_but_name(kCardButtons, 2)), "SECOND");
     EXPECT_EQ(get_button_hilite("HILITED"), 1);
     EXPECT_EQ(get_button_hilite("NOBODY"), 0);
@@ -61,7 +61,7 @@ TEST_F(CardsTest, MarkedNameShowsTheWordAlone) {
     int ink = 0;
     for (int y = 100; y <= 130; y++)
         for (int x = 12; x <= 108; x++) ink += pixel(x, y) == 0;
-    EXPECT_GT(ink, 40);   // the word is there
+    EXPECT_GT(ink, 40);  // the word is there
 }
 
 TEST_F(CardsTest, HidingAnIconButtonRestoresThePictureAndShowingSavesItAgain) {
@@ -77,7 +77,8 @@ TEST_F(CardsTest, HidingAnIconButtonRestoresThePictureAndShowingSavesItAgain) {
     int differ = 0;
     const std::vector<uint8_t> plain = card_indexes(dspbuf);
     for (int y = 259; y < 291; y++)
-        for (int x = 159; x < 191; x++) differ += hidden[size_t(y) * 512 + x] != plain[size_t(y) * 512 + x];
+        for (int x = 159; x < 191; x++)
+            differ += hidden[size_t(y) * 512 + x] != plain[size_t(y) * 512 + x];
     EXPECT_EQ(differ, 0);
     go(400);
     set_button_visible(kCardButtons, n, 0);
@@ -111,7 +112,7 @@ TEST_F(CardsTest, HitsGoFrontToBackOverBothLayers) {
     EXPECT_EQ(miss.result, -99);
     EXPECT_EQ(clicklocx, 480);
     EXPECT_EQ(clicklocy, 20);
-    EXPECT_EQ(miss.type, 4);   // the previous target stays
+    EXPECT_EQ(miss.type, 4);  // the previous target stays
     EXPECT_EQ(miss.num, 1);
     EXPECT_EQ(targetrlx, 150);
 }
@@ -132,7 +133,7 @@ TEST_F(CardsTest, PressOnTheScrollBarScrollsAndSendsNothing) {
     EXPECT_GT(changed(before, 200, 60, 284, 160), 0);
     EXPECT_EQ(hit(295, 130, kEvMouseDown).result, -99);
     EXPECT_EQ(vscroll, 1 + int(page));
-    hit(295, 130, kEvMouseDown);   // page down stops at the last page
+    hit(295, 130, kEvMouseDown);  // page down stops at the last page
     EXPECT_EQ(vscroll, int(Nline) - int(page));
     EXPECT_EQ(hit(295, 155, kEvMouseDown).result, -99);
     EXPECT_EQ(vscroll, int(Nline) - int(page));
@@ -146,10 +147,10 @@ TEST_F(CardsTest, ShortScrollingFieldDoesNotScroll) {
     start(kCardsStack);
     go(200);
     fld1& f = Cfield[get_fld_number(5, 0)];
-    f.rectrly = 330;   // room for every line
+    f.rectrly = 330;  // room for every line
     hit(235, 325, kEvMouseDown);
     EXPECT_EQ(vscroll, 0);
-    hit(235, 300, kEvMouseDown);   // page down
+    hit(235, 300, kEvMouseDown);  // page down
     EXPECT_EQ(vscroll, 0);
 }
 
@@ -178,7 +179,7 @@ TEST_F(CardsTest, FieldVisibilityAndLabelSearch) {
     const std::vector<uint8_t> shown = card_indexes(dspbuf);
     set_field_visible(kCardFields, front, 0);
     EXPECT_EQ(find_field_visible(kCardFields, front), 0);
-    EXPECT_EQ(changed(shown, 300, 200, 350, 230), 0);   // pixels stay until the next paint
+    EXPECT_EQ(changed(shown, 300, 200, 350, 230), 0);  // pixels stay until the next paint
     EXPECT_EQ(hit(310, 210).type, 6);
     hideCdFlds("fronts", 1);
     EXPECT_EQ(find_field_visible(kCardFields, front), 1);
@@ -191,7 +192,8 @@ TEST_F(CardsTest, FieldExportBreaksLongLines) {
     go(200);
     const int n = get_fld_number(5, 0);
     ASSERT_EQ(writefld("out.txt", 0, n, swab16(wrkcard.Nflddata)), 1);
-    EXPECT_EQ(dir.read("out.txt"), "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten\neleven");
+    EXPECT_EQ(dir.read("out.txt"),
+              "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten\neleven");
     ASSERT_EQ(writefld("", 0, n, swab16(wrkcard.Nflddata)), 1);
     EXPECT_EQ(std::string(quoteFld, 9), " one\rtwo\r");
     EXPECT_EQ(writefld("../escape.txt", 0, n, swab16(wrkcard.Nflddata)), -99);
@@ -234,11 +236,11 @@ TEST_F(CardsTest, OpeningSequenceWaitsUnlessEventsCutItShort) {
         return host_ms() - t0;
     };
     const uint64_t full_ms = opening_ms();
-    EXPECT_GT(full_ms, 200u * 55u);   // 32 + 47 bands of 3 + 40 ticks
+    EXPECT_GT(full_ms, 200u * 55u);  // 32 + 47 bands of 3 + 40 ticks
     for (int i = 0; i < 3; i++) Send_Msg(kEvNothing);
     const uint64_t cut_ms = opening_ms();
-    EXPECT_LT(cut_ms, full_ms - 30u * 55u);   // three events end the first wait at once
-    EXPECT_TRUE(queue_empty() || queue[q_head] == kEvNothing);   // and are emptied away
+    EXPECT_LT(cut_ms, full_ms - 30u * 55u);  // three events end the first wait at once
+    EXPECT_TRUE(queue_empty() || queue[q_head] == kEvNothing);  // and are emptied away
 }
 
 TEST_F(CardsTest, IconChangesAndMovesPutThePictureBack) {
@@ -247,7 +249,7 @@ TEST_F(CardsTest, IconChangesAndMovesPutThePictureBack) {
     const std::vector<uint8_t> plain = card_indexes(dspbuf);
     go(400);
     const int n = get_but_number(kCardButtons, 10);
-    set_button_icon(kCardButtons, n, 0);   // the patch goes back: no icon left
+    set_button_icon(kCardButtons, n, 0);  // the patch goes back: no icon left
     EXPECT_EQ(changed(plain, 159, 259, 190, 290), 0);
     set_button_icon(kCardButtons, n, 22650);
     EXPECT_GT(changed(plain, 159, 259, 190, 290), 50);

@@ -58,11 +58,13 @@ card 10 "Play"
 // pixels red over grey) into the diff folder and says how many differ.
 std::string compare_screens(const std::string& shot, const std::string& name) {
     const std::string golden = std::string(CARDS_GOLDEN_DIR) + "/" + name + ".png";
-    if (std::getenv("CARDS_WRITE_GOLDEN")) fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    if (std::getenv("CARDS_WRITE_GOLDEN"))
+        fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
     int w1, h1, w2, h2;
     std::vector<uint32_t> a, b;
     std::string error;
-    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error)) return error;
+    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error))
+        return error;
     if (w1 != w2 || h1 != h2) return "the sizes differ";
     std::vector<uint8_t> diff(a.size());
     int n = 0;
@@ -83,17 +85,22 @@ nlohmann::json read_json(const std::string& path) { return nlohmann::json::parse
 
 TEST_F(CardsTest, PlaysATestWorldHeadless) {
     write_files(dir, compile(kPlayStack, CONTENT_STACKS));
-    dir.write("events.txt", "shot " + dir.file("first.png") + "\n"
-                            "click 30 30\n"        // Tea
-                            "click 30 60\n"        // Coffee: Tea's box empties
-                            "click 352 195\n"      // the list's down arrow: one line
-                            "click 352 195\n"
-                            "click 450 315\n"      // Count, twice
-                            "click 450 315\n"
-                            "click 250 20\n"       // nothing there
-                            "shot " + dir.file("played.png") + "\n"
-                            "dump " + dir.file("played.json") + "\n");
-    const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " + dir.file("events.txt"));
+    dir.write("events.txt", "shot " + dir.file("first.png") +
+                                "\n"
+                                "click 30 30\n"    // Tea
+                                "click 30 60\n"    // Coffee: Tea's box empties
+                                "click 352 195\n"  // the list's down arrow: one line
+                                "click 352 195\n"
+                                "click 450 315\n"  // Count, twice
+                                "click 450 315\n"
+                                "click 250 20\n"  // nothing there
+                                "shot " +
+                                dir.file("played.png") +
+                                "\n"
+                                "dump " +
+                                dir.file("played.json") + "\n");
+    const RunResult r =
+        run_roamways("'!' --headless --data " + dir.path + " --events " + dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(compare_screens(dir.file("first.png"), "play_first"), "");
     EXPECT_EQ(compare_screens(dir.file("played.png"), "play_played"), "");
@@ -101,6 +108,7 @@ TEST_F(CardsTest, PlaysATestWorldHeadless) {
     EXPECT_EQ(d["card"]["id"], 10);
     EXPECT_EQ(d["globals"]["CLICKS"], "2");
     EXPECT_EQ(d["fields"][0]["name"], "List");
-    EXPECT_EQ(d["fields"][0]["text"], "Lisbon\rMadrid\rParis\rRome\rVienna\rPrague\rWarsaw\rRiga\rOslo\rDublin");
+    EXPECT_EQ(d["fields"][0]["text"],
+              "Lisbon\rMadrid\rParis\rRome\rVienna\rPrague\rWarsaw\rRiga\rOslo\rDublin");
     EXPECT_EQ(d["buttons"].size(), 3u);
 }
