@@ -121,8 +121,8 @@ bool scroll_step(int part) {
     return vscroll != before;
 }
 
-// The text of a field from its text position: skip_zero drops one leading 0 byte, stop_zero
-// ends at the first 0 byte.
+// The text of a field from its text position: from_next starts one byte on (else a leading 0
+// byte is dropped), stop_zero ends at the first 0 byte; 0 bytes are never copied.
 int16_t text_handle(const fld1* f, int layer, bool from_next, bool stop_zero, int16_t none) {
     int idx, len;
     if (!flddataptr || !Getflddata(f->id, layer == kBkgdLayer ? 1 : 0, card_nfld(), &idx, &len))

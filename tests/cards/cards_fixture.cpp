@@ -195,7 +195,7 @@ void CardsTest::TearDown() {
 }
 
 void CardsTest::start(const std::string& source, const std::string& events) {
-    write_files(dir, compile(source, CONTENT_STACKS));
+    if (!source.empty()) write_files(dir, compile(source, CONTENT_STACKS));
     open_headless(dir, events);
     flddataalloc();
     cicnsidxrd();
@@ -218,6 +218,14 @@ void CardsTest::start(const std::string& source, const std::string& events) {
     debugMode = 1;  // no opening sequence
     stackret();
     ASSERT_EQ(showcard(0), 1);
+}
+
+void CardsTest::start_world(const std::string& events) {
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        if (e.path().filename().string().rfind("ROAMWAYS.", 0) == 0)
+            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                          fs::copy_options::overwrite_existing);
+    start("", events);
 }
 
 void CardsTest::go(uint32_t id) {

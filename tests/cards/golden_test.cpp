@@ -2,6 +2,7 @@
 // looked at: every button style and look, every field style, scrolling, a picture over a picture.
 #include "events/hittest.h"
 #include "events/queue.h"
+#include "stack/card.h"
 #include "stack/field.h"
 #include "tests/cards/cards_fixture.h"
 
@@ -28,4 +29,14 @@ TEST_F(CardsTest, GoldenTransparentPictureOverTheBackgroundPicture) {
     start(kCardsStack);
     go(300);
     expect_golden("picture");
+}
+
+TEST_F(CardsTest, GoldenCardsOfTheBundledWorld) {
+    start_world();
+    ASSERT_GT(Ncard, 0);
+    for (int i = 0; i < Ncard; i++) {
+        const uint32_t id = get_cardid(i);
+        go(id);
+        expect_golden("world_" + std::to_string(id));
+    }
 }

@@ -261,3 +261,21 @@ TEST_F(CardsTest, IconChangesAndMovesPutThePictureBack) {
     set_button_hilite(kCardButtons, n, 1);
     EXPECT_EQ(Cbutton[n].flag & kHilite, kHilite);
 }
+
+TEST_F(CardsTest, FortyOnePatchSlotsAtMost) {
+    start(kCardsStack);
+    topButtonSaveIndex = 0;
+    but1 b{};
+    uint8_t* seventh = nullptr;
+    for (int i = 1; i <= kPatchSlots; i++) {
+        b.id = uint16_t(i);
+        uint8_t* slot = GetSaveButtonRegionPtr(&b, 1);
+        ASSERT_NE(slot, nullptr) << i;
+        if (i == 7) seventh = slot;
+    }
+    b.id = kPatchSlots + 1;
+    EXPECT_EQ(GetSaveButtonRegionPtr(&b, 1), nullptr);   // a button beyond them gets none
+    b.id = 7;
+    EXPECT_EQ(GetSaveButtonRegionPtr(&b, 0), seventh);   // an owner finds its own slot
+    EXPECT_EQ(seventh + kPatchSlotBytes * 34 + 4 * kPatchPlaneBytes, bkgdbuf[0] + 21274);
+}
