@@ -115,6 +115,10 @@ card 400 "Hits" background 10
   button 1 "First"
     rect 10 10 100 50
     style rectangle
+    script
+    | on mouseUp
+    |   beep
+    | end mouseUp
   button 2 "Second"
     rect 50 10 150 50
     style rectangle

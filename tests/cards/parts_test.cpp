@@ -279,3 +279,17 @@ TEST_F(CardsTest, FortyOnePatchSlotsAtMost) {
     EXPECT_EQ(GetSaveButtonRegionPtr(&b, 0), seventh);   // an owner finds its own slot
     EXPECT_EQ(seventh + kPatchSlotBytes * 34 + 4 * kPatchPlaneBytes, bkgdbuf[0] + 21274);
 }
+
+TEST_F(CardsTest, ButtonScriptReadAndFlashesLeaveTheCard) {
+    start(kCardsStack);
+    go(400);
+    // Only the part's own script: the next part's bytes are not taken for script text.
+    EXPECT_STREQ(hptr(find_cd_button_script(1, 0)), "ON MOUSEUP\r  BEEP\rEND MOUSEUP\r");
+    EXPECT_EQ(find_cd_button_script(1, 1), 1);
+    EXPECT_STREQ(quoteFld, "ON MOUSEUP\r  BEEP\rEND MOUSEUP\r");
+    const std::vector<uint8_t> before = card_indexes(dspbuf);
+    const uint64_t t0 = host_ms();
+    flashbuttons();
+    EXPECT_EQ(changed(before, 0, 0, 511, 341), 0);
+    EXPECT_GE(host_ms() - t0, 9u * 3u * 55u);   // nine visible buttons, 3 ticks each
+}

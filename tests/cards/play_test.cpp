@@ -112,3 +112,20 @@ TEST_F(CardsTest, PlaysATestWorldHeadless) {
               "Lisbon\rMadrid\rParis\rRome\rVienna\rPrague\rWarsaw\rRiga\rOslo\rDublin");
     EXPECT_EQ(d["buttons"].size(), 3u);
 }
+
+TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
+    dir.write("events.txt", "shot " + dir.file("welcome.png") + "\n"
+                            "dump " + dir.file("welcome.json") + "\n");
+    const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
+                                     dir.file("events.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(compare_screens(dir.file("welcome.png"), "play_world_welcome"), "");
+    const nlohmann::json d = read_json(dir.file("welcome.json"));
+    EXPECT_EQ(d["card"]["id"], 90001);
+    EXPECT_EQ(d["fields"][0]["text"], "Where shall we go today?");
+    EXPECT_EQ(d["fields"][1]["layer"], "background");
+    EXPECT_EQ(d["fields"][1]["text"], "Roam Ways");
+}
