@@ -164,7 +164,7 @@ int16_t statement() {
     case K_CONVERT: return convert_com();
     case K_DELETE: return delete_com();
     case K_DIAL: case K_DIVIDE: case K_DOMENU: case K_EDIT: case K_ENTERKEY: case K_FIND:
-    case 136: case K_MULTIPLY: case K_OPEN: case K_PRINT: case K_READ: case K_RETURNKEY:
+    case K_FUNCTIONKEY: case K_MULTIPLY: case K_OPEN: case K_PRINT: case K_READ: case K_RETURNKEY:
     case K_SORT: case K_SUBTRACT: case K_TABKEY: case K_WRITE: case K_NEXT:
         return next_line();
     case K_DO: return do_proc();
