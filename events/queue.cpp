@@ -128,7 +128,10 @@ void flush_queue() {
 }
 
 bool poll_queue(bool idle) {
-    host_pump(idle && queue_empty());
+    // Input is taken when nothing waits: events already queued are handled first, so that a
+    // scripted break comes after the click before it.
+    if (!queue_empty()) return true;
+    host_pump(idle);
     return !queue_empty();
 }
 

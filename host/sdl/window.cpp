@@ -136,9 +136,9 @@ private:
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: mouse(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: mouse(); break;
+        case SDL_MOUSEBUTTONUP: mouse(e.button.x, e.button.y); break;
         default: break;
         }
     }
@@ -163,9 +163,10 @@ private:
         dirty_ = true;
     }
 
-    void mouse() {
-        int wx, wy;
-        Uint32 state = SDL_GetMouseState(&wx, &wy);
+    // The position of the event itself: a press where the pointer has not moved since the
+    // window appeared brings no motion before it.
+    void mouse(int wx, int wy) {
+        Uint32 state = SDL_GetMouseState(nullptr, nullptr);
         int sw, sh;
         host_screen_size(mode_, &sw, &sh);
         if (dst_.w <= 0 || dst_.h <= 0) return;

@@ -9,8 +9,11 @@ mkdir "$work/world"
 if [ -d "$world" ]; then cp -r "$world"/. "$work/world"/; fi
 printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
 
-# Debug mode ("!") skips the opening sequence, which takes some 12 seconds in a window.
-"$roamways" '!' --headless --data "$work/world" --scale 2 --screenshot "$work/headless.png"
+# The same run twice, headless and in the window: debug mode ("!") skips the opening sequence,
+# which takes some 12 seconds in a window; then one click on the card at card point (256, 300).
+printf 'click 256 300\n' > "$work/events.txt"
+"$roamways" '!' --headless --data "$work/world" --scale 2 --events "$work/events.txt" \
+  --screenshot "$work/headless.png"
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
@@ -31,13 +34,20 @@ done
 [ -n "$win" ] || { echo "window_test: no window appeared"; kill $pid; exit 1; }
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "1280x960" ] || { echo "window_test: the window is $geometry, not 1280x960"; kill $pid; exit 1; }
+# Card point (256, 300) is screen point (320, 368) in VGA, twice that in the window. A click
+# that comes before the program waits for input may be swallowed, so the click is repeated until
+# the window shows what the headless run showed (the headless run takes it when the program waits).
 same=no
-for _ in $(seq 50); do
-  xwd -silent -id "$win" | xwdtopnm > "$work/window.ppm" 2>/dev/null
-  if "$compare" "$work/window.ppm" "$work/headless.png" 2>"$work/compare.txt"; then same=yes; break; fi
-  sleep 0.1
+for _ in $(seq 20); do
+  xdotool mousemove --window "$win" 640 736 click 1
+  for _ in $(seq 10); do
+    xwd -silent -id "$win" | xwdtopnm > "$work/window.ppm" 2>/dev/null
+    if "$compare" "$work/window.ppm" "$work/headless.png" 2>"$work/compare.txt"; then same=yes; break 2; fi
+    sleep 0.1
+  done
 done
-[ $same = yes ] || { echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
+[ $same = yes ] || { pnmtopng "$work/window.ppm" > "${TMPDIR:-/tmp}/window_test-window.png" 2>/dev/null || true
+  echo "window_test: the window is kept as ${TMPDIR:-/tmp}/window_test-window.png"; echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
 start=$(date +%s%N)
 "$close_window" "$win"
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
