@@ -7,17 +7,12 @@ missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-install_data() {
-  # Data packages of the content tools that come from the npm registry, pinned by lock files.
-  if [ -f "$here/../tools/atlas/install-data.sh" ]; then bash "$here/../tools/atlas/install-data.sh"; fi
-}
-if [ ${#missing[@]} -eq 0 ]; then install_data; exit 0; fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   echo "bootstrap: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  install_data
 else
   echo "bootstrap: these packages are missing; install them with:" >&2
   echo "  sudo apt-get install -y ${missing[*]}" >&2
