@@ -8,10 +8,20 @@
 // Returns 1 when the name was a game command and it ran.
 int game_command(const char* name);
 
+// One entry of the game's command table: `run` reads its own operands; a name without an
+// action yet passes the rest of its line.
+struct gamecmd1 {
+    const char* name;
+    void (*run)();
+};
+extern gamecmd1 gamecmdtab[];
+extern const int kGameCommands;
+
 // Built-in functions: the index in prdfun of the named one, or -99.
 int prd_fun_srh(const char* name);
 using prdfun1 = int16_t (*)(const int16_t* args, int nargs);
-extern prdfun1 prdfun[5];
+constexpr int kBuiltins = 8;
+extern prdfun1 prdfun[kBuiltins];
 
 // THE ...: a new text; the current token is left on the form's last token.
 int16_t function();
@@ -19,5 +29,10 @@ int16_t function();
 // FIELD name as a value (card field when `card`): the field's text. The current token is FIELD
 // and is left on the field's name.
 int16_t field_value(bool card);
-// FIELD name as a destination: the variable reference of its FLDn global, or -99.
+// FIELD name as a destination: the variable reference of its FLDn global (CDFLDn for a card
+// field, n from 1), or -99.
 int16_t field_container(bool card);
+// Whether the last destination read was a field (and forgets it).
+bool field_was_container();
+// Shows `text` in the field the last destination named.
+void show_field_text(int16_t text);

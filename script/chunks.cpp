@@ -216,6 +216,7 @@ int16_t chunk_expression(int16_t ordinal) {
 // ---- destinations ---------------------------------------------------------------------------
 
 int16_t container() {
+    field_was_container();   // forgets a field named by an earlier destination
     lex1();
     if (chk_chunk(tokenval) || chk_ordinal(tokenval)) {
         while (chk_chunk(tokenval) || chk_ordinal(tokenval)) {

@@ -1,6 +1,5 @@
 // commands.cpp: the statements on variables and containers (PUT, GET, ADD, DELETE, RETURN,
-// TYPE), SEND and DO, and the commands whose objects the player does not have yet, which
-// read their line and do nothing.
+// TYPE), SEND and DO, PUSH and POP.
 #include "script/commands.h"
 
 #include <cstring>
@@ -9,16 +8,13 @@
 #include "engine/arena.h"
 #include "events/queue.h"
 #include "host/host.h"
+#include "stack/button.h"
+#include "script/builtins.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
+#include "script/objref.h"
 #include "script/variables.h"
-
-static int16_t rest_of_line() {
-    syn_newline(0);
-    lex1();
-    return kGoOn;
-}
 
 // ---- containers -----------------------------------------------------------------------------
 
@@ -51,6 +47,7 @@ int16_t put_com() {
         return kGoOn;
     }
     int16_t old = get_handle(ref);
+    bool field = field_was_container();
     if (how == K_INTO) {
         put_handle(ref, put_into(ref, text));
     } else {
@@ -59,6 +56,7 @@ int16_t put_com() {
         ffarfree(text);
         put_handle(ref, mktext(r));
     }
+    if (field) show_field_text(get_handle(ref));
     lex1();
     return kGoOn;
 }
@@ -127,8 +125,30 @@ static void send_message() {
     --fslvl;
 }
 
+// SEND MOUSEUP: the MOUSEUP handler of the card button QUIZ, as if it had been clicked.
+static int16_t send_mouseup() {
+    syn_newline(1);
+    for (int i = 0; i < 3; ++i) lex1();
+    int32_t pos;
+    file_loc(&pos);
+    int n = buttonsrh(kCardButtons, "QUIZ");
+    if (n >= 0) {
+        LexState kept;
+        save_lex_state(&kept);
+        ++fslvl;
+        scriptret(Cbutton[n].scriptloc, Cbutton[n].length, "MOUSEUP");
+        free_local_var();
+        --fslvl;
+        restore_lex_state(&kept);
+    }
+    seek(pos);
+    lex1();
+    return kGoOn;
+}
+
 int16_t send_proc() {
     lex1();
+    if (tokenval == K_MOUSEUP) return send_mouseup();
     if (tokenval != T_QUOTED && tokenval != T_IDENT) return kGoOn;
     if (tokenval == T_QUOTED) {
         char name[kTokenText];
@@ -164,7 +184,9 @@ int16_t do_proc() {
         lex1init();
         nextch();
         lex1();
+        evaluate = 2;
         statement();
+        evaluate = 0;
         set_scanner(source);
     } else {
         return tokenval;
@@ -179,26 +201,3 @@ int16_t push_com() {
     return kGoOn;
 }
 int16_t pop_com() { return push_com(); }
-
-int16_t beep_com() {
-    host_printf("%c", 7);
-    lex1();
-    return kGoOn;
-}
-
-void lock_screen() { screenlock = 1; }
-
-// ---- not in the player yet: the line is read and nothing happens ----------------------------
-
-void unlock_screen() { screenlock = 0; }
-int16_t go_com() { return rest_of_line(); }
-int16_t closeCard() { return rest_of_line(); }
-int16_t help_com() { return rest_of_line(); }
-int16_t wait_com() { return rest_of_line(); }
-int16_t play_com() { return rest_of_line(); }
-int16_t set_com() { return rest_of_line(); }
-int16_t show_com() { return rest_of_line(); }
-int16_t hide_com() { return rest_of_line(); }
-int16_t convert_com() { return rest_of_line(); }
-int16_t drag_com() { return rest_of_line(); }
-void select_com() {}

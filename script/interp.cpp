@@ -12,9 +12,11 @@
 #include "script/commands.h"
 #include "script/expr.h"
 #include "script/lexer.h"
+#include "script/navigate.h"
 #include "script/store.h"
 #include "script/variables.h"
 #include "stack/card.h"
+#include "stack/stacktab.h"
 
 int16_t fslvl = 0;
 int32_t fstack[kMaxCallDepth];
@@ -95,12 +97,18 @@ static void bind_params(const int16_t* param, int Nprm) {
 int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey, const int16_t* param,
               int Nprm) {
     std::string key = eventkey;   // the name may lie in ident, which the search overwrites
-    if (!find_handler(scriptloc, length, key)) return 0;
-    bind_params(param, Nprm);
-    lex1();
-    if (tokenval == T_END) return 0;
-    if (tokenval == K_GLOBAL) declare_globals();
-    return statements();
+    handler_started();
+    int r = 0;
+    if (find_handler(scriptloc, length, key)) {
+        bind_params(param, Nprm);
+        lex1();
+        if (tokenval != T_END) {
+            if (tokenval == K_GLOBAL) declare_globals();
+            r = statements();
+        }
+    }
+    handler_ended();
+    return r;
 }
 
 // ---- Ctrl-Break ---------------------------------------------------------------------------
@@ -276,18 +284,22 @@ void collect_args(CallArgs& a) {
 }
 
 // The handler's start in the stack file on the path card, background, stack; false if none.
+// While a handler that went to another stack goes on, the card's and background's tables
+// belong to a file it does not read; the stack script is the home stack's.
 bool find_on_path(const char* name, uint32_t* loc) {
-    int16_t s = cfunsrh(name);
+    bool current = reading_current_stack();
+    int16_t s = current ? cfunsrh(name) : kNoHandle;
     if (s != kNoHandle) {
         *loc = card_scriptloc + uint32_t(s) - 1;
         return true;
     }
-    s = bfunsrh(name);
+    s = current ? bfunsrh(name) : kNoHandle;
     if (s != kNoHandle) {
         *loc = uint32_t(bkgd_scriptloc) + uint32_t(s) - 1;
         return true;
     }
-    s = funhashsrh(name);
+    s = std::strcmp(get_stack_fname(reading_stack()), kHomeStack) == 0 ? funhashsrh(name)
+                                                                       : kNoHandle;
     if (s != kNoHandle) {
         *loc = kStackScriptLoc + uint32_t(s) - 1;
         return true;

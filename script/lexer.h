@@ -38,6 +38,17 @@ enum : int16_t {
     K_WHILE = 313, K_WITH = 315, K_WORD = 316, K_WRITE = 318,
 };
 
+// Property and THE words.
+enum : int16_t {
+    K_AUTOHILITE = 52, K_CLICKLOC = 78, K_CURSOR = 90, K_DATE = 92, K_HILITE = 143,
+    K_ITEMS = 153, K_LINES = 160, K_LOC = 164, K_LOCKMESSAGES = 166, K_LOCKTEXT = 169,
+    K_LONG = 171, K_MOUSEUP = 186, K_MSG = 189, K_NAME = 193, K_NUMBER = 203, K_OPTIONKEY = 215,
+    K_RECT = 238, K_SCRIPT = 249, K_SCROLL = 250, K_SECONDS = 252, K_SHORT = 261,
+    K_SHOWLINES = 263, K_STACK = 274, K_STYLE = 276, K_TARGET = 282, K_TEXTALIGN = 286,
+    K_TEXTARROWS = 287, K_TEXTFONT = 288, K_TEXTHEIGHT = 289, K_TEXTSIZE = 290,
+    K_TEXTSTYLE = 291, K_TICKS = 297, K_TIME = 298, K_VISIBLE = 310, K_WIDEHILITE = 314,
+};
+
 constexpr int kTokenText = 280;     // ident and literal buffers
 constexpr int kStrbufSize = 200;    // the memory text
 constexpr int kTokStack = 6;        // entries 1 to 5 are used
