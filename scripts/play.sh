@@ -6,7 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/bootstrap.sh
 build=${ROAMWAYS_BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Only what playing needs: the programs and the world (the test command builds the rest).
+cmake --build "$build" -j"$(nproc)" --target roamways setup world
 world="$build/world"
 if [ ! -f "$world/roamways.cfg" ]; then
   if [ -t 0 ] && [ -t 1 ] && [ -x "$build/bin/setup" ]; then
