@@ -308,6 +308,13 @@ void unlock_screen() {
 // ---- waits and sounds -----------------------------------------------------------------------
 
 constexpr int kTicksPerTenSeconds = 182;
+constexpr unsigned kTickMs = 55;
+
+// An event queued behind the one being handled (which a flush leaves as a no-op).
+bool input_waits() {
+    int n = full ? kQueueSize : (q_tail - q_head + kQueueSize) % kQueueSize;
+    return n > 1;
+}
 
 int16_t wait_com() {
     int16_t h = expression();
@@ -320,7 +327,9 @@ int16_t wait_com() {
         lex1();
     }
     flush_queue();
-    if (n > 0) game_delay(int(n), 1);
+    uint32_t start = host_bios_ticks();
+    while (n > 0 && !script_break() && host_bios_ticks() - start < uint32_t(n) && !input_waits())
+        host_delay_ms(kTickMs);
     flush_queue();
     return kGoOn;
 }

@@ -1,8 +1,12 @@
-// script_dump.cpp: the interpreter's part of the state dump: the global variables by name.
+// script_dump.cpp: the interpreter's part of the state dump: the global variables by name, and
+// the stack a GO to another stack came from.
 #include "engine/statedump.h"
 
 #include "engine/arena.h"
+#include "events/queue.h"
 #include "script/variables.h"
+#include "stack/card.h"
+#include "stack/stacktab.h"
 
 void script_dump_state(nlohmann::json& dump) {
     nlohmann::json globals = nlohmann::json::object();
@@ -11,4 +15,7 @@ void script_dump_state(nlohmann::json& dump) {
         if (name[0]) globals[name] = hptr(globalvar[i].value);
     }
     dump["globals"] = globals;
+    dump["script"] = {{"oldstack", get_stack_name(oldstack)},
+                      {"screenlock", screenlock},
+                      {"lockmessages", lockmessages}};
 }

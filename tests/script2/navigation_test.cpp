@@ -1,0 +1,102 @@
+// navigation_test.cpp: GO in every form, OPENCARD, the switch to another stack and back, SEND,
+// DO and WAIT.
+#include "play_fixture.h"
+
+namespace {
+
+struct GoCase {
+    const char* body;
+    int card;
+    const char* opened;   // the OPENCARD handlers that ran
+};
+
+TEST_F(PlayTest, GoInEveryForm) {
+    const GoCase cases[] = {
+        {"go next", 200, "B"},
+        {"go to next card", 200, "B"},
+        {"go next card\ngo next", 300, "B3"},
+        {"go to card \"Last\"", 300, "3"},
+        {"go card id 200", 200, "B"},
+        {"go to card 2", 300, "3"},   // cards are numbered from 0
+        {"go last card", 300, "3"},
+        {"go to middle card", 200, "B"},
+        {"go to card \"Last\"\ngo first card", 100, "31"},
+        {"go to card \"Last\"\ngo prev", 200, "3B"},
+        {"go to card \"Last\"\ngo previous card", 200, "3B"},
+        {"go to card \"Last\"\ngo back", 100, "31"},
+        {"put \"card \" & quote & \"Map\" & quote into v\ngo v", 200, "B"},
+        {"put \"Last\" into v\ngo to card v", 300, "3"},
+        {"put \"Map\" into it\ngo to card it", 200, "B"},
+        {"go to card (\"La\" & \"st\")", 300, "3"},
+        // at either end of the stack nothing moves and no card opens again
+        {"go prev", 100, ""},
+        {"go to card \"Last\"\ngo next", 300, "3"},
+        {"go to card \"Nowhere\"", 100, ""},
+        {"go to card \"France\" of stack \"Atlantis\"", 100, ""},
+        {"go to card \"Map\" of stack \"Home\"", 200, "B"},
+    };
+    for (const GoCase& c : cases) {
+        nlohmann::json d = run("put empty into opened\n" + std::string(c.body) +
+                               "\nput \"went on\" into r");
+        EXPECT_EQ(d["card"]["id"], c.card) << c.body;
+        EXPECT_EQ(d["globals"]["OPENED"], c.opened) << c.body;
+        EXPECT_EQ(d["globals"]["R"], "WENT ON") << c.body;   // the handler goes on after GO
+    }
+}
+
+TEST_F(PlayTest, GoBackgroundEndsTheHandler) {
+    EXPECT_EQ(r("put 1 into r\ngo background\nput 2 into r"), "1");
+}
+
+TEST_F(PlayTest, ToAnotherStackAndBack) {
+    // Run goes to Spain of Nation; Nation's Home button (at Run's place) comes back to Map.
+    nlohmann::json d = play(home_stack("put empty into opened\n"
+                                       "go to card \"Spain\" of stack \"Nation\"\n"
+                                       "put \"on\" into r\n"
+                                       "put r & the short name of this card into r"),
+                            std::string(kClickRun) + "dump " + world.file("nation.json") + "\n" +
+                                kClickRun);
+    nlohmann::json n = nlohmann::json::parse(world.read("nation.json"));
+    EXPECT_EQ(n["stack"], "Nation");
+    EXPECT_EQ(n["card"]["id"], 600);
+    EXPECT_EQ(n["script"]["oldstack"], "Home");
+    EXPECT_EQ(n["globals"]["OPENED"], "S");
+    EXPECT_EQ(n["globals"]["R"], "ONSPAIN");   // the rest of the handler read its own stack
+    EXPECT_EQ(d["stack"], "Home");
+    EXPECT_EQ(d["card"]["id"], 200);
+    EXPECT_EQ(d["script"]["oldstack"], "Nation");
+    EXPECT_EQ(d["globals"]["OPENED"], "SB");
+    EXPECT_EQ(d["globals"]["R"], "ONSPAINHH");
+}
+
+TEST_F(PlayTest, SendAndDo) {
+    const struct {
+        const char* body;
+        const char* r;
+    } cases[] = {
+        {"send \"refresh\"\nput r & \"+\" into r", "S+"},
+        {"send refresh to card 3\nput r & \"+\" into r", "S+"},
+        {"do \"put 1 into r\"\nput r & \"2\" into r", "12"},
+        {"put \"refresh\" into v\ndo v\nput r & \"+\" into r", "S+"},
+        {"do \"go next\"\nput the name of this card into r", "MAP"},
+        {"send \"nobody\"\nput 1 into r", "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(r(c.body), c.r) << c.body;
+}
+
+TEST_F(PlayTest, WaitCountsTicksAndEndsOnAClick) {
+    // 182 ticks are ten seconds of the virtual clock.
+    int waited = std::stoi(r("put the seconds into t\nwait 182\nput the seconds - t into r"));
+    EXPECT_GE(waited, 9);
+    EXPECT_LE(waited, 10);
+    nlohmann::json d = play(home_stack("put the seconds into t\nwait 1820\n"
+                                       "put the seconds - t into r"),
+                            std::string(kClickRun) + "click 250 150\n");
+    EXPECT_LT(std::stoi(d["globals"]["R"].get<std::string>()), 100);
+}
+
+TEST_F(PlayTest, PlayAndBeepGoOn) {
+    EXPECT_EQ(r("play \"nosuch\" tempo 120 \"c d e\"\nbeep\nput 1 into r"), "1");
+}
+
+}  // namespace
