@@ -155,7 +155,9 @@ int16_t send_proc() {
         strcap(name, literal);
         put_ident(name);
     }
-    syn_newline(1);   // a destination (TO CARD ...) is not used
+    // A destination (TO CARD ...) is not used. The name may end the line, so the rest of this
+    // line is passed from the character under the reader on.
+    syn_newline(0);
     int32_t pos;
     file_loc(&pos);
     send_message();

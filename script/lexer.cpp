@@ -260,9 +260,8 @@ int chk_newline() {
     }
 }
 
-// a = 1 passes the character under the reader first, unless it already ends the line.
 void syn_newline(int a) {
-    if (a == 1 && ch != 13) nextch();
+    if (a == 1) nextch();
     while (ch != 13 && !at_text_end(ch)) {
         if (is_c2(ch)) nextch();
         if (at_text_end(ch)) break;
