@@ -75,6 +75,18 @@ TEST_F(PlayTest, SetShowAndHideChangeParts) {
     EXPECT_EQ(part(d, "fields", "Score")["visible"], false);
 }
 
+TEST_F(PlayTest, SetLocKeepsTheCornerOnTheCard) {
+    // Next is 40 by 21; the loc is the new center, the corner is kept to 0..511 and 0..341 (the
+    // button's far edge is cut at the card's).
+    const Case cases[] = {
+        {"set loc of button 1 to 600, 10", "511, 10"},
+        {"set loc of button \"Next\" to 0, 500", "20, 341"},
+        {"set loc of card button id 3 to 100, (50 + 50)", "100, 100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r(std::string(c.body) + "\nput the loc of card button 1 into r"), c.r) << c.body;
+}
+
 TEST_F(PlayTest, HideAndShowByIdAndNumber) {
     nlohmann::json d = run("hide button id 3\nhide card field \"Score\"\nshow button id 4\n"
                            "set hilite of me to true");
