@@ -79,11 +79,12 @@ void refresh_card(bool repaint) {
     memblt1(0, kCardHeight);
 }
 
-void set_visible(int16_t type, int16_t number, bool on) {
+// A part hidden, or moved, leaves its old pixels until the card is painted again.
+void set_visible(int16_t type, int16_t number, bool on, bool moved = false) {
     Kept kept;
     if (is_field(type)) set_field_visible(type, number - 1, on);
     else set_button_visible(type, number - 1, on);
-    refresh_card(!on);
+    refresh_card(!on || moved);
 }
 
 // TO and one factor: its text (a new handle); the current token is the one after it.
@@ -199,7 +200,7 @@ int16_t show_com() {
     if (!part) return kGoOn;
     Kept kept;
     if (is_button(type) && at) set_button_loc(type, number - 1, x, y);
-    set_visible(type, number, true);
+    set_visible(type, number, true, is_button(type) && at);
     return kGoOn;
 }
 

@@ -1,0 +1,57 @@
+// demo_test.cpp: the bundled world's demonstration stack played by an event script: from the
+// home stack's first card into the demonstration and back, its field texts, counter and
+// buttons, against golden screenshots and the state dump.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "play_fixture.h"
+#include "tools/drawcard/card_png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Compares a screenshot with golden/NAME.png (SCRIPT_WRITE_GOLDEN=1 writes it instead); the
+// number of differing pixels otherwise.
+std::string compare_shot(const std::string& shot, const std::string& name) {
+    const std::string golden = std::string(SCRIPT_GOLDEN_DIR) + "/" + name + ".png";
+    if (std::getenv("SCRIPT_WRITE_GOLDEN"))
+        fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    int w1, h1, w2, h2;
+    std::vector<uint32_t> a, b;
+    std::string error;
+    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error))
+        return error;
+    if (w1 != w2 || h1 != h2) return "the sizes differ";
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n ? std::to_string(n) + " pixels differ from " + golden : "";
+}
+
+TEST(Demonstration, PlaysThroughAndBack) {
+    TempDir world;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    std::ifstream in(SCRIPT_DEMO_EVENTS);
+    std::stringstream events;
+    for (std::string line; std::getline(in, line);)
+        events << (line.rfind("shot ", 0) == 0 ? "shot " + world.file(line.substr(5)) : line)
+               << "\n";
+    events << "dump " << world.file("dump.json") << "\n";
+    world.write("events.txt", events.str());
+    RunResult r = run_roamways("'!' --headless --data " + world.path + " --events " +
+                                   world.file("events.txt"),
+                               "timeout 60");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* shot : {"demo_start", "demo_sent", "demo_counter", "demo_moved", "demo_home"})
+        EXPECT_EQ(compare_shot(world.file(std::string(shot) + ".png"), shot), "") << shot;
+    nlohmann::json d = nlohmann::json::parse(world.read("dump.json"));
+    EXPECT_EQ(d["stack"], "Roam Ways");
+    EXPECT_EQ(d["card"]["id"], 90001);
+    EXPECT_EQ(d["script"]["oldstack"], "Demo");
+    EXPECT_EQ(d["globals"]["COUNT"], "3");
+    EXPECT_EQ(d["globals"]["STEP"], "40");
+}
+
+}  // namespace
