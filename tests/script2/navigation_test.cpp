@@ -100,3 +100,46 @@ TEST_F(PlayTest, PlayAndBeepGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home stack with a fourth card, Help, and a list field on Intro whose click selects.
+std::string home_with_help(const std::string& body) {
+    return home_stack(body) + R"(card 400 "Help"
+  script
+  | on openCard
+  |   global opened
+  |   put opened & "h" into opened
+  | end openCard
+)";
+}
+
+TEST_F(PlayTest, HelpShowsTheHelpCardWithoutOpeningIt) {
+    nlohmann::json d = play(home_with_help("put empty into opened\nhelp\nput 1 into r"), kClickRun);
+    EXPECT_EQ(d["card"]["id"], 400);
+    EXPECT_EQ(d["globals"]["OPENED"], "");
+    EXPECT_EQ(d["globals"]["R"], "1");
+}
+
+TEST_F(PlayTest, SelectGoesToTheClickedLinesCardOfNation) {
+    std::string home = home_stack("", R"(on pick
+  global r
+  put "picked" into r
+  select line 1 of me
+  put "not reached" into r
+end pick)");
+    // Lines is hidden in the fixture; here a visible list field with a script of its own.
+    const std::string from = "  field 6 \"Lines\"\n    rect 200 200 300 260\n    style rectangle\n    hidden\n";
+    ASSERT_NE(home.find(from), std::string::npos);
+    home.replace(home.find(from), from.size(),
+                 "  field 6 \"Lines\"\n    rect 200 200 300 260\n    style rectangle\n"
+                 "    script\n    | on mouseUp\n    |   pick\n    | end mouseUp\n"
+                 "  text 6\n  | France\n  : Spain\n");
+    nlohmann::json d = play(home, "click 250 222\n");   // the second line
+    EXPECT_EQ(d["stack"], "Nation");
+    EXPECT_EQ(d["card"]["id"], 600);
+    EXPECT_EQ(d["globals"]["R"], "PICKED");
+    EXPECT_EQ(d["globals"]["GLATERAL"], "CARD \"INTRO\" OF STACK \"ROAMWAYS\"");
+}
+
+}  // namespace
