@@ -39,6 +39,8 @@ TEST_F(PlayTest, PropertiesOfReferencedObjects) {
         {"put \"Quiz\" into v\nput the name of card button v into r", "QUIZ"},
         {"put 4 into v\nput the name of button id v into r", "QUIZ"},
         {"if the script of card button \"Quiz\" contains \"INTO R\" then put 1 into r", "1"},
+        {"put word 1 of the script of this card into r", "on"},   // after the card's name
+        {"put the script of card 2 into r", ""},
         {"put the name of card button \"Nothing\" into r", ""},
         {"put the loc of card field \"Nothing\" into r", ""},
     };
