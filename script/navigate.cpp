@@ -74,7 +74,14 @@ bool reading_current_stack() { return current_file == nullptr; }
 
 // ---- cards ----------------------------------------------------------------------------------
 
+// OPENCARD handlers that go to a card open it in turn; a chain that comes back on itself
+// stops at this depth instead of running the program out of stack.
+constexpr int kMaxOpenDepth = kMaxCallDepth;
+
 void DoOpenCard() {
+    static int opening = 0;
+    if (opening >= kMaxOpenDepth) return;
+    ++opening;
     Kept kept;
     uint32_t loc = 0;
     int16_t s = cfunsrh("OPENCARD");
@@ -89,6 +96,7 @@ void DoOpenCard() {
         scriptret(loc, kOpenCardWindow, "OPENCARD", args, kMaxArgs);
     }
     kept.back();
+    --opening;
 }
 
 // Paints the working card as it now stands and opens it.

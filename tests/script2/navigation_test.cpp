@@ -143,3 +143,20 @@ end pick)");
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayTest, OpenCardThatGoesToItsOwnCardEnds) {
+    // Map's OPENCARD comes back to Map: the chain stops and the handler that began it goes on.
+    std::string home = home_stack("put 0 into v\ngo to card \"Map\"\nput \"back\" into r");
+    const std::string map = "card 200 \"Map\"\n";
+    home.replace(home.find(map), map.size(),
+                 map + "  script\n  | on openCard\n  |   global v\n  |   add 1 to v\n"
+                       "  |   go to card \"Map\"\n  | end openCard\n");
+    nlohmann::json d = play(home, kClickRun);
+    EXPECT_EQ(d["card"]["id"], 200);
+    EXPECT_EQ(d["globals"]["R"], "BACK");
+    EXPECT_EQ(d["globals"]["V"], "10");
+}
+
+}  // namespace
