@@ -33,24 +33,32 @@ TEST(Demonstration, PlaysThroughAndBack) {
     TempDir world;
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
         fs::copy_file(e.path(), world.file(e.path().filename().string()));
-    std::ifstream in(SCRIPT_DEMO_EVENTS);
+    // The clicks of the window test, with a screenshot after each.
+    std::ifstream in(SCRIPT_DEMO_CLICKS);
     std::stringstream events;
-    for (std::string line; std::getline(in, line);)
-        events << (line.rfind("shot ", 0) == 0 ? "shot " + world.file(line.substr(5)) : line)
-               << "\n";
+    int step = 0;
+    for (std::string x, y; in >> x >> y;)
+        events << "click " << x << " " << y << "\nshot "
+               << world.file("step" + std::to_string(++step) + ".png") << "\n";
     events << "dump " << world.file("dump.json") << "\n";
     world.write("events.txt", events.str());
     RunResult r = run_roamways("'!' --headless --data " + world.path + " --events " +
                                    world.file("events.txt"),
                                "timeout 60");
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* shot : {"demo_start", "demo_sent", "demo_counter", "demo_moved", "demo_home"})
-        EXPECT_EQ(compare_shot(world.file(std::string(shot) + ".png"), shot), "") << shot;
+    const struct {
+        int step;
+        const char* golden;
+    } shots[] = {{1, "demo_start"}, {3, "demo_sent"}, {6, "demo_counter"}, {10, "demo_moved"},
+                 {12, "demo_home"}};
+    for (const auto& s : shots)
+        EXPECT_EQ(compare_shot(world.file("step" + std::to_string(s.step) + ".png"), s.golden), "")
+            << s.golden;
     nlohmann::json d = nlohmann::json::parse(world.read("dump.json"));
     EXPECT_EQ(d["stack"], "Roam Ways");
     EXPECT_EQ(d["card"]["id"], 90001);
     EXPECT_EQ(d["script"]["oldstack"], "Demo");
-    EXPECT_EQ(d["globals"]["COUNT"], "3");
+    EXPECT_EQ(d["globals"]["COUNT"], "2");
     EXPECT_EQ(d["globals"]["STEP"], "40");
 }
 
