@@ -26,7 +26,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
 SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" --scale 2 &
 pid=$!
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do   # a sanitizer build on a loaded machine may take a while to start
   win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   sleep 0.1
