@@ -14,7 +14,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
   SDL_AUDIODRIVER=dummy "$program" "$work" > "$work/out.txt" 2>&1 &
 pid=$!
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do   # a sanitizer build on a loaded machine may take a while to start
   win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && grep -q playing "$work/out.txt" && break
   sleep 0.1
