@@ -78,11 +78,13 @@ card 100 "Buttons" background 10
   field 5 "Scroller"
     rect 10 150 240 250
     style scrolling
+    font 3
     size 10
     height 13
   field 6 "Tall lines"
     rect 260 150 500 250
     style rectangle
+    font 3
     size 10
     height 16
   text 1
@@ -134,6 +136,7 @@ card 400 "Hits" background 10
   field 6 "Scroller"
     rect 200 60 300 160
     style scrolling
+    font 3
     size 10
     height 13
   button 7 "Wide"

@@ -39,6 +39,7 @@ card 10 "Play"
   field 3 "List"
     rect 200 100 360 200
     style scrolling
+    font 3
     size 10
     height 13
   text 3
