@@ -119,14 +119,30 @@ TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
         fs::copy_file(e.path(), dir.file(e.path().filename().string()),
                       fs::copy_options::overwrite_existing);
     dir.write("events.txt", "shot " + dir.file("welcome.png") + "\n"
-                            "dump " + dir.file("welcome.json") + "\n");
+                            "dump " + dir.file("welcome.json") + "\n"
+                            "click 460 314\n"     // Next: the Map Room
+                            "click 45 50\n"       // the check box Choice A
+                            "click 492 284\n"     // the Notes field's down arrow, twice
+                            "click 492 284\n"
+                            "click 110 112\n"     // Reveal shows the hidden flag button
+                            "shot " + dir.file("maproom.png") + "\n"
+                            "dump " + dir.file("maproom.json") + "\n"
+                            "click 50 314\n"      // Back
+                            "dump " + dir.file("back.json") + "\n");
     const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
                                      dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(compare_screens(dir.file("welcome.png"), "play_world_welcome"), "");
-    const nlohmann::json d = read_json(dir.file("welcome.json"));
-    EXPECT_EQ(d["card"]["id"], 90001);
-    EXPECT_EQ(d["fields"][0]["text"], "Where shall we go today?");
-    EXPECT_EQ(d["fields"][1]["layer"], "background");
-    EXPECT_EQ(d["fields"][1]["text"], "Roam Ways");
+    EXPECT_EQ(compare_screens(dir.file("maproom.png"), "play_world_maproom"), "");
+    const nlohmann::json welcome = read_json(dir.file("welcome.json"));
+    EXPECT_EQ(welcome["card"]["id"], 90001);
+    EXPECT_EQ(welcome["fields"][0]["text"], "Where shall we go today?");
+    EXPECT_EQ(welcome["fields"][1]["layer"], "background");
+    EXPECT_EQ(welcome["fields"][1]["text"], "Roam Ways");
+    const nlohmann::json map = read_json(dir.file("maproom.json"));
+    EXPECT_EQ(map["card"]["id"], 90002);
+    EXPECT_EQ(map["buttons"][2]["name"], "Secret");
+    EXPECT_EQ(map["buttons"][2]["visible"], true);
+    EXPECT_EQ(map["fields"][0]["text"], "42");
+    EXPECT_EQ(read_json(dir.file("back.json"))["card"]["id"], 90001);
 }
