@@ -1,6 +1,10 @@
 // bench_cards.cpp: how many whole cards a second are painted into the display planes, going
-// round every card of the bundled world (pictures, buttons with icons and names, field texts).
+// round every card of every stack of the bundled world (pictures, buttons with icons and
+// names, field texts).
 #include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
 
 #include "display/font.h"
 #include "display/pcx.h"
@@ -46,21 +50,38 @@ bool open_world() {
     return showcard(0) == 1 && Ncard > 0;
 }
 
+// Every card of every stack of the world, as (stack, card number) pairs.
+std::vector<std::pair<int, int>> every_card() {
+    std::vector<std::pair<int, int>> cards;
+    for (int st = 0; st < nstack; st++) {
+        setcurrentstack(st);
+        stackret();
+        for (int i = 0; i < Ncard; i++) cards.emplace_back(st, i);
+    }
+    return cards;
+}
+
 void BM_PaintEveryCard(benchmark::State& state) {
     if (!open_world()) {
         state.SkipWithError("cannot open the bundled world");
         return;
     }
-    int n = 0;
+    const std::vector<std::pair<int, int>> cards = every_card();
+    size_t n = 0;
     for (auto _ : state) {
-        cardidret(&wrkcard, get_cardid(n));
+        const auto [st, i] = cards[n];
+        if (st != currentstack) {
+            setcurrentstack(st);
+            stackret();
+        }
+        cardidret(&wrkcard, get_cardid(i));
         showcard(0);
         benchmark::DoNotOptimize(dspbuf[0][100]);
-        n = (n + 1) % Ncard;
+        n = (n + 1) % cards.size();
     }
     state.counters["card_paints_per_second"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["cards"] = Ncard;
+    state.counters["cards"] = double(cards.size());
 }
 
 }  // namespace
