@@ -79,7 +79,9 @@ void buttonfree(int flag);
 void buttonret(int idx, uint32_t butloc, int size, uint32_t loc, int type, const uint8_t* objbuf);
 void butret(but1* button, uint32_t butloc, uint32_t loc, const uint8_t* objbuf);
 
-// Lookups; `type` 4 is the card's table, anything else the background's.
+// Lookups; `type` 4 is the card's table, anything else the background's. buttonsrh and
+// get_but_number answer a table index from 0 (-99: none); get_but_name and
+// find_cd_button_script take a button number from 1; the rest take indexes from 0.
 int get_but_number(int type, int id);
 int buttonsrh(int btype, const char* name);
 int16_t get_but_name(int btype, int number);
