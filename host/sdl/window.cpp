@@ -93,7 +93,7 @@ public:
     // Writing the screen is a pump point too, so that a long drawing keeps the window alive.
     void screen_changed() override {
         dirty_ = true;
-        if (!pumping_ && SDL_GetTicks64() - last_present_ >= kFrameMs) pump(false);
+        if (!pumping_ && SDL_GetTicks64() >= next_present_) pump(false);
     }
 
     void delay_ms(unsigned ms) override {
@@ -110,7 +110,7 @@ public:
         pumping_ = true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
-        if (dirty_ && SDL_GetTicks64() - last_present_ >= kFrameMs) present();
+        if (dirty_ && SDL_GetTicks64() >= next_present_) present();
         pumping_ = false;
         if (idle) SDL_Delay(1);
     }
@@ -138,7 +138,13 @@ private:
         case SDL_KEYUP: key(e.key); break;
         case SDL_MOUSEMOTION: mouse(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: mouse(e.button.x, e.button.y); break;
+            buttons_ |= button_bit(e.button.button);
+            mouse(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            buttons_ &= ~button_bit(e.button.button);
+            mouse(e.button.x, e.button.y);
+            break;
         default: break;
         }
     }
@@ -163,23 +169,33 @@ private:
         dirty_ = true;
     }
 
-    // The position of the event itself: a press where the pointer has not moved since the
-    // window appeared brings no motion before it.
+    static int button_bit(Uint8 b) {
+        return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : b == SDL_BUTTON_MIDDLE ? 4 : 0;
+    }
+
+    // The position and buttons of the event itself, not the state after all the events of this
+    // pump: a quick click brings its press and its release together, and a press where the
+    // pointer has not moved since the window appeared brings no motion before it.
     void mouse(int wx, int wy) {
-        Uint32 state = SDL_GetMouseState(nullptr, nullptr);
         int sw, sh;
         host_screen_size(mode_, &sw, &sh);
         if (dst_.w <= 0 || dst_.h <= 0) return;
         int x = (wx - dst_.x) * sw / dst_.w;
         int y = (wy - dst_.y) * sh / dst_.h;
-        int buttons = (state & SDL_BUTTON_LMASK ? 1 : 0) | (state & SDL_BUTTON_RMASK ? 2 : 0) |
-                      (state & SDL_BUTTON_MMASK ? 4 : 0);
-        host_input_mouse(x, y, buttons);
+        host_input_mouse(x, y, buttons_);
     }
 
+    // Drawing writes the screen row by row; showing each row would cost more than the drawing,
+    // so the window is shown at most once a frame, and less often when showing it is slow.
     void present() {
+        uint64_t started = SDL_GetTicks64();
+        show();
+        uint64_t done = SDL_GetTicks64();
+        next_present_ = done + std::max<uint64_t>(kFrameMs, 2 * (done - started));
+    }
+
+    void show() {
         dirty_ = false;
-        last_present_ = SDL_GetTicks64();
         unsigned mode = host_video_state().mode;
         if (mode != mode_) {
             mode_ = mode;
@@ -228,7 +244,8 @@ private:
     unsigned mode_ = 3;
     bool dirty_ = true;
     bool pumping_ = false;
-    uint64_t last_present_ = 0;
+    uint64_t next_present_ = 0;
+    int buttons_ = 0;
     uint64_t start_ = 0;
     time_t clock_start_ = 0;
     SDL_Rect dst_{};
