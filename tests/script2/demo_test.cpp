@@ -62,4 +62,33 @@ TEST(Demonstration, PlaysThroughAndBack) {
     EXPECT_EQ(d["globals"]["STEP"], "40");
 }
 
+// The map card: an atlas map as its picture, the marker put on the capital's point by the
+// card's script from a field, and the atlas's places in the two quiz fields.
+TEST(Demonstration, MapCardMarksTheCapital) {
+    TempDir world;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    std::string events = "click 256 235\n";   // the home card's question: the demonstration
+    for (int i = 0; i < 4; ++i) events += "click 138 314\n";   // Next to the fifth card
+    events += "move 500 330\nshot " + world.file("map.png") + "\ndump " + world.file("dump.json") + "\n";
+    world.write("events.txt", events);
+    RunResult r = run_roamways("'!' --headless --data " + world.path + " --events " +
+                                   world.file("events.txt"),
+                               "timeout 60");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(compare_shot(world.file("map.png"), "demo_map"), "");
+    nlohmann::json d = nlohmann::json::parse(world.read("dump.json"));
+    EXPECT_EQ(d["card"]["name"], "MAP");
+    ASSERT_FALSE(d["buttons"].empty());
+    EXPECT_EQ(d["buttons"][0]["name"], "Marker");
+    EXPECT_EQ(d["buttons"][0]["visible"], true);
+    std::string quiz, capital;
+    for (const auto& f : d["fields"]) {
+        if (f["name"] == "QUIZ DATA") quiz = f["text"];
+        if (f["name"] == "Where") capital = f["text"];
+    }
+    EXPECT_EQ(capital, "Paris,221,211");
+    EXPECT_EQ(quiz.rfind("Albania,", 0), 0u) << quiz;
+}
+
 }  // namespace

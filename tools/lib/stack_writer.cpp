@@ -3,6 +3,7 @@
 #include "tools/lib/stack_writer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -48,6 +49,7 @@ struct Writer {
     const stacksrc::Stack& s;
     std::string base;
     std::vector<std::string>& warnings;
+    std::vector<std::string> picture_dirs;   // looked in when a picture is not beside the source
     Bytes grp;
     std::map<Bytes, int32_t> placed;   // identical pictures share one copy
 
@@ -160,6 +162,12 @@ struct Writer {
         if (!o.has_picture) return kNoPictureLoc;
         const stacksrc::Picture& p = o.picture;
         std::string path = base.empty() || p.path[0] == '/' ? p.path : base + "/" + p.path;
+        if (p.path[0] != '/' && !std::filesystem::exists(path))
+            for (const std::string& dir : picture_dirs)
+                if (std::filesystem::exists(dir + "/" + p.path)) {
+                    path = dir + "/" + p.path;
+                    break;
+                }
         Bytes bytes;
         std::string err;
         if (p.kind == stacksrc::Picture::AsIs) {
@@ -298,8 +306,9 @@ std::vector<Handler> scan_script(const std::string& script) {
 }
 
 bool build(const stacksrc::Stack& s, const std::string& base_dir, Files& out,
-           std::vector<std::string>& warnings, std::string& error) {
-    Writer w{s, base_dir, warnings, {}, {}};
+           std::vector<std::string>& warnings, std::string& error,
+           const std::vector<std::string>& picture_dirs) {
+    Writer w{s, base_dir, warnings, picture_dirs, {}, {}};
     try {
         w.run(out);
     } catch (const Fail& f) {

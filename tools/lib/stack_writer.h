@@ -14,9 +14,11 @@ namespace stackwrite {
 using Files = std::map<std::string, std::vector<uint8_t>>;   // file name -> bytes
 
 // Builds F.stk, F.bdx, F.cdx, F.bgx, F.cgx, F.nme, F.fun, F.txt, F.tdx and F.grp. Pictures are
-// read relative to base_dir. Errors and warnings are "file:line: message".
+// read relative to base_dir, else from the first of picture_dirs that holds them (pictures that
+// other tools make, such as the atlas's maps). Errors and warnings are "file:line: message".
 bool build(const stacksrc::Stack& s, const std::string& base_dir, Files& out,
-           std::vector<std::string>& warnings, std::string& error);
+           std::vector<std::string>& warnings, std::string& error,
+           const std::vector<std::string>& picture_dirs = {});
 
 // `stacktab` for the stacks in order, and `start` with the first stack's start card.
 void build_world(const std::vector<stacksrc::Stack>& stacks, Files& out);

@@ -17,11 +17,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> sources;
     std::string out_dir = ".";
     bool no_world = false;
+    std::vector<std::string> picture_dirs;
     app.add_option("sources", sources, "stack sources: the first is stack 0 of the world")
         ->required()
         ->check(CLI::ExistingFile);
     app.add_option("-o,--output", out_dir, "folder the data files are written into");
     app.add_flag("--no-world", no_world, "write only the per-stack files, no stacktab or start");
+    app.add_option("-P,--pictures", picture_dirs,
+                   "folder to look in for pictures that are not beside the source (repeatable)")
+        ->expected(1)
+        ->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
     if (sources.size() > 2) {
         std::cerr << "stackc: a world holds at most 2 stacks\n";
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> warnings;
         bool ok =
             stacksrc::parse(text.str(), src, s, error) &&
-            stackwrite::build(s, fs::path(src).parent_path().string(), files, warnings, error);
+            stackwrite::build(s, fs::path(src).parent_path().string(), files, warnings, error,
+                              picture_dirs);
         for (const std::string& w : warnings) std::cerr << w << "\n";
         if (!ok) {
             std::cerr << error << "\n";
