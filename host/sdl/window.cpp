@@ -176,13 +176,26 @@ private:
     // The position and buttons of the event itself, not the state after all the events of this
     // pump: a quick click brings its press and its release together, and a press where the
     // pointer has not moved since the window appeared brings no motion before it.
+    // The place is that of the mode in force now, which the window may not show yet.
     void mouse(int wx, int wy) {
+        unsigned mode = host_video_state().mode;
         int sw, sh;
-        host_screen_size(mode_, &sw, &sh);
-        if (dst_.w <= 0 || dst_.h <= 0) return;
-        int x = (wx - dst_.x) * sw / dst_.w;
-        int y = (wy - dst_.y) * sh / dst_.h;
+        host_screen_size(mode, &sw, &sh);
+        SDL_Rect r = place(mode);
+        if (r.w <= 0 || r.h <= 0) return;
+        int x = (wx - r.x) * sw / r.w;
+        int y = (wy - r.y) * sh / r.h;
         host_input_mouse(x, y, buttons_);
+    }
+
+    // Where the screen of a mode stands in the window: at the largest whole scale that fits,
+    // in the middle.
+    SDL_Rect place(unsigned mode) {
+        int ww, wh;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        int w, h;
+        host_shown_size(mode, fit(mode, ww, wh), &w, &h);
+        return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
     }
 
     // Drawing writes the screen row by row; showing each row would cost more than the drawing,
@@ -206,7 +219,7 @@ private:
         }
         int ww, wh;
         SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-        scale_ = fit(ww, wh);
+        scale_ = fit(mode_, ww, wh);
         Picture pic = present_scaled(scale_);
         if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
             if (texture_) SDL_DestroyTexture(texture_);
@@ -216,10 +229,10 @@ private:
             tex_h_ = pic.height;
         }
         SDL_UpdateTexture(texture_, nullptr, pic.pixels.data(), pic.width * 4);
-        dst_ = SDL_Rect{(ww - pic.width) / 2, (wh - pic.height) / 2, pic.width, pic.height};
+        SDL_Rect dst{(ww - pic.width) / 2, (wh - pic.height) / 2, pic.width, pic.height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
         SDL_RenderPresent(renderer_);
     }
 
@@ -229,9 +242,9 @@ private:
         return w != win_w_ || h != win_h_;
     }
 
-    int fit(int ww, int wh) {
+    static int fit(unsigned mode, int ww, int wh) {
         int n = 1;
-        for (int w, h; host_shown_size(mode_, n + 1, &w, &h), w <= ww && h <= wh;) ++n;
+        for (int w, h; host_shown_size(mode, n + 1, &w, &h), w <= ww && h <= wh;) ++n;
         return n;
     }
 
@@ -248,7 +261,6 @@ private:
     int buttons_ = 0;
     uint64_t start_ = 0;
     time_t clock_start_ = 0;
-    SDL_Rect dst_{};
 };
 
 }  // namespace
