@@ -218,7 +218,15 @@ bool tmux_wait(const TmuxRun& run, const std::function<bool(const TmuxScreen&)>&
 }
 
 bool tmux_wait_text(const TmuxRun& run, const std::string& text, TmuxScreen* last) {
-    return tmux_wait(run, [&](const TmuxScreen& s) { return screen_contains(s, text); }, last);
+    TmuxScreen before;
+    return tmux_wait(
+        run,
+        [&](const TmuxScreen& s) {
+            bool settled = screen_contains(s, text) && s == before;
+            before = s;
+            return settled;
+        },
+        last);
 }
 
 bool tmux_wait_finished(const TmuxRun& run) {

@@ -11,6 +11,7 @@ struct TmuxCell {
     std::string ch = " ";   // UTF-8
     int fg = -1, bg = -1;   // colour numbers; -1 is the terminal's default
     bool bold = false, reverse = false;
+    bool operator==(const TmuxCell&) const = default;
 };
 using TmuxScreen = std::vector<std::vector<TmuxCell>>;
 
@@ -39,6 +40,8 @@ bool screen_contains(const TmuxScreen& s, const std::string& text);
 // it held.
 bool tmux_wait(const TmuxRun& run, const std::function<bool(const TmuxScreen&)>& ready,
                TmuxScreen* last = nullptr);
+// Waits until `text` shows and the screen has stopped changing (a screen is drawn in steps, so
+// the text may show before the rest of it).
 bool tmux_wait_text(const TmuxRun& run, const std::string& text, TmuxScreen* last = nullptr);
 // Waits until the shell around setup has finished; false when it did not in time.
 bool tmux_wait_finished(const TmuxRun& run);
