@@ -435,9 +435,13 @@ TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
 // ---- the bundled world --------------------------------------------------------------------
 
 TEST(World, HeadlessRunDumpsTheFirstCard) {
-    TempDir out;
+    // A copy of the world: a run writes its scratch files into the data directory, which other
+    // tests copy at the same time.
+    TempDir world, out;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy_file(e.path(), world.file(e.path().filename().string()));
     out.write("events.txt", "break\n");
-    RunResult r = run_roamways("--headless --data " ROAMWAYS_WORLD " --events " +
+    RunResult r = run_roamways("--headless --data " + world.path + " --events " +
                                out.file("events.txt") + " --dump-state " + out.file("dump.json"));
     EXPECT_EQ(r.status, 0) << r.output;
     nlohmann::json dump = nlohmann::json::parse(out.read("dump.json"));
