@@ -63,17 +63,7 @@ void place_background_picture() {
 
 void place_card_picture() {
     pcxtodisplay(0, wrkcard.cardid, imgbuf);
-    if (!graph_find) return;
-    if (transparent) {
-        if (nplane == 4)
-            putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
-        else
-            putmaskxor(locx, locy, imgbuf);
-    } else if (pict_flag) {
-        putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
-    } else {
-        putimageand(locx, locy, imgbuf);
-    }
+    lay_card_picture();
 }
 
 void game_hooks() {
@@ -93,6 +83,20 @@ void game_hooks() {
 int order_index(int entry) { return entry & 0x3FFF; }
 
 }  // namespace
+
+void lay_card_picture() {
+    if (!graph_find) return;
+    if (transparent) {
+        if (nplane == 4)
+            putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
+        else
+            putmaskxor(locx, locy, imgbuf);
+    } else if (pict_flag) {
+        putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
+    } else {
+        putimageand(locx, locy, imgbuf);
+    }
+}
 
 void game_delay(int ticks, int enough) {
     const uint32_t start = host_bios_ticks();

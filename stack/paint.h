@@ -16,6 +16,9 @@ constexpr int kColourCards = 62;
 
 extern const int16_t gameCdColors[kColourCards];
 
+// Lays the card picture just decoded into the picture planes onto the display planes, as its
+// header asks: transparent pictures copied or XOR-ed, packed ones copied, the others AND-ed.
+void lay_card_picture();
 // Composes the current card; update 0 first brings the background up to date. 1, or -99.
 int showcard(int update);
 struct bkgd1;

@@ -17,6 +17,7 @@
 #include "display/video.h"
 #include "host/host.h"
 #include "stack/objects.h"
+#include "stack/paint.h"
 
 const char* const kDrawCommandHelp =
     "Commands, one a line ('#' starts a comment; text in double quotes, \\r is a carriage return,\n"
@@ -103,20 +104,6 @@ bool place(uint8_t** src, int x, int y, int w, int h, const std::string& op, std
     return true;
 }
 
-// The card painter's placing of a card picture.
-void place_card_picture() {
-    if (!graph_find) return;
-    if (transparent) {
-        if (nplane == 4)
-            putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
-        else
-            putmaskxor(locx, locy, imgbuf);
-    } else if (pict_flag) {
-        putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
-    } else {
-        putimageand(locx, locy, imgbuf);
-    }
-}
 
 bool open_picture(const std::string& path, FILE*& f, std::string& error) {
     f = fopen(path.c_str(), "rb");
@@ -143,7 +130,7 @@ bool run(const Args& a, std::string& error) {
         pcxtodisplay_at(f, 0, imgbuf);
         fclose(f);
         if (c == "card-picture")
-            place_card_picture();
+            lay_card_picture();
         else
             return place(imgbuf, num(a, 2), num(a, 3), imgwidth, imgheight, a.at(4), error);
     } else if (c == "picture") {
