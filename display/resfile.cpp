@@ -61,6 +61,30 @@ bool res_read_directory(FILE* file, size_t capacity, std::vector<ResEntry>& entr
     return true;
 }
 
+ResWalk res_walk_file(const std::string& path, size_t capacity, size_t record_bytes, long& count,
+                   const std::function<bool(FILE*, const ResEntry&, const uint8_t*)>& visit,
+                   std::string& error) {
+    count = 0;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        error = path + ": cannot read";
+        return ResWalk::unopened;
+    }
+    std::vector<ResEntry> entries;
+    bool ok = res_read_directory(f, capacity, entries, count, error);
+    std::vector<uint8_t> record(record_bytes);
+    for (const ResEntry& e : entries) {
+        const bool inside =
+            fseek(f, long(e.loc), SEEK_SET) == 0 && fread(record.data(), 1, record_bytes, f) == record_bytes;
+        if (!visit(f, e, inside ? record.data() : nullptr)) {
+            ok = false;
+            break;
+        }
+    }
+    fclose(f);
+    return ok ? ResWalk::done : ResWalk::failed;
+}
+
 std::vector<uint8_t> res_write_file(const char type[4], const std::vector<ResData>& resources) {
     std::vector<uint8_t> dataarea;
     std::vector<uint32_t> offsets;

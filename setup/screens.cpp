@@ -60,59 +60,55 @@ bool intro_screen(int (*readkey)()) {
     return wait_enter(readkey);
 }
 
-bool video_screen(setup_choice& choice, int (*readkey)()) {
-    int h = half(), row = 0;
-    blank_inside();
-    scrputbox(6, h - 22, 16, h + 23, kBoxDouble);
-    draw_title();
-    scrputs(kUseArrows, kAttrBright, 7, h - 20);
-    scrputs(" to select video mode.", kAttrBright, 8, h - 20);
-    scrputs(" VGA - 640 X 480, 16 colors ", kAttrBright, 10, h - 14);
-    scrputs(" EGA - 640 X 350, 16 colors ", kAttrBright, 11, h - 14);
-    scrputs(kPressEnter, kAttrBright, 15, h - 20);
-    scrputattr(kAttrHighlight, 10, h - 14, 10, h + 14);
-    if (!choice_loop(10, 11, h - 14, h + 14, row, readkey)) return false;
-    choice.video = row - kFirstChoiceRow;
-    return true;
-}
+// One of the three choice screens: its frame, the two lines of help, the rows of the list and
+// the bar over them. Columns are offsets from the middle H of the screen.
+struct ChoiceScreen {
+    int box_bottom, box_right;
+    bool title;
+    const char* what;             // the help's second line
+    const char* rows[2];          // the list from row kFirstChoiceRow; a further row may be empty
+    int last_row;
+    int press_row;                // "Press Enter ..."
+    int first_bar_left;           // the bar shown first
+    int bar_right;
+    int setup_choice::*chosen;
+};
 
-bool mouse_screen(setup_choice& choice, int (*readkey)()) {
-    int h = half(), row = 0;
-    blank_inside();
-    scrputbox(6, h - 22, 15, h + 24, kBoxDouble);
-    scrputs(kUseArrows, kAttrBright, 7, h - 20);
-    scrputs(" to select the type of mouse.", kAttrBright, 8, h - 20);
-    scrputs(" MICROSOFT COMPATIBLE MOUSE ", kAttrBright, 10, h - 14);
-    scrputs(" LOGITECH MOUSE ", kAttrBright, 11, h - 14);
-    scrputs(kPressEnter, kAttrBright, 13, h - 20);
+const ChoiceScreen kChoiceScreens[] = {
+    {16, 23, true, " to select video mode.",
+     {" VGA - 640 X 480, 16 colors ", " EGA - 640 X 350, 16 colors "}, 11, 15, -14, 14,
+     &setup_choice::video},
     // The first bar starts one column right of the bar the loop moves.
-    scrputattr(kAttrHighlight, 10, h - 13, 10, h + 14);
-    if (!choice_loop(10, 11, h - 14, h + 14, row, readkey)) return false;
-    choice.mouse = row - kFirstChoiceRow;
-    return true;
-}
+    {15, 24, false, " to select the type of mouse.",
+     {" MICROSOFT COMPATIBLE MOUSE ", " LOGITECH MOUSE "}, 11, 13, -13, 14, &setup_choice::mouse},
+    // Row 12 is empty: choosing it configures no sound device.
+    {15, 24, false, " to select the type of Sound card.",
+     {" Sound Blaster ", " IBM internal speaker"}, 12, 14, -14, 20, &setup_choice::sound},
+};
 
-bool sound_screen(setup_choice& choice, int (*readkey)()) {
+bool choice_screen(const ChoiceScreen& s, setup_choice& choice, int (*readkey)()) {
     int h = half(), row = 0;
     blank_inside();
-    scrputbox(6, h - 22, 15, h + 24, kBoxDouble);
+    scrputbox(6, h - 22, s.box_bottom, h + s.box_right, kBoxDouble);
+    if (s.title) draw_title();
     scrputs(kUseArrows, kAttrBright, 7, h - 20);
-    scrputs(" to select the type of Sound card.", kAttrBright, 8, h - 20);
-    scrputs(" Sound Blaster ", kAttrBright, 10, h - 14);
-    scrputs(" IBM internal speaker", kAttrBright, 11, h - 14);
-    scrputs(kPressEnter, kAttrBright, 14, h - 20);
-    scrputattr(kAttrHighlight, 10, h - 14, 10, h + 20);
-    // Row 12 is empty: choosing it configures no sound device.
-    if (!choice_loop(10, 12, h - 14, h + 20, row, readkey)) return false;
-    choice.sound = row - kFirstChoiceRow;
+    scrputs(s.what, kAttrBright, 8, h - 20);
+    scrputs(s.rows[0], kAttrBright, kFirstChoiceRow, h - 14);
+    scrputs(s.rows[1], kAttrBright, kFirstChoiceRow + 1, h - 14);
+    scrputs(kPressEnter, kAttrBright, s.press_row, h - 20);
+    scrputattr(kAttrHighlight, kFirstChoiceRow, h + s.first_bar_left, kFirstChoiceRow,
+               h + s.bar_right);
+    if (!choice_loop(kFirstChoiceRow, s.last_row, h - 14, h + s.bar_right, row, readkey))
+        return false;
+    choice.*s.chosen = row - kFirstChoiceRow;
     return true;
 }
 
 }  // namespace
 
 int run_setup(setup_choice& choice, int (*readkey)()) {
-    bool done = intro_screen(readkey) && video_screen(choice, readkey) &&
-                mouse_screen(choice, readkey) && sound_screen(choice, readkey);
+    bool done = intro_screen(readkey);
+    for (const ChoiceScreen& s : kChoiceScreens) done = done && choice_screen(s, choice, readkey);
     scrpop(1);
     scrsetcur(23, 0, 0);
     return done ? kSetupDone : kSetupAborted;

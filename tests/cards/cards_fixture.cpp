@@ -17,6 +17,7 @@
 #include "stack/paint.h"
 #include "stack/stacktab.h"
 #include "tests/stack/stack_fixture.h"
+#include "tests/support/golden.h"
 #include "tools/drawcard/card_png.h"
 
 namespace fs = std::filesystem;
@@ -253,12 +254,5 @@ int CardsTest::changed(const std::vector<uint8_t>& before, int lux, int luy, int
 }
 
 void expect_golden(const std::string& name) {
-    fs::create_directories(CARDS_DIFF_DIR);
-    const std::string golden = std::string(CARDS_GOLDEN_DIR) + "/" + name + ".png";
-    const std::string diff = std::string(CARDS_DIFF_DIR) + "/" + name + ".png";
-    if (std::getenv("CARDS_WRITE_GOLDEN")) {
-        ASSERT_TRUE(write_card_png(golden, dspbuf));
-    }
-    const std::string problem = compare_card_png(dspbuf, golden, diff);
-    EXPECT_EQ(problem, "") << name;
+    EXPECT_EQ(check_golden_card(dspbuf, {CARDS_GOLDEN_DIR, CARDS_DIFF_DIR}, name), "") << name;
 }

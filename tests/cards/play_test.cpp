@@ -7,7 +7,7 @@
 
 #include "tests/cards/cards_fixture.h"
 #include "tests/stack/stack_fixture.h"
-#include "tools/drawcard/card_png.h"
+#include "tests/support/golden.h"
 
 namespace fs = std::filesystem;
 
@@ -55,30 +55,7 @@ card 10 "Play"
   : Dublin
 )";
 
-// Compares a screenshot with a golden one; on a difference writes a picture of it (differing
-// pixels red over grey) into the diff folder and says how many differ.
-std::string compare_screens(const std::string& shot, const std::string& name) {
-    const std::string golden = std::string(CARDS_GOLDEN_DIR) + "/" + name + ".png";
-    if (std::getenv("CARDS_WRITE_GOLDEN"))
-        fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-    int w1, h1, w2, h2;
-    std::vector<uint32_t> a, b;
-    std::string error;
-    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error))
-        return error;
-    if (w1 != w2 || h1 != h2) return "the sizes differ";
-    std::vector<uint8_t> diff(a.size());
-    int n = 0;
-    for (size_t i = 0; i < a.size(); i++) {
-        const bool differs = a[i] != b[i];
-        n += differs;
-        diff[i] = differs ? 12 : b[i] == 0xFFFFFF ? 15 : 7;
-    }
-    if (n == 0) return "";
-    fs::create_directories(CARDS_DIFF_DIR);
-    write_index_png(std::string(CARDS_DIFF_DIR) + "/" + name + ".png", w1, h1, diff);
-    return std::to_string(n) + " pixels differ from " + golden;
-}
+const GoldenPlace kGolden{CARDS_GOLDEN_DIR, CARDS_DIFF_DIR};
 
 nlohmann::json read_json(const std::string& path) { return nlohmann::json::parse(read_file(path)); }
 
@@ -103,8 +80,8 @@ TEST_F(CardsTest, PlaysATestWorldHeadless) {
     const RunResult r =
         run_roamways("'!' --headless --data " + dir.path + " --events " + dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(compare_screens(dir.file("first.png"), "play_first"), "");
-    EXPECT_EQ(compare_screens(dir.file("played.png"), "play_played"), "");
+    EXPECT_EQ(check_golden_shot(dir.file("first.png"), kGolden, "play_first"), "");
+    EXPECT_EQ(check_golden_shot(dir.file("played.png"), kGolden, "play_played"), "");
     const nlohmann::json d = read_json(dir.file("played.json"));
     EXPECT_EQ(d["card"]["id"], 10);
     EXPECT_EQ(d["globals"]["CLICKS"], "2");
@@ -132,8 +109,8 @@ TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
     const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
                                      dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(compare_screens(dir.file("welcome.png"), "play_world_welcome"), "");
-    EXPECT_EQ(compare_screens(dir.file("maproom.png"), "play_world_maproom"), "");
+    EXPECT_EQ(check_golden_shot(dir.file("welcome.png"), kGolden, "play_world_welcome"), "");
+    EXPECT_EQ(check_golden_shot(dir.file("maproom.png"), kGolden, "play_world_maproom"), "");
     const nlohmann::json welcome = read_json(dir.file("welcome.json"));
     EXPECT_EQ(welcome["card"]["id"], 90001);
     EXPECT_EQ(welcome["fields"][0]["text"], "Where shall we go today?");

@@ -2,8 +2,6 @@
 // and icons, compared pixel by pixel with golden/*.png (a person looked at each one). With
 // ROAMWAYS_UPDATE_GOLDEN=1 the pictures are written instead; a failure writes the difference.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +9,7 @@
 #include "display/pcx.h"
 #include "display/video.h"
 #include "tests/display/display_fixture.h"
-#include "tools/drawcard/card_png.h"
+#include "tests/support/golden.h"
 #include "tools/drawcard/draw_ops.h"
 
 namespace {
@@ -82,15 +80,7 @@ TEST_P(Golden, MatchesItsPicture) {
         script.replace(at, 4, fixtures.path);
     std::string error;
     ASSERT_TRUE(draw_script(script, error)) << error;
-    const std::string golden = std::string(DISPLAY_GOLDEN_DIR) + "/" + name + ".png";
-    if (const char* u = std::getenv("ROAMWAYS_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-        ASSERT_TRUE(write_card_png(golden, dspbuf));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    std::filesystem::create_directories(DISPLAY_DIFF_DIR);
-    const std::string diff =
-        compare_card_png(dspbuf, golden, std::string(DISPLAY_DIFF_DIR) + "/" + name + ".png");
-    EXPECT_EQ(diff, "");
+    EXPECT_EQ(check_golden_card(dspbuf, {DISPLAY_GOLDEN_DIR, DISPLAY_DIFF_DIR}, name), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, Golden,

@@ -6,28 +6,13 @@
 #include <sstream>
 
 #include "play_fixture.h"
-#include "tools/drawcard/card_png.h"
+#include "tests/support/golden.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Compares a screenshot with golden/NAME.png (SCRIPT_WRITE_GOLDEN=1 writes it instead); the
-// number of differing pixels otherwise.
-std::string compare_shot(const std::string& shot, const std::string& name) {
-    const std::string golden = std::string(SCRIPT_GOLDEN_DIR) + "/" + name + ".png";
-    if (std::getenv("SCRIPT_WRITE_GOLDEN"))
-        fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-    int w1, h1, w2, h2;
-    std::vector<uint32_t> a, b;
-    std::string error;
-    if (!read_png_rgb(shot, w1, h1, a, error) || !read_png_rgb(golden, w2, h2, b, error))
-        return error;
-    if (w1 != w2 || h1 != h2) return "the sizes differ";
-    int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n ? std::to_string(n) + " pixels differ from " + golden : "";
-}
+const GoldenPlace kGolden{SCRIPT_GOLDEN_DIR, SCRIPT_DIFF_DIR};
 
 TEST(Demonstration, PlaysThroughAndBack) {
     TempDir world;
@@ -52,7 +37,7 @@ TEST(Demonstration, PlaysThroughAndBack) {
     } shots[] = {{1, "demo_start"}, {3, "demo_sent"}, {6, "demo_counter"}, {10, "demo_moved"},
                  {12, "demo_home"}};
     for (const auto& s : shots)
-        EXPECT_EQ(compare_shot(world.file("step" + std::to_string(s.step) + ".png"), s.golden), "")
+        EXPECT_EQ(check_golden_shot(world.file("step" + std::to_string(s.step) + ".png"), kGolden, s.golden), "")
             << s.golden;
     nlohmann::json d = nlohmann::json::parse(world.read("dump.json"));
     EXPECT_EQ(d["stack"], "Roam Ways");
@@ -76,7 +61,7 @@ TEST(Demonstration, MapCardMarksTheCapital) {
                                    world.file("events.txt"),
                                "timeout 60");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(compare_shot(world.file("map.png"), "demo_map"), "");
+    EXPECT_EQ(check_golden_shot(world.file("map.png"), kGolden, "demo_map"), "");
     nlohmann::json d = nlohmann::json::parse(world.read("dump.json"));
     EXPECT_EQ(d["card"]["name"], "MAP");
     ASSERT_FALSE(d["buttons"].empty());

@@ -1,11 +1,11 @@
 // compare_pictures.cpp: compares a PPM picture (as xwdtopnm writes a window's screenshot) with
 // a PNG picture pixel by pixel; exit status 0 when they are the same.
-#include <png.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "host/png.h"
 
 namespace {
 
@@ -31,14 +31,8 @@ bool read_ppm(const char* path, Rgb* out) {
 }
 
 bool read_png(const char* path, Rgb* out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) return false;
-    image.format = PNG_FORMAT_RGB;
-    out->width = int(image.width);
-    out->height = int(image.height);
-    out->bytes.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, out->bytes.data(), 0, nullptr) != 0;
+    std::string error;
+    return read_png_file(path, PngRead::rgb, out->width, out->height, out->bytes, error);
 }
 
 }  // namespace

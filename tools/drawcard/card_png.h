@@ -1,5 +1,5 @@
-// card_png.h: the 512 x 342 card planes as pictures: written as PNG through the standard
-// palette, read back, and compared pixel by pixel with a difference picture on failure.
+// card_png.h: the 512 x 342 card planes as pictures: colour indexes, written as PNG through the
+// standard palette and read back.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,3 @@ bool write_card_png(const std::string& path, uint8_t* const* planes);
 bool read_png_rgb(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
                   std::string& error);
 
-// Compares the card with a golden PNG. On a difference writes `diff_path` (differing pixels in
-// red over a faded card) and returns a description; empty when they are the same.
-std::string compare_card_png(uint8_t* const* planes, const std::string& golden_path,
-                             const std::string& diff_path);

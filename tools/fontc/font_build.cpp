@@ -209,23 +209,12 @@ bool read_font_list(const std::string& path, const std::string& font_dir,
 }
 
 bool list_font_file(const std::string& path, std::string& listing, std::string& error) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) {
-        error = path + ": cannot read";
-        return false;
-    }
-    std::vector<ResEntry> entries;
-    long count;
-    bool ok = res_read_directory(f, 1000, entries, count, error);
-    std::ostringstream out;
-    out << "# " << count << " fonts in " << path
-        << "\n# id number size height ascent descent kernmax rowwords chars\n";
-    for (const ResEntry& e : entries) {
-        uint8_t b[4 + kFontHeaderBytes];
-        if (fseek(f, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, f) != sizeof b) {
+    std::ostringstream body;
+    long count = 0;
+    auto visit = [&](FILE* f, const ResEntry& e, const uint8_t* b) {
+        if (!b) {
             error = "font " + std::to_string(e.id) + " lies outside the file";
-            ok = false;
-            break;
+            return false;
         }
         const uint8_t* h = b + 4;
         const int rowwords = int16_t(be16(h + 24)), height = int16_t(be16(h + 14));
@@ -236,11 +225,14 @@ bool list_font_file(const std::string& path, std::string& listing, std::string& 
         int present = 0;
         if (fread(ow.data(), 1, ow.size(), f) == ow.size())
             for (int c = 0; c < kChars; c++) present += ow[2 * c + 1] != 0;
-        out << e.id << " " << e.id / 128 << " " << e.id % 128 << " " << height << " "
-            << int16_t(be16(h + 18)) << " " << int16_t(be16(h + 20)) << " " << int16_t(be16(h + 8))
-            << " " << rowwords << " " << present << "\n";
-    }
-    fclose(f);
-    listing = out.str();
-    return ok;
+        body << e.id << " " << e.id / 128 << " " << e.id % 128 << " " << height << " "
+             << int16_t(be16(h + 18)) << " " << int16_t(be16(h + 20)) << " "
+             << int16_t(be16(h + 8)) << " " << rowwords << " " << present << "\n";
+        return true;
+    };
+    const ResWalk walked = res_walk_file(path, 1000, 4 + kFontHeaderBytes, count, visit, error);
+    if (walked == ResWalk::unopened) return false;
+    listing = "# " + std::to_string(count) + " fonts in " + path +
+              "\n# id number size height ascent descent kernmax rowwords chars\n" + body.str();
+    return walked == ResWalk::done;
 }

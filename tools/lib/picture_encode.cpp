@@ -1,12 +1,11 @@
-// picture_encode.cpp: PNG in and out (libpng), PCX run-length and packed encoders and
+// picture_encode.cpp: PNG in and out, PCX run-length and packed encoders and
 // decoders for card, background and program-wide pictures.
 #include "tools/lib/picture_encode.h"
-
-#include <png.h>
 
 #include <cstring>
 
 #include "host/byteorder.h"
+#include "host/png.h"
 
 namespace picture {
 
@@ -155,21 +154,13 @@ bool decode_packed(const uint8_t* d, size_t size, Decoded& out, std::string& err
 }  // namespace
 
 bool read_png(const std::string& path, Image& out, std::string& error) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        error = std::string("cannot read PNG: ") + png.message;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    if (!read_png_file(path, PngRead::rgba, width, height, rgba, error)) {
+        error = "cannot read PNG: " + error;
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
-        error = std::string("cannot read PNG: ") + png.message;
-        png_image_free(&png);
-        return false;
-    }
-    out = Image{int(png.width), int(png.height), {}};
+    out = Image{width, height, {}};
     out.pixels.resize(size_t(out.width) * size_t(out.height));
     for (size_t i = 0; i < out.pixels.size(); ++i) {
         const uint8_t* p = &rgba[i * 4];
@@ -195,16 +186,10 @@ bool read_png(const std::string& path, Image& out, std::string& error) {
 
 bool write_png(const std::string& path, const Image& image, std::string& error) {
     if (!check_size(image, error)) return false;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.width);
-    png.height = png_uint_32(image.height);
-    png.format = PNG_FORMAT_RGB_COLORMAP;
-    png.colormap_entries = 16;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width,
-                                 kStandardPalette)) {
-        error = std::string("cannot write PNG: ") + png.message;
+    PngLayout layout{PngColour::palette, image.width, image.height, 4, kStandardPalette, 16};
+    layout.srgb = true;
+    if (!write_png_file(path, layout, image.pixels.data(), error)) {
+        error = "cannot write PNG: " + error;
         return false;
     }
     return true;

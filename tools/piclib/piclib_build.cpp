@@ -265,30 +265,23 @@ bool list_picture_library(const std::string& index_path, const std::string& data
 }
 
 bool list_icon_library(const std::string& path, std::string& listing, std::string& error) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) {
-        error = path + ": cannot read";
-        return false;
-    }
-    std::vector<ResEntry> entries;
-    long count;
-    const bool ok = res_read_directory(f, 100000, entries, count, error);
-    std::ostringstream out;
-    out << "# " << count << " icons in " << path << "\n";
-    for (const ResEntry& e : entries) {
-        uint8_t b[4 + kIconBytes];
-        if (fseek(f, long(e.loc), SEEK_SET) != 0 || fread(b, 1, sizeof b, f) != sizeof b) {
-            out << "icon " << e.id << " lies outside the file\n";
-            continue;
+    std::ostringstream body;
+    long count = 0;
+    auto visit = [&](FILE*, const ResEntry& e, const uint8_t* b) {
+        if (!b) {
+            body << "icon " << e.id << " lies outside the file\n";
+            return true;
         }
-        out << "icon " << e.id << "\n";
+        body << "icon " << e.id << "\n";
         for (int y = 0; y < 32; y++) {
             for (int x = 0; x < 32; x++)
-                out << ((b[4 + y * 4 + x / 8] & (0x80 >> (x % 8))) ? '#' : '.');
-            out << "\n";
+                body << ((b[4 + y * 4 + x / 8] & (0x80 >> (x % 8))) ? '#' : '.');
+            body << "\n";
         }
-    }
-    fclose(f);
-    listing = out.str();
-    return ok;
+        return true;
+    };
+    const ResWalk walked = res_walk_file(path, 100000, 4 + kIconBytes, count, visit, error);
+    if (walked == ResWalk::unopened) return false;
+    listing = "# " + std::to_string(count) + " icons in " + path + "\n" + body.str();
+    return walked == ResWalk::done;
 }
