@@ -36,6 +36,7 @@ const char* const kDrawCommandHelp =
     "  fcolor | bcolor  L T R B COLOUR    recolour white (black) pixels\n"
     "  store | restore                    save the card / bring it back\n"
     "  show                               copy the card to the screen\n"
+    "  palette REGISTER VALUE             set a palette register (6-bit colour) for --screenshot\n"
     "  dissolve L T R B | blackout L T R B | hilite L T R B   screen effects\n"
     "  screen                             read the screen's card area back into the card\n";
 
@@ -188,6 +189,8 @@ bool run(const Args& a, std::string& error) {
         canvas2mem();
     else if (c == "show")
         memblt1(0, kCardHeight);
+    else if (c == "palette")
+        setPCol(num(a, 1), num(a, 2));
     else if (c == "dissolve")
         fader1(num(a, 1), num(a, 2), num(a, 3), num(a, 4));
     else if (c == "blackout")

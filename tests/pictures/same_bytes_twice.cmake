@@ -1,0 +1,31 @@
+# Renders every SVG picture twice (rsvg-convert, then picreduce) and fails unless both runs give
+# the same bytes.
+file(REMOVE_RECURSE ${WORK})
+file(GLOB svgs ${SVG_DIR}/*.svg)
+foreach(run a b)
+  file(MAKE_DIRECTORY ${WORK}/${run})
+  foreach(svg ${svgs})
+    get_filename_component(name ${svg} NAME_WE)
+    execute_process(COMMAND ${RSVG_CONVERT} -z 4 -o ${WORK}/${run}/${name}.4x.png ${svg}
+                    WORKING_DIRECTORY ${SVG_DIR} RESULT_VARIABLE rc)
+    if(rc)
+      message(FATAL_ERROR "rsvg-convert failed on ${name}: ${rc}")
+    endif()
+    execute_process(COMMAND ${REDUCE} -s 4 ${WORK}/${run}/${name}.4x.png -o ${WORK}/${run}/${name}.png
+                    RESULT_VARIABLE rc)
+    if(rc)
+      message(FATAL_ERROR "picreduce failed on ${name}: ${rc}")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH svgs n)
+foreach(svg ${svgs})
+  get_filename_component(name ${svg} NAME_WE)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${name}.png ${WORK}/b/${name}.png
+                  RESULT_VARIABLE diff)
+  if(diff)
+    message(FATAL_ERROR "${name} differs between two runs")
+  endif()
+endforeach()
+message(STATUS "${n} pictures, the same bytes in both runs")
+file(REMOVE_RECURSE ${WORK})

@@ -1,0 +1,67 @@
+// world_pictures_test.cpp: the built game pictures have the sizes and places the game draws them
+// at, and every transparent one a width of whole 16-pixel words.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "tools/piclib/piclib_build.h"
+
+namespace {
+
+struct Listed { int planes, x, y, width, height, transparent; };
+
+std::map<int, Listed> built_library() {
+    std::string listing, error;
+    const std::string w = ROAMWAYS_WORLD_DIR;
+    EXPECT_TRUE(list_picture_library(w + "/sbmp.idx", w + "/sbmp", listing, error)) << error;
+    std::map<int, Listed> out;
+    std::istringstream in(listing);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        int id;
+        long offset;
+        std::string kind;
+        Listed l{};
+        f >> id >> offset >> kind >> l.planes >> l.x >> l.y >> l.width >> l.height >> l.transparent;
+        out[id] = l;
+    }
+    return out;
+}
+
+struct Want { int id, width, height, x, y; bool transparent; };
+
+// The game's own numbers: where each picture is drawn and how much of the card it may cover.
+const Want kWanted[] = {
+    {8000, 449, 275, 31, 31, false},    // the opening, inside the frame the reveal shows
+    {8001, 512, 342, 0, 0, false},      // the title screen, the whole card
+    {1010, 80, 84, 106, 254, true},     // Tin-Tok after a won tile
+    {1011, 80, 84, 106, 254, true},     // after a lost tile
+    {1012, 80, 84, 106, 254, true},     // the rest of the time
+};
+
+TEST(WorldPictures, EachHasTheSizeAndPlaceTheGameDrawsItAt) {
+    const std::map<int, Listed> lib = built_library();
+    for (const Want& w : kWanted) {
+        SCOPED_TRACE(w.id);
+        auto it = lib.find(w.id);
+        ASSERT_NE(it, lib.end()) << "missing from sbmp";
+        EXPECT_EQ(it->second.width, w.width);
+        EXPECT_EQ(it->second.height, w.height);
+        EXPECT_EQ(it->second.x, w.x);
+        EXPECT_EQ(it->second.y, w.y);
+        EXPECT_EQ(it->second.transparent != 0, w.transparent);
+    }
+}
+
+TEST(WorldPictures, TransparentOnesAreWholeWordsWide) {
+    // Drawn with transparency, a row's padding past the width would show as black pixels.
+    for (const auto& [id, l] : built_library()) {
+        if (!l.transparent) continue;
+        EXPECT_EQ(l.width % 16, 0) << id << " is " << l.width << " wide";
+    }
+}
+
+}  // namespace
