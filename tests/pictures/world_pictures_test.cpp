@@ -40,6 +40,19 @@ const Want kWanted[] = {
     {1010, 80, 84, 106, 254, true},     // Tin-Tok after a won tile
     {1011, 80, 84, 106, 254, true},     // after a lost tile
     {1012, 80, 84, 106, 254, true},     // the rest of the time
+    {3001, 180, 180, 0, 0, false},      // the panel, clear of the info line below it
+    {3002, 16, 15, 0, 0, true},         // the traveller, placed by the route section
+    {2000, 54, 54, 0, 0, false},        // a tile: the board's squares are 54 apart
+    {2008, 54, 54, 0, 0, false},
+    {2014, 54, 54, 0, 0, false},
+    {2015, 54, 54, 0, 0, false},
+    {2030, 54, 54, 0, 0, false},
+    {2037, 54, 54, 0, 0, false},
+    {2021, 324, 50, 181, 288, false},   // a banner, under the board to its right edge
+    {2029, 324, 50, 181, 288, false},
+    {1003, 74, 57, 307, 114, false},    // inside the prompt's white panel, which ends at row 171
+    {2038, 28, 50, 182, 125, false},    // letter tiles are 36 apart
+    {2039, 28, 50, 182, 125, false},
 };
 
 TEST(WorldPictures, EachHasTheSizeAndPlaceTheGameDrawsItAt) {
