@@ -10,7 +10,6 @@
 #include "display/video.h"
 #include "host/host.h"
 #include "sound/sound.h"
-#include "stack/paint.h"
 
 namespace {
 
@@ -56,11 +55,6 @@ void store_mem() {
 }
 
 void canvas2mem() {
-    if (restore_imgbuf == 1) {
-        showcard(1);
-        store_mem();
-        return;
-    }
     for (int k = 0; k < 4; k++) memcpy(dspbuf[k], imgbuf[k], kPlaneBytes);
 }
 

@@ -7,6 +7,8 @@
 constexpr int kFaderPicks = 51040;
 
 void store_mem();
+// Copies the saved card (the picture planes) back into the display planes; stack/paint.h
+// composes the card again when the picture planes no longer hold it (restore_saved_card).
 void canvas2mem();
 void canvas2mem_blk(int lux, int luy, int rlx, int rly);
 void bufferset();

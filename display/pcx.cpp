@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-#include "display/pcx_lookup.h"
-#include "stack/objects.h"
+#include "display/picindex.h"
 #include "display/video.h"
 #include "host/byteorder.h"
 #include "host/host.h"
@@ -272,10 +271,6 @@ void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
     locy = int16_t(y);
     if (np == 4) pic4 = 1;
     decode_planes(file, w, h, np, nb, planes);
-}
-
-void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes) {
-    pcxtodisplay_at(stack_picture_file(), stack_picture_offset(otype, objid), planes);
 }
 
 namespace {

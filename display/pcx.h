@@ -62,9 +62,9 @@ void memory2write(FILE* file, int width, int height, int layer, int nbyte, int o
 void pic2pcx(FILE* file, uint8_t** planes);
 
 // Decodes the picture at `offset` of `file` as a card or background picture: sets graph_find,
-// pict_flag, pic4 and the size globals. An offset of -99 means no picture.
+// pict_flag, pic4 and the size globals. An offset of -99 means no picture. The stack finds
+// its cards' pictures (stack/picture.h).
 void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes);
-void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes);
 int pcxtodisplay2(int32_t id, uint8_t** planes);
 int pcxtodisplay3(int32_t id, uint8_t** planes);
 int icon_cached(int32_t id, uint8_t** planes);

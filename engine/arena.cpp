@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "host/host.h"
-#include "script/variables.h"
 
+void (*arena_emptied)() = nullptr;
 uint8_t* space = nullptr;
 uint16_t freeptr = 0;
 uint8_t* ptable[kHandles] = {};
@@ -105,8 +105,7 @@ void freeheap() {
     pused = -1;
     if (space != nullptr) std::memset(space, 0, kArenaSize);
     std::memset(ptable, 0, sizeof ptable);
-    init_variable();
-    add_global_variable("IT");
+    if (arena_emptied) arena_emptied();
 }
 
 uint16_t flen(int16_t h) {

@@ -13,6 +13,10 @@ extern uint16_t freeptr;
 extern uint8_t* ptable[kHandles];
 extern int16_t pused;
 
+// Called by freeheap once the arena is empty: the interpreter makes its variable tables again
+// (every handle they held is gone). Filled in by start-up (engine/wiring.cpp).
+extern void (*arena_emptied)();
+
 void initmem();
 int16_t ffarmalloc(uint32_t size);
 int16_t blkalloc(uint16_t nbyte);

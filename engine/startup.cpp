@@ -8,9 +8,12 @@
 
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/video.h"
 #include "engine/arena.h"
 #include "engine/config.h"
+#include "engine/mainloop.h"
+#include "engine/wiring.h"
 #include "events/drivers.h"
 #include "events/queue.h"
 #include "game/game.h"
@@ -120,8 +123,7 @@ const char* start_subsystems(int argc, const char* const* argv) {
     InitFont(name);
     step("vocabulary");
     vocaidxrd(host_fopen("voca.has", "rb"));   // it reads and closes the file
-    init_variable();
-    add_global_variable("IT");
+    reset_variables();
     if (!GbufAlloc()) return "Can't Allocate memory for graph.\n";
     if (!dlgimg_alloc()) return "Dialoger: Not enough memory !";
     return nullptr;
@@ -167,6 +169,7 @@ void shutdown_system() {
 }
 
 int roamways_run(int argc, const char* const* argv) {
+    connect_layers();
     step("memory");
     if (!enough_memory()) return kLowMemoryStatus;
     objinit();

@@ -1,6 +1,12 @@
 // statedump.cpp: puts the state dump together from the subsystems' parts.
 #include "engine/statedump.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/game_dump.h"
+#include "script/script_dump.h"
+#include "stack/stack_dump.h"
+
 std::string state_dump_text() {
     nlohmann::json dump = {
         {"stack", ""},

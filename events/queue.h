@@ -1,4 +1,5 @@
-// queue.h: the event queue of 100 entries and the main loop that takes its events.
+// queue.h: the event queue of 100 entries, which the main loop (engine/mainloop.h), the game's
+// waits and the line editor read, and the flags they share.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,6 @@ extern int q_head, q_tail, full;
 extern int ctrl_break;
 extern int hkqstart;
 extern int screenlock;
-extern int oldtargetnum;
 extern int debugMode;
 
 int put_queue(int code, int* slot);
@@ -34,5 +34,3 @@ void flush_queue();
 bool queue_empty();
 // Pumps the host's input and reports whether an event waits (the consumers' poll).
 bool poll_queue(bool idle);
-void process_queue();
-void waiting();

@@ -10,7 +10,6 @@ int queCard = 0;
 int markerState = 2;
 int gtype[32] = {};
 int gnum[32] = {};
-char quoteFld[2000] = {};
 
 int dlgimg_alloc() { return 1; }
 void custmPalette() {}

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "stack/field.h"   // quoteFld, the game's text buffer
+
 extern uint32_t endtime;
 extern int dlevel;
 extern int queIdx;
@@ -10,7 +12,6 @@ extern int queCard;
 extern int markerState;
 extern int gtype[32];
 extern int gnum[32];
-extern char quoteFld[2000];   // the game's text buffer (quotations, exported fields)
 
 int dlgimg_alloc();
 void custmPalette();
@@ -19,7 +20,13 @@ void DoMainScreen();
 void FlashMarker();
 void GameQueueTicker();
 
-// Per-card hooks of card painting.
+// Card painting's hooks (stack/hooks.h): what the game paints on its own cards after the
+// card's parts, and its last touch to the board before the card is kept.
+void game_card_painted();
+void game_card_finished();
+// The main loop's idle work while no event waits: the flashing marker and the ticker.
+void game_idle();
+
 void ShowFirstLanguagePage();
 void showgameinfo(const char* text);
 void show_GameBoard(int a, int b);

@@ -8,7 +8,7 @@
 
 #include "display/effects.h"
 #include "engine/arena.h"
-#include "events/hittest.h"
+#include "stack/hittest.h"
 #include "events/queue.h"
 #include "host/byteorder.h"
 #include "script/expr.h"

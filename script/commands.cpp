@@ -133,13 +133,12 @@ static int16_t send_mouseup() {
     file_loc(&pos);
     int n = buttonsrh(kCardButtons, "QUIZ");
     if (n >= 0) {
-        LexState kept;
-        save_lex_state(&kept);
+        LexState kept = lexstate;
         ++fslvl;
         scriptret(Cbutton[n].scriptloc, Cbutton[n].length, "MOUSEUP");
         free_local_var();
         --fslvl;
-        restore_lex_state(&kept);
+        lexstate = kept;
     }
     seek(pos);
     lex1();

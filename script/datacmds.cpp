@@ -11,7 +11,7 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "engine/arena.h"
-#include "events/hittest.h"
+#include "stack/hittest.h"
 #include "events/queue.h"
 #include "script/commands.h"
 #include "script/expr.h"
@@ -34,20 +34,6 @@ constexpr int kMaxX = 511, kMaxY = 341;
 
 bool is_field(int16_t t) { return t == OBJ_CD_FIELD || t == OBJ_BG_FIELD; }
 bool is_button(int16_t t) { return t == OBJ_CD_BUTTON || t == OBJ_BG_BUTTON; }
-
-// The reader's state and position around object functions that read the stack file.
-struct Kept {
-    LexState lex;
-    int32_t pos;
-    Kept() {
-        save_lex_state(&lex);
-        file_loc(&pos);
-    }
-    ~Kept() {
-        seek(pos);
-        restore_lex_state(&lex);
-    }
-};
 
 // ME and THE TARGET as the clicked part, numbered from 1.
 void resolve_target(int16_t* type, int16_t* number) {
@@ -81,7 +67,7 @@ void refresh_card(bool repaint) {
 
 // A part hidden, or moved, leaves its old pixels until the card is painted again.
 void set_visible(int16_t type, int16_t number, bool on, bool moved = false) {
-    Kept kept;
+    KeepReader kept;
     if (is_field(type)) set_field_visible(type, number - 1, on);
     else set_button_visible(type, number - 1, on);
     refresh_card(!on || moved);
@@ -132,7 +118,7 @@ int16_t set_loc() {
     if (b.available != 1) return kGoOn;
     int cx = std::clamp(x - (b.rectrlx - b.rectlux) / 2, 0, kMaxX);
     int cy = std::clamp(y - (b.rectrly - b.rectluy) / 2, 0, kMaxY);
-    Kept kept;
+    KeepReader kept;
     set_button_loc(type, number - 1, cx, cy);
     return kGoOn;
 }
@@ -149,9 +135,9 @@ int16_t set_part_property(int16_t word) {
         return kGoOn;
     }
     if (!part) return kGoOn;
-    Kept kept;
+    KeepReader kept;
     if (word == K_VISIBLE) {
-        canvas2mem();
+        restore_saved_card();
         if (is_field(type)) set_field_visible(type, number - 1, on);
         else set_button_visible(type, number - 1, on);
         refresh_card(!on);
@@ -198,7 +184,7 @@ int16_t show_com() {
         ffarfree(hy);
     }
     if (!part) return kGoOn;
-    Kept kept;
+    KeepReader kept;
     if (is_button(type) && at) set_button_loc(type, number - 1, x, y);
     set_visible(type, number, true, is_button(type) && at);
     return kGoOn;

@@ -16,6 +16,7 @@
 #include "script/store.h"
 #include "script/variables.h"
 #include "stack/card.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 
 int16_t fslvl = 0;
@@ -319,8 +320,7 @@ int16_t function_com(int flag) {
     }
     CallArgs args;
     if (flag == 0) collect_args(args);
-    LexState kept;
-    save_lex_state(&kept);
+    LexState kept = lexstate;
     int32_t pos;
     pushfptr(file_loc(&pos));
     uint32_t epoch = heap_epoch;
@@ -331,7 +331,7 @@ int16_t function_com(int flag) {
     if (found) scriptret(loc, kCallWindow, name.c_str(), args.h, args.n);
     popfptr(&pos);
     seek(pos);
-    restore_lex_state(&kept);
+    lexstate = kept;
     if (flag == 1) lex1();
     int b = prd_fun_srh(name.c_str());
     if (!found && !deep && b != -99) funcresult = prdfun[b](args.h, args.n);

@@ -5,17 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stack/stackfile.h"
+
 // ---- character source ---------------------------------------------------------------------
 
-int (*nextch)() = nextch1;
-int16_t ch = 0;
+LexState lexstate = {0, 0, 0, 0, 0, {}, {}, {}, {}, {}, {}, nextch1, 0, 0};
 int32_t lexlen = 0;
 static char strbuf_space[kStrbufSize + 1];
 char* strbuf = strbuf_space;
 char* ssloc = strbuf_space;
-int16_t lex1len = 0, lex1length = 0;
 int16_t skipline = 0;
-FILE* ip1 = nullptr;   // the current stack's data file, opened by the stack loader
 static int16_t chrstk = 0, ch1 = 0;
 
 int ssloc_alloc() {
@@ -78,11 +77,6 @@ static bool is_c2(int c) { return c != -1 && (c & 0xFF) == 0xC2; }
 
 // ---- tokens -------------------------------------------------------------------------------
 
-int16_t tokenval = 0, oldtokenval = 0, newtokenval = 0;
-char ident[kTokenText], literal[kTokenText];
-char old_ident[kTokenText], old_literal[kTokenText];
-char new_ident[kTokenText], new_literal[kTokenText];
-int16_t backtrack_flag = 0;
 
 static void skip_comment() {
     while (ch != 10 && ch != 13 && !at_text_end(ch)) nextch();
@@ -318,42 +312,6 @@ int vocaidxrd(FILE* f) {
         if (!read_bucket(f, b)) break;
     std::fclose(f);
     return 1;
-}
-
-// ---- saved reader state -------------------------------------------------------------------
-
-void save_lex_state(LexState* s) {
-    s->tokenval = tokenval;
-    s->oldtokenval = oldtokenval;
-    s->newtokenval = newtokenval;
-    s->backtrack_flag = backtrack_flag;
-    s->ch = ch;
-    std::memcpy(s->ident, ident, kTokenText);
-    std::memcpy(s->literal, literal, kTokenText);
-    std::memcpy(s->old_ident, old_ident, kTokenText);
-    std::memcpy(s->old_literal, old_literal, kTokenText);
-    std::memcpy(s->new_ident, new_ident, kTokenText);
-    std::memcpy(s->new_literal, new_literal, kTokenText);
-    s->nextch = nextch;
-    s->lex1len = lex1len;
-    s->lex1length = lex1length;
-}
-
-void restore_lex_state(const LexState* s) {
-    tokenval = s->tokenval;
-    oldtokenval = s->oldtokenval;
-    newtokenval = s->newtokenval;
-    backtrack_flag = s->backtrack_flag;
-    ch = s->ch;
-    std::memcpy(ident, s->ident, kTokenText);
-    std::memcpy(literal, s->literal, kTokenText);
-    std::memcpy(old_ident, s->old_ident, kTokenText);
-    std::memcpy(old_literal, s->old_literal, kTokenText);
-    std::memcpy(new_ident, s->new_ident, kTokenText);
-    std::memcpy(new_literal, s->new_literal, kTokenText);
-    nextch = s->nextch;
-    lex1len = s->lex1len;
-    lex1length = s->lex1length;
 }
 
 bool lex_at_end() { return at_text_end(ch); }

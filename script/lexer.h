@@ -54,15 +54,29 @@ constexpr int kStrbufSize = 200;    // the memory text
 constexpr int kTokStack = 6;        // entries 1 to 5 are used
 constexpr int16_t kEndOfMemText = 153;
 
+int nextch1();
+
+// The reader's state but the file position, as one value: a message call keeps a copy to go
+// on reading exactly where the call left off (the lexer's own names below are its fields).
+struct LexState {
+    int16_t tokenval, oldtokenval, newtokenval, backtrack_flag, ch;
+    char ident[kTokenText], literal[kTokenText];
+    char old_ident[kTokenText], old_literal[kTokenText];
+    char new_ident[kTokenText], new_literal[kTokenText];
+    int (*nextch)();
+    int16_t lex1len, lex1length;
+};
+extern LexState lexstate;
+
 // ---- character source ----
-extern int (*nextch)();
-extern int16_t ch;
+inline int (*&nextch)() = lexstate.nextch;
+inline int16_t& ch = lexstate.ch;
 extern int32_t lexlen;
 extern char* strbuf;
-extern int16_t lex1len, lex1length;
+inline int16_t& lex1len = lexstate.lex1len;
+inline int16_t& lex1length = lexstate.lex1length;
 extern int16_t skipline;
 
-int nextch1();
 int nextch2();
 void set_scanner(int (*f)());
 void lexinit();
@@ -82,11 +96,16 @@ extern char* ssloc;
 int ssloc_alloc();
 
 // ---- tokens ----
-extern int16_t tokenval, oldtokenval, newtokenval;
-extern char ident[kTokenText], literal[kTokenText];
-extern char old_ident[kTokenText], old_literal[kTokenText];
-extern char new_ident[kTokenText], new_literal[kTokenText];
-extern int16_t backtrack_flag;
+inline int16_t& tokenval = lexstate.tokenval;
+inline int16_t& oldtokenval = lexstate.oldtokenval;
+inline int16_t& newtokenval = lexstate.newtokenval;
+inline char (&ident)[kTokenText] = lexstate.ident;
+inline char (&literal)[kTokenText] = lexstate.literal;
+inline char (&old_ident)[kTokenText] = lexstate.old_ident;
+inline char (&old_literal)[kTokenText] = lexstate.old_literal;
+inline char (&new_ident)[kTokenText] = lexstate.new_ident;
+inline char (&new_literal)[kTokenText] = lexstate.new_literal;
+inline int16_t& backtrack_flag = lexstate.backtrack_flag;
 
 int16_t lex();
 int16_t lex1();
@@ -111,19 +130,21 @@ int16_t keyhashsrh(const char* word);
 int vocaidxrd(FILE* f);
 
 #include "script/store.h"
+#include "stack/stackfile.h"
 extern hash1 khash[kHashBuckets];   // the keyword table, filled by vocaidxrd
 
-// The whole reader state but the file position: a message call keeps it to go on reading
-// exactly where the call left off.
-struct LexState {
-    int16_t tokenval, oldtokenval, newtokenval, backtrack_flag, ch;
-    char ident[kTokenText], literal[kTokenText];
-    char old_ident[kTokenText], old_literal[kTokenText];
-    char new_ident[kTokenText], new_literal[kTokenText];
-    int (*nextch)();
-    int16_t lex1len, lex1length;
+// The reader's state and the stack file's position, kept across code that reads the stack
+// file or runs another handler, and put back as they were when the guard goes.
+class KeepReader {
+public:
+    KeepReader() : kept_(lexstate) {}
+    ~KeepReader() { lexstate = kept_; }
+    KeepReader(const KeepReader&) = delete;
+    KeepReader& operator=(const KeepReader&) = delete;
+
+private:
+    StackFilePosition position_;
+    LexState kept_;
 };
-void save_lex_state(LexState* s);
-void restore_lex_state(const LexState* s);
 // True when the reader stands at the end of its text.
 bool lex_at_end();

@@ -23,6 +23,7 @@
 #include "sound/sound.h"
 #include "stack/card.h"
 #include "stack/paint.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 
 int16_t stackreturnflag = 0;
@@ -32,20 +33,6 @@ constexpr int kOpenCardWindow = 2000;
 constexpr uint32_t kUnlockCardA = 5426, kUnlockCardB = 3991;   // their stacks open unlocked
 
 namespace {
-
-// The reader's whole state and position, kept across code that reads the stack file.
-struct Kept {
-    LexState lex;
-    int32_t pos;
-    Kept() {
-        save_lex_state(&lex);
-        file_loc(&pos);
-    }
-    void back() {
-        seek(pos);
-        restore_lex_state(&lex);
-    }
-};
 
 int depth = 0;                    // handlers running, nested
 int handler_stack = -1;           // the stack whose file the outermost handler reads
@@ -82,20 +69,21 @@ void DoOpenCard() {
     static int opening = 0;
     if (opening >= kMaxOpenDepth) return;
     ++opening;
-    Kept kept;
-    uint32_t loc = 0;
-    int16_t s = cfunsrh("OPENCARD");
-    if (s != kNoHandle) {
-        loc = card_scriptloc + uint32_t(s) - 1;
-    } else if ((s = bfunsrh("OPENCARD")) != kNoHandle) {
-        loc = uint32_t(bkgd_scriptloc) + uint32_t(s) - 1;
+    {
+        KeepReader kept;
+        uint32_t loc = 0;
+        int16_t s = cfunsrh("OPENCARD");
+        if (s != kNoHandle) {
+            loc = card_scriptloc + uint32_t(s) - 1;
+        } else if ((s = bfunsrh("OPENCARD")) != kNoHandle) {
+            loc = uint32_t(bkgd_scriptloc) + uint32_t(s) - 1;
+        }
+        if (s != kNoHandle) {
+            int16_t args[kMaxArgs];
+            for (int16_t& a : args) a = kNoHandle;
+            scriptret(loc, kOpenCardWindow, "OPENCARD", args, kMaxArgs);
+        }
     }
-    if (s != kNoHandle) {
-        int16_t args[kMaxArgs];
-        for (int16_t& a : args) a = kNoHandle;
-        scriptret(loc, kOpenCardWindow, "OPENCARD", args, kMaxArgs);
-    }
-    kept.back();
     --opening;
 }
 
@@ -108,10 +96,11 @@ static void open_working_card() {
 
 bool go_to_card(uint32_t id) {
     if (id == 0 || get_cardnum(id) == -99) return false;
-    Kept kept;
-    cardidret(&wrkcard, id);
-    open_working_card();
-    kept.back();
+    {
+        KeepReader kept;
+        cardidret(&wrkcard, id);
+        open_working_card();
+    }
     return true;
 }
 
@@ -185,23 +174,25 @@ int16_t go_card_ref() {
         lex1();
         return kGoOn;
     }
-    Kept kept;
-    if (idx != currentstack) switch_stack(idx, true);
-    else go_to_card(cardid);
-    kept.back();
+    {
+        KeepReader kept;
+        if (idx != currentstack) switch_stack(idx, true);
+        else go_to_card(cardid);
+    }
     lex1();
     return kGoOn;
 }
 
 int16_t go_step(bool forward) {
-    Kept kept;
-    bool moved = forward ? currentcard + 1 < Ncard : currentcard > 0;
-    if (moved) {
-        if (forward) NxtCardExecute();
-        else PrevCardExecute();
-        open_working_card();
+    {
+        KeepReader kept;
+        bool moved = forward ? currentcard + 1 < Ncard : currentcard > 0;
+        if (moved) {
+            if (forward) NxtCardExecute();
+            else PrevCardExecute();
+            open_working_card();
+        }
     }
-    kept.back();
     syn_newline(0);
     lex1();
     return kGoOn;
@@ -209,19 +200,20 @@ int16_t go_step(bool forward) {
 
 // GO with the destination held in a variable: its text is read as the rest of a GO statement.
 int16_t go_text(const std::string& text) {
-    Kept kept;
-    size_t n = text.size() < size_t(kStrbufSize - 1) ? text.size() : size_t(kStrbufSize - 1);
-    std::memcpy(strbuf, text.data(), n);
-    strbuf[n] = 0;
-    set_scanner(nextch2);
-    lex1init();
-    backtrack_flag = 0;
-    nextch();
-    int16_t keep = evaluate;
-    evaluate = 3;
-    go_com();
-    evaluate = keep;
-    kept.back();
+    {
+        KeepReader kept;
+        size_t n = text.size() < size_t(kStrbufSize - 1) ? text.size() : size_t(kStrbufSize - 1);
+        std::memcpy(strbuf, text.data(), n);
+        strbuf[n] = 0;
+        set_scanner(nextch2);
+        lex1init();
+        backtrack_flag = 0;
+        nextch();
+        int16_t keep = evaluate;
+        evaluate = 3;
+        go_com();
+        evaluate = keep;
+    }
     lex1();
     return kGoOn;
 }
@@ -266,9 +258,10 @@ int16_t go_com() {
         backtrack();
         int16_t type = 0, number = 0;
         parse_object(&type, &number);   // the ordinal and CARD
-        Kept kept;
-        go_to_card(cardid);
-        kept.back();
+        {
+            KeepReader kept;
+            go_to_card(cardid);
+        }
         lex1();
         return kGoOn;
     }
@@ -278,23 +271,25 @@ int16_t go_com() {
 }
 
 int16_t closeCard() {
-    Kept kept;
-    cardidret(&wrkcard, wrkcard.cardid);
-    paintcard(0);
-    kept.back();
+    {
+        KeepReader kept;
+        cardidret(&wrkcard, wrkcard.cardid);
+        paintcard(0);
+    }
     lex1();
     return kGoOn;
 }
 
 int16_t help_com() {
-    Kept kept;
-    uint32_t id = namecardsrh("HELP");
-    if (id != 0 && get_cardnum(id) != -99) {
-        cardidret(&wrkcard, id);
-        currentcardid = id;
-        paintcard(1);
+    {
+        KeepReader kept;
+        uint32_t id = namecardsrh("HELP");
+        if (id != 0 && get_cardnum(id) != -99) {
+            cardidret(&wrkcard, id);
+            currentcardid = id;
+            paintcard(1);
+        }
     }
-    kept.back();
     lex1();
     return kGoOn;
 }
@@ -305,12 +300,13 @@ void lock_screen() { screenlock = 1; }
 
 void unlock_screen() {
     screenlock = 0;
-    Kept kept;
-    showcard(1);
-    restoreColor();
-    memblt1(0, kCardHeight);
-    store_mem();
-    kept.back();
+    {
+        KeepReader kept;
+        showcard(1);
+        restoreColor();
+        memblt1(0, kCardHeight);
+        store_mem();
+    }
 }
 
 // ---- waits and sounds -----------------------------------------------------------------------

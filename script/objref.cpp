@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/arena.h"
-#include "events/hittest.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
@@ -16,6 +15,8 @@
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/hittest.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 
 uint32_t cardid = 0;

@@ -1,6 +1,6 @@
 // script_dump.cpp: the interpreter's part of the state dump: the global variables by name, and
 // the stack a GO to another stack came from.
-#include "engine/statedump.h"
+#include "script/script_dump.h"
 
 #include "engine/arena.h"
 #include "events/queue.h"

@@ -1,5 +1,5 @@
 // store.cpp: the script store: handler tables of the card and the background, the stack's
-// function index, the word reader on the stack file and the field text buffer.
+// function index and the word reader on the stack file.
 #include "script/store.h"
 
 
@@ -11,6 +11,7 @@
 
 #include "host/host.h"
 #include "script/store_scan.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 
 cbfunc1 cfunc[kMaxHandlers];
@@ -19,7 +20,6 @@ cbfunc1 bfunc[kMaxHandlers];
 int16_t nbidx = 0;
 hash1 hash[kHashBuckets];
 char tokenbuf[kTokenBuf];
-uint8_t* flddataptr = nullptr;
 
 namespace {
 
@@ -175,18 +175,3 @@ int16_t funhashsrh(const char* name) {
     return kNotFound;
 }
 
-int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc) {
-    if (bytecount <= 0) return 0;
-    std::memset(container, 0, size_t(bytecount));
-    if (!ip1 || std::fseek(ip1, long(loc) + srcidx, SEEK_SET) != 0) return 0;
-    return int(std::fread(container, 1, size_t(bytecount), ip1));
-}
-
-void type_script(uint32_t, int32_t, int) {}
-
-int flddataalloc() {
-    if (!flddataptr) flddataptr = static_cast<uint8_t*>(host_farmalloc(kFldDataBytes));
-    if (!flddataptr) return 0;
-    std::memset(flddataptr, 0, kFldDataBytes);
-    return 1;
-}

@@ -1,5 +1,5 @@
 // store.h: the script store: where scripts lie in the stack file, the card and background
-// handler tables, the stack's function index, the word reader and the field text buffer.
+// handler tables, the stack's function index and the word reader.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,7 @@ constexpr int kHandlerName = 20;        // a handler name of at most 19 characte
 constexpr int kMaxHandlers = 40;        // handlers per card or background table
 constexpr int kHashBuckets = 32;
 constexpr int kTokenBuf = 140;          // `tokenbuf`
-constexpr uint32_t kStackScriptLoc = 1536;   // the stack script begins here in the stack file
-constexpr int kFldDataBytes = 13900;    // `flddataptr`
 constexpr int16_t kNotFound = -99;
-
-// The current stack's data file (defined with the lexer, which reads scripts straight from
-// it). Every reader that moves its position saves and restores the position around the move.
-extern FILE* ip1;
 
 struct cbfunc1 {
     char dname[kHandlerName];   // upper case, zero-terminated
@@ -39,7 +33,6 @@ extern cbfunc1 bfunc[kMaxHandlers];
 extern int16_t nbidx;
 extern hash1 hash[kHashBuckets];   // the stack function index, read once per run
 extern char tokenbuf[kTokenBuf];
-extern uint8_t* flddataptr;        // the current card's part contents
 
 // Scans the script at `scriptloc` of the stack file for its handlers: into cfunc (type 0) or
 // bfunc (type 1) when mode is 1, only counting otherwise. The count lands in ncidx or nbidx.
@@ -56,9 +49,3 @@ int16_t hashval(const char* text);
 // upper-cases the word into tokenbuf. `idx` counts the characters read; `start` gets the
 // counter just after the word's first character. An empty word means the end of the file.
 char* get_token(int32_t* idx, int32_t* start);
-// Reads bytecount bytes at loc + srcidx of the stack file into container (zero-filled past
-// the end of the file). Returns the number of bytes read.
-int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc);
-// The script display hook of the developer switches: shows nothing.
-void type_script(uint32_t scriptloc, int32_t len, int kind);
-int flddataalloc();

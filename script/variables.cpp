@@ -32,6 +32,11 @@ void init_variable() {
     for (var1& v : globalvar) empty_entry(v, 0);
 }
 
+void reset_variables() {
+    init_variable();
+    add_global_variable("IT");
+}
+
 int16_t Lvar_srh(const char* name) {
     for (int i = 0; i < kLocalVars; ++i)
         if (std::strcmp(hptr(localvar[i].varid), name) == 0) return int16_t(i | kLocalRef);

@@ -23,6 +23,8 @@ extern int16_t Nglobalvar, Nlocalvar;
 extern uint32_t heap_epoch;
 
 void init_variable();
+// The tables made again as at start: empty, with the global IT (the arena's emptied hook).
+void reset_variables();
 void init_local_variable();
 int16_t Lvar_srh(const char* name);
 int16_t Gvar_srh(const char* name);

@@ -13,11 +13,11 @@
 #include "display/video.h"
 #include "engine/arena.h"
 #include "engine/config.h"
-#include "game/game.h"
 #include "host/byteorder.h"
 #include "host/host.h"
-#include "script/store.h"
 #include "stack/card.h"
+#include "stack/field.h"
+#include "stack/stackfile.h"
 #include "stack/stackfmt.h"
 
 but1 Bbutton[kMaxButtons];
@@ -87,13 +87,6 @@ void wait_ticks(int n) { host_delay_ms(unsigned(n * kTicksMs)); }
 int part_count(uint16_t norna, int cap) { return std::min(int(swab16(norna)), cap); }
 
 }  // namespace
-
-int partbyteread(void* dst, int n, uint32_t loc) {
-    long at = ip1 ? std::ftell(ip1) : -1;
-    int got = stackbyteread(dst, n, 0, loc);
-    if (ip1 && at >= 0) std::fseek(ip1, at, SEEK_SET);
-    return got;
-}
 
 uint32_t stored_flag(const stackfmt::PartHead& h) {
     return uint32_t(h.display) | uint32_t(h.style) << 8 | uint32_t(h.kept >> 8) << 16 |

@@ -11,7 +11,6 @@ constexpr int kButtonNameRead = 30;
 constexpr int kTargetSize = 60;      // `target`
 constexpr int kLookupNameRead = 40;  // name bytes compared by buttonsrh and get_but_name
 constexpr int kButtonScriptWindow = 700;
-constexpr int kQuoteFldSize = 2000;
 
 // Button styles (the style byte of `flag`).
 constexpr int kStyleTransparent = 0;
@@ -67,9 +66,6 @@ struct PartHead;
 // Bytes 14 to 17 of a part record as a little-endian machine holds them: display flags, style
 // code, the two kept bytes.
 uint32_t stored_flag(const stackfmt::PartHead& h);
-
-// Reads n bytes at stack-file position loc, putting the script reader's position back.
-int partbyteread(void* dst, int n, uint32_t loc);
 
 int ButtonAlloc();
 // Marks every entry free: of the background's table when flag is non-zero, else the card's.

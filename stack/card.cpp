@@ -10,10 +10,11 @@
 #include "engine/config.h"
 #include "host/byteorder.h"
 #include "host/host.h"
-#include "script/store.h"
 #include "stack/button.h"
 #include "stack/field.h"
+#include "stack/hooks.h"
 #include "stack/objects.h"
+#include "stack/stackfile.h"
 #include "stack/stackfmt.h"
 #include "stack/stacktab.h"
 
@@ -38,14 +39,6 @@ namespace {
 
 constexpr int kMaxRecord = 32768;   // a record's size is a signed 16-bit number
 uint8_t record[kMaxRecord + stackfmt::kPartPeek];
-
-// The stack file's position is the script reader's: every reader puts it back.
-struct KeepPosition {
-    long at = ip1 ? std::ftell(ip1) : -1;
-    ~KeepPosition() {
-        if (ip1 && at >= 0) std::fseek(ip1, at, SEEK_SET);
-    }
-};
 
 // Reads a whole record into `record`; false with a message when nothing sensible can be read.
 bool read_record(uint32_t loc, int size, int header, const char* what) {
@@ -171,7 +164,7 @@ void cardidret(card1* card, uint32_t id) {
 }
 
 void cardret(card1* card, uint32_t loc, int size) {
-    KeepPosition keep;
+    StackFilePosition keep;
     if (!read_record(loc, size, stackfmt::kCardParts, "card")) return;
     fieldfree(0);
     buttonfree(0);
@@ -207,7 +200,7 @@ void cardret(card1* card, uint32_t loc, int size) {
     if (lockmessages != 1) {
         scriptloc = card_scriptloc = loc + uint32_t(script_at);
         scriptlen = size - script_at;
-        build_funtion_table(scriptloc, scriptlen, 1, 0);
+        if (stack_hooks.script_read) stack_hooks.script_read(scriptloc, scriptlen, 1, 0);
     }
     int n = 0;
     for (; n < kCardNameRead && script_at + n < size && record[script_at + n]; ++n)
@@ -228,7 +221,7 @@ void bkgdidret(bkgd1* bkgd, uint32_t id) {
 }
 
 void bkgdret(bkgd1* bkgd, int size, uint32_t loc) {
-    KeepPosition keep;
+    StackFilePosition keep;
     if (!read_record(loc, size, stackfmt::kBkgdParts, "background")) return;
     stackfmt::BkgdHead head = stackfmt::get_bkgd_head(record);
     bkgd->bkgdid = head.id;
@@ -240,7 +233,7 @@ void bkgdret(bkgd1* bkgd, int size, uint32_t loc) {
     bkgd->Norna = swab16(uint16_t(w.parts));
     if (chk_showbgscript()) type_script(loc + uint32_t(w.end), size - w.end, 2);
     bkgd_scriptloc = long(loc) + w.end;
-    build_funtion_table(uint32_t(bkgd_scriptloc), size - w.end, 1, 1);
+    if (stack_hooks.script_read) stack_hooks.script_read(uint32_t(bkgd_scriptloc), size - w.end, 1, 1);
     bkgd->Nbut = w.nbut;
     bkgd->Nfld = w.nfld;
     bkgd->available = 1;
@@ -297,7 +290,7 @@ uint32_t namecardsrh(const char* name) {
 
 int16_t find_card_script(int n) {
     if (n != currentcard || !ip1 || scriptlen <= 0) return kNoHandle;
-    KeepPosition keep;
+    StackFilePosition keep;
     static uint8_t area[kMaxRecord + 1];
     int got = stackbyteread(area, scriptlen, 0, scriptloc);
     area[got] = 0;

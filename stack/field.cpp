@@ -14,14 +14,15 @@
 #include "engine/arena.h"
 #include "engine/config.h"
 #include "events/queue.h"
-#include "game/game.h"
 #include "host/byteorder.h"
 #include "host/host.h"
-#include "script/store.h"
 #include "stack/button.h"
 #include "stack/card.h"
+#include "stack/stackfile.h"
 #include "stack/stackfmt.h"
 
+uint8_t* flddataptr = nullptr;
+char quoteFld[kQuoteFldSize] = {};
 fld1 Bfield[kMaxFields];
 fld1 Cfield[kMaxFields];
 int vscroll = 0;
@@ -473,4 +474,11 @@ void redrawfield2() {
     int x = in.lux, y = in.luy;
     DrawfldText(flddataptr, x, y, f->dataidx, f->dlength, f->style, vscroll, dspbuf, 4);
     xmemblt1(f->rectlux, f->rectluy, f->rectrlx, f->rectrly);
+}
+
+int flddataalloc() {
+    if (!flddataptr) flddataptr = static_cast<uint8_t*>(host_farmalloc(kFldDataBytes));
+    if (!flddataptr) return 0;
+    std::memset(flddataptr, 0, kFldDataBytes);
+    return 1;
 }

@@ -41,6 +41,16 @@ struct fld1 {
     uint32_t scriptloc;  // the name, zero-terminated, then the script
 };
 
+constexpr int kFldDataBytes = 13900;   // `flddataptr`
+constexpr int kQuoteFldSize = 2000;
+
+extern uint8_t* flddataptr;   // the current card's part contents
+int flddataalloc();
+
+// The game's text buffer: quotations, and the texts that field exports and script reads leave
+// for the game.
+extern char quoteFld[kQuoteFldSize];
+
 extern fld1 Bfield[kMaxFields];
 extern fld1 Cfield[kMaxFields];
 extern int vscroll;     // lines scrolled away, one for the whole card

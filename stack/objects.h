@@ -1,13 +1,11 @@
-// objects.h: the card and background index tables, the picture positions of the current stack,
-// and the program-wide picture and colour-icon indexes.
+// objects.h: the card and background index tables and the picture positions of the current
+// stack.
 #pragma once
 
 #include <cstdint>
 
 constexpr int kMaxCards = 212;
 constexpr int kMaxBkgds = 22;
-constexpr int kMaxBmps = 266;
-constexpr int kMaxCicns = 200;
 constexpr int32_t kNoPictureLoc = -99;
 constexpr int kCardLocBytes = kMaxCards * 4;   // F.cgx: 848
 constexpr int kBkgdLocBytes = kMaxBkgds * 4;   // F.bgx: 88
@@ -20,22 +18,12 @@ struct objtab1 {
     int16_t size;
 };
 
-// An entry of the picture and colour-icon indexes.
-struct s1 {
-    int32_t id;
-    int32_t loc;
-};
-
 extern objtab1* cardobjtab;
 extern uint32_t* Nsortcard;
 extern objtab1* bkgdobjtab;
 extern uint32_t* Nsortbkgd;
 extern int32_t* cardloc;     // picture offsets in F.grp, by cardobjtab entry; -99 none
 extern int32_t* bkgdloc;
-extern s1 bmpidx[kMaxBmps];
-extern int Nbmp;
-extern s1 cicnidx[kMaxCicns];
-extern int Ncicn;
 extern long stkflength;      // length in bytes of the current stack file
 
 void objinit();
@@ -43,7 +31,3 @@ int objectalloc();
 // Fills the per-stack tables of the stack with file name F and opens F.stk as `ip1`.
 void objrd(const char* fname);
 int objsrh(const objtab1* table, uint32_t id, int count);
-int bmpidxrd();
-int cicnsidxrd();
-long fnd_bmp_loc(int32_t id);
-long fnd_cicn_loc(int32_t id);

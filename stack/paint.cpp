@@ -1,21 +1,23 @@
 // paint.cpp: card painting: a white card, the background's picture and parts, the card's
-// picture and parts, then the game's per-card hooks; the opening sequence; recoloured cards.
+// picture and parts, then the game's per-card hook; the opening sequence; recoloured cards.
 #include "stack/paint.h"
 
 #include <algorithm>
 
 #include "display/effects.h"
+#include "display/font.h"
 #include "display/pcx.h"
 #include "display/primitives.h"
 #include "display/video.h"
 #include "events/queue.h"
-#include "game/game.h"
 #include "host/byteorder.h"
 #include "host/host.h"
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/hooks.h"
 #include "stack/objects.h"
+#include "stack/picture.h"
 
 const int16_t gameCdColors[kColourCards] = {3,  10, 96, 96, 96, 80, 80, 3,  3,  16,  // 410
                                             16, 80, 96, 96, 13, 80, 96, 96, 8,  8,   // 420
@@ -28,6 +30,8 @@ const int16_t gameCdColors[kColourCards] = {3,  10, 96, 96, 96, 80, 80, 3,  3,  
 namespace {
 
 constexpr int kTicksMs = 55;
+constexpr uint32_t kBusySignIcon = 22642;
+constexpr int kBusySignX = 240, kBusySignY = 155, kBusySignSize = 32;
 
 int queued_events() { return full ? kQueueSize : (q_tail - q_head + kQueueSize) % kQueueSize; }
 
@@ -64,20 +68,6 @@ void place_background_picture() {
 void place_card_picture() {
     pcxtodisplay(0, wrkcard.cardid, imgbuf);
     lay_card_picture();
-}
-
-void game_hooks() {
-    if (wrkcard.cardid == kLanguageCard) ShowFirstLanguagePage();
-    if (wrkcard.bkgdlnk == kGameBkgdId) {
-        showgameinfo("");
-        if (wrkcard.cardid == kBoardCard) {
-            if (gnum[30] == 0) init_rwgame();
-            show_GameBoard(0, 0);
-        }
-        if (wrkcard.cardid == kScoreCard) showScoreBoard(0);
-    } else if (wrkcard.cardid == kBackAgainCard) {
-        queIdx = 0;
-    }
 }
 
 int order_index(int entry) { return entry & 0x3FFF; }
@@ -132,7 +122,7 @@ int showcard(int update) {
     place_card_picture();
     nplane = 1;
     draw_card_bf(&wrkcard, swab16(wrkcard.Nflddata));
-    game_hooks();
+    if (stack_hooks.card_painted) stack_hooks.card_painted();
     return 1;
 }
 
@@ -168,12 +158,31 @@ void paintcard(int doWait) {
     if (doWait) waiting();
     showcard(0);
     if (screenlock == 0) {
-        if (wrkcard.bkgdlnk == kGameBkgdId && wrkcard.cardid == kBoardCard) GameCardNowPainted();
+        if (stack_hooks.card_finished) stack_hooks.card_finished();
         store_mem();
     }
     host_mouse_show();
     host_mouse_show();
     memblt1(0, kCardHeight);
+}
+
+void restore_saved_card() {
+    if (restore_imgbuf == 1) {
+        showcard(1);
+        store_mem();
+        return;
+    }
+    canvas2mem();
+}
+
+void waiting() {
+    if (!geticon(kBusySignIcon, 0, icnimgbuf)) return;
+    imgwidth = kBusySignSize;
+    imgheight = kBusySignSize;
+    nplane = 1;
+    putimagetrn(kBusySignX, kBusySignY, icnimgbuf);
+    xmemblt1(kBusySignX, kBusySignY, kBusySignX + kBusySignSize, kBusySignY + 37);
+    host_mouse_hide();
 }
 
 void restoreColor() {

@@ -25,7 +25,12 @@ struct bkgd1;
 struct card1;
 void draw_bkgd_bf(bkgd1* bkgdptr, int Nfld);
 void draw_card_bf(card1* cardptr, int Nfld);
+// The busy sign in the middle of the card, shown while a card is painted.
+void waiting();
 void paintcard(int doWait);
+// Brings the display planes back to the saved card: composes the card again and saves it when
+// the picture planes no longer hold it (restore_imgbuf), else copies it back (canvas2mem).
+void restore_saved_card();
 void restoreColor();
 void colorCard();
 // The game's delay: waits n timer ticks, ending early when `enough` events are queued.

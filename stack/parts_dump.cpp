@@ -1,14 +1,13 @@
 // parts_dump.cpp: the buttons and fields of the working card and background in the state dump.
-#include "stack/parts_dump.h"
-
 #include <string>
 
 #include "display/charset.h"
-#include "script/store.h"
-#include "stack/button.h"
-#include "stack/field.h"
-#include "stack/card.h"
 #include "host/byteorder.h"
+#include "stack/button.h"
+#include "stack/card.h"
+#include "stack/field.h"
+#include "stack/stack_dump.h"
+#include "stack/stackfile.h"
 
 namespace {
 

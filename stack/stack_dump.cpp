@@ -1,7 +1,7 @@
 // stack_dump.cpp: the stack's part of the state dump: the current stack, card and background.
-#include "engine/statedump.h"
+#include "stack/stack_dump.h"
+
 #include "stack/card.h"
-#include "stack/parts_dump.h"
 #include "stack/stacktab.h"
 
 void stack_dump_state(nlohmann::json& dump) {

@@ -8,9 +8,10 @@
 
 #include "engine/config.h"
 #include "host/host.h"
-#include "script/store.h"
 #include "stack/card.h"
+#include "stack/hooks.h"
 #include "stack/objects.h"
+#include "stack/stackfile.h"
 #include "stack/textrsc.h"
 
 stck1 stacktab[kMaxStacks];
@@ -115,7 +116,7 @@ FILE* stackret() {
     const char* f = stacktab[currentstack].filename;
     cardnameopen(f);
     if (std::strcmp(f, kHomeStack) == 0 && hkstart == 0) {
-        funidxrd(f);
+        if (stack_hooks.home_stack_loaded) stack_hooks.home_stack_loaded(f);
         hkstart = 1;
     }
     objrd(f);

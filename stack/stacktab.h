@@ -1,5 +1,5 @@
 // stacktab.h: the stack table, the current stack and stack loading. The current stack's data
-// file is `ip1` (script/store.h); its picture file is `graphfile`.
+// file is `ip1` (stack/stackfile.h); its picture file is `graphfile`.
 #pragma once
 
 #include <cstdint>

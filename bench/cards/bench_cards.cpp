@@ -2,12 +2,12 @@
 // round every card of every stack of the bundled world (pictures, buttons with icons and
 // names, field texts).
 #include <benchmark/benchmark.h>
-
 #include <utility>
 #include <vector>
 
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/video.h"
 #include "engine/arena.h"
 #include "events/queue.h"

@@ -1,7 +1,6 @@
 // bench_script.cpp: interpreter speed: repeat rounds of 16-bit arithmetic on texts, and rounds
 // that build a text line by line and read chunks back, run from a script in a stack file.
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "script/lexer.h"
 #include "script/store.h"
 #include "script/vocab_write.h"
+#include "stack/stackfile.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/video.h"
 #include "engine/arena.h"
 #include "events/queue.h"

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/arena.h"
-#include "events/hittest.h"
+#include "stack/hittest.h"
 #include "events/queue.h"
 #include "stack/card.h"
 #include "stack/paint.h"

@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/video.h"
 #include "host/byteorder.h"
 #include "stack/card.h"
 #include "stack/objects.h"
+#include "stack/picture.h"
 #include "stack/stacktab.h"
 #include "tests/display/display_fixture.h"
 #include "tools/drawcard/card_png.h"

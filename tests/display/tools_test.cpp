@@ -5,6 +5,7 @@
 
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/resfile.h"
 #include "display/text.h"
 #include "display/video.h"

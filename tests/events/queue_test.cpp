@@ -1,10 +1,7 @@
-// queue_test.cpp: the event queue's full and empty rules, the flush, and the main loop's first
-// events.
+// queue_test.cpp: the event queue's full and empty rules and the flush.
 #include <gtest/gtest.h>
 
-#include "events/drivers.h"
 #include "events/queue.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -63,41 +60,6 @@ TEST(Queue, FlushLeavesOneNoOpThatTheHandlerAdvancesPast) {
     EXPECT_EQ(queue[99], kEvNothing);
     de_queue();   // the consumer that flushed advances past its own event
     EXPECT_TRUE(queue_empty());
-}
-
-TEST(Queue, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
-    TempDir dir;
-    open_headless(dir, "break\n");
-    install_keyboard();
-    Send_Msg(kEvOpenStack);
-    // The first event is the initial no-op, then 9, which queues 13.
-    EXPECT_EQ(queue[q_head], kEvNothing);
-    process_queue();
-    EXPECT_EQ(ctrl_break, 1);
-    EXPECT_EQ(hkqstart, 1);   // the card paint ran: the first paint of the run
-    EXPECT_TRUE(queue_empty());
-    host_close();
-}
-
-TEST(Queue, StopEventEndsTheLoop) {
-    TempDir dir;
-    open_headless(dir, "wait 10\nwait 10\n");
-    install_keyboard();
-    take_all();
-    Send_Msg(kEvStop);
-    process_queue();
-    EXPECT_EQ(ctrl_break, 1);
-    host_close();
-}
-
-TEST(Queue, LockedScreenIsReleasedWhenTheQueueRunsEmpty) {
-    TempDir dir;
-    open_headless(dir, "break\n");
-    install_keyboard();
-    screenlock = 1;
-    process_queue();
-    EXPECT_EQ(screenlock, 0);
-    host_close();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/arena.h"
-#include "engine/statedump.h"
 #include "script/expr.h"
 #include "script/interp.h"
+#include "script/script_dump.h"
 #include "script/variables.h"
 #include "script_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "script/lexer.h"
 #include "script/store.h"
 #include "script_fixture.h"
+#include "stack/stackfile.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 // script_fixture.cpp: the shared set-up of the interpreter tests.
-#include "script_fixture.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/arena.h"
+#include "engine/wiring.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
 #include "script/store.h"
 #include "script/variables.h"
 #include "script/vocab_write.h"
+#include "script_fixture.h"
 #include "stack/card.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 #include "tools/lib/stack_source.h"
 #include "tools/lib/stack_writer.h"
@@ -38,6 +39,7 @@ void load_vocabulary() {
 }
 
 void ScriptTest::SetUp() {
+    connect_layers();
     initmem();
     freeheap();
     load_vocabulary();

@@ -2,15 +2,16 @@
 // stack table, loading rules, handler scans, lock messages, and every limit of the tables.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
+#include "display/picindex.h"
 #include "display/video.h"
-#include "engine/statedump.h"
 #include "host/byteorder.h"
 #include "script/store.h"
 #include "stack/card.h"
 #include "stack/objects.h"
+#include "stack/stack_dump.h"
+#include "stack/stackfile.h"
 #include "stack/stacktab.h"
 #include "stack/textrsc.h"
 #include "tests/stack/stack_fixture.h"

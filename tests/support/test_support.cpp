@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/wiring.h"
+
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
@@ -37,6 +39,7 @@ std::string TempDir::read(const std::string& name) const {
 bool TempDir::exists(const std::string& name) const { return fs::exists(file(name)); }
 
 void open_headless(const TempDir& dir, const std::string& events) {
+    connect_layers();   // as start-up does first
     HostOptions options;
     options.headless = true;
     options.data_dir = dir.path;

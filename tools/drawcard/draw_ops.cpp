@@ -12,6 +12,7 @@
 #include "display/effects.h"
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/picindex.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"

@@ -1,6 +1,6 @@
 // hittest.cpp: hit testing over the card's parts, frontmost first, then the background's;
 // hidden parts are never hit and a press on a scroll bar ends the search.
-#include "events/hittest.h"
+#include "stack/hittest.h"
 
 #include <algorithm>
 

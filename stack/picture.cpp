@@ -1,13 +1,13 @@
-// pcx_lookup.cpp: finding a card's or background's picture through the stack's object tables.
-#include "display/pcx_lookup.h"
+// picture.cpp: finding a card's or background's picture through the stack's object tables, and
+// decoding it from the stack's picture file.
+#include "stack/picture.h"
 
 #include <algorithm>
 
+#include "display/pcx.h"
 #include "stack/card.h"
 #include "stack/objects.h"
 #include "stack/stacktab.h"
-
-FILE* stack_picture_file() { return graphfile; }
 
 long stack_picture_offset(int otype, uint32_t objid) {
     const bool bkgd = otype == 1;
@@ -17,4 +17,8 @@ long stack_picture_offset(int otype, uint32_t objid) {
     const int count = std::min(bkgd ? Nbkgd : Ncard, bkgd ? kMaxBkgds : kMaxCards);
     const int idx = objsrh(table, objid, count);
     return idx < 0 ? -99 : locs[idx];
+}
+
+void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes) {
+    pcxtodisplay_at(graphfile, stack_picture_offset(otype, objid), planes);
 }
