@@ -6,12 +6,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/arena.h"
+#include "base/config.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/picindex.h"
 #include "display/video.h"
-#include "engine/arena.h"
-#include "engine/config.h"
 #include "engine/mainloop.h"
 #include "engine/wiring.h"
 #include "events/drivers.h"

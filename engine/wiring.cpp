@@ -1,7 +1,7 @@
 // wiring.cpp: the hooks by which the lower layers call the higher ones, filled in at start.
 #include "engine/wiring.h"
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "game/game.h"
 #include "script/store.h"
 #include "script/variables.h"

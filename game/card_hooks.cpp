@@ -1,9 +1,8 @@
 // card_hooks.cpp: where the game joins the player: what it paints on its own cards after the
 // card's parts, its last touch to the board, and its idle work while no event waits.
-#include "game/game.h"
-
 #include <cstdlib>
 
+#include "game/game.h"
 #include "host/host.h"
 #include "stack/card.h"
 #include "stack/paint.h"

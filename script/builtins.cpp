@@ -6,9 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/arena.h"
 #include "display/effects.h"
-#include "engine/arena.h"
-#include "stack/hittest.h"
 #include "events/queue.h"
 #include "host/byteorder.h"
 #include "script/expr.h"
@@ -19,6 +18,7 @@
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/hittest.h"
 
 // The game's command names in the order they are compared. Their actions come with the game;
 // a name without one does nothing, and its operands are passed with the rest of the line.

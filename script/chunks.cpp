@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "host/host.h"
 #include "script/builtins.h"
 #include "script/expr.h"

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "events/queue.h"
 #include "host/host.h"
-#include "stack/button.h"
 #include "script/builtins.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
 #include "script/objref.h"
 #include "script/variables.h"
+#include "stack/button.h"
 
 // ---- containers -----------------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"

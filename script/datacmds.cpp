@@ -6,12 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/arena.h"
 #include "display/effects.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/arena.h"
-#include "stack/hittest.h"
 #include "events/queue.h"
 #include "script/commands.h"
 #include "script/expr.h"
@@ -23,6 +22,7 @@
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/hittest.h"
 #include "stack/paint.h"
 #include "stack/stacktab.h"
 

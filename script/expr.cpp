@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/builtins.h"
 #include "script/interp.h"
 #include "script/lexer.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "events/queue.h"
 #include "host/host.h"
 #include "script/builtins.h"

@@ -8,9 +8,9 @@
 #include <ctime>
 #include <string>
 
+#include "base/arena.h"
 #include "display/effects.h"
 #include "display/video.h"
-#include "engine/arena.h"
 #include "events/queue.h"
 #include "host/host.h"
 #include "script/commands.h"

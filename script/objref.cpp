@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"

@@ -2,7 +2,7 @@
 // the stack a GO to another stack came from.
 #include "script/script_dump.h"
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "events/queue.h"
 #include "script/variables.h"
 #include "stack/card.h"

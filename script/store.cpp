@@ -2,7 +2,6 @@
 // function index and the word reader on the stack file.
 #include "script/store.h"
 
-
 #include <cctype>
 #include <cstdlib>
 #include <climits>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/interp.h"
 
 var1 localvar[kLocalVars];

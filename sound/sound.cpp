@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "host/byteorder.h"
 #include "host/host.h"
 #include "host/voc.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/arena.h"
+#include "base/config.h"
 #include "display/effects.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/arena.h"
-#include "engine/config.h"
 #include "host/byteorder.h"
 #include "host/host.h"
 #include "stack/card.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/arena.h"
+#include "base/config.h"
 #include "display/video.h"
-#include "engine/arena.h"
-#include "engine/config.h"
 #include "host/byteorder.h"
 #include "host/host.h"
 #include "stack/button.h"

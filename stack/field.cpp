@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/arena.h"
+#include "base/config.h"
 #include "display/effects.h"
 #include "display/font.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/arena.h"
-#include "engine/config.h"
 #include "events/queue.h"
 #include "host/byteorder.h"
 #include "host/host.h"

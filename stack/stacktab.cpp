@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "host/host.h"
 #include "stack/card.h"
 #include "stack/hooks.h"

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/arena.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/picindex.h"
 #include "display/video.h"
-#include "engine/arena.h"
 #include "events/queue.h"
 #include "host/host.h"
 #include "script/store.h"

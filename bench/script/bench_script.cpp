@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/interp.h"
 #include "script/lexer.h"
 #include "script/store.h"

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/arena.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/picindex.h"
 #include "display/video.h"
-#include "engine/arena.h"
 #include "events/queue.h"
 #include "script/store.h"
 #include "stack/button.h"

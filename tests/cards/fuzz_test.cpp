@@ -3,10 +3,10 @@
 // checks the latter). The damage is seeded: every run is the same.
 #include <random>
 
-#include "engine/arena.h"
-#include "stack/hittest.h"
+#include "base/arena.h"
 #include "events/queue.h"
 #include "stack/card.h"
+#include "stack/hittest.h"
 #include "stack/paint.h"
 #include "stack/stacktab.h"
 #include "tests/cards/cards_fixture.h"

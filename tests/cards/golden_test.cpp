@@ -1,9 +1,9 @@
 // golden_test.cpp: whole cards of the test stack against golden pictures that a person has
 // looked at: every button style and look, every field style, scrolling, a picture over a picture.
-#include "stack/hittest.h"
 #include "events/queue.h"
 #include "stack/card.h"
 #include "stack/field.h"
+#include "stack/hittest.h"
 #include "tests/cards/cards_fixture.h"
 
 TEST_F(CardsTest, GoldenButtonsInEveryStyle) {

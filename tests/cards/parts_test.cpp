@@ -2,9 +2,9 @@
 // rectangles kept on the card, names, patches under icons, texts, scrolling and targets.
 #include <cstring>
 
+#include "base/arena.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/arena.h"
 #include "events/queue.h"
 #include "game/game.h"
 #include "host/byteorder.h"

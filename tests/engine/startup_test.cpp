@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/config.h"
 #include "display/video.h"
-#include "engine/config.h"
 #include "engine/startup.h"
 #include "events/queue.h"
 #include "tests/support/test_support.h"

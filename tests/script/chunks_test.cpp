@@ -2,7 +2,7 @@
 // DELETE; the variable tables.
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/script_dump.h"

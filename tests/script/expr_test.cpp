@@ -2,7 +2,7 @@
 // concatenation, truth texts and the operands.
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/expr.h"
 #include "script/lexer.h"
 #include "script_fixture.h"

@@ -3,7 +3,7 @@
 // arena use over long loops.
 #include <string>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "events/drivers.h"
 #include "events/queue.h"
 #include "script/interp.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "engine/wiring.h"
 #include "script/expr.h"
 #include "script/interp.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "tests/support/test_support.h"
 
 namespace {

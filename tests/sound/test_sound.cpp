@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "host/voc.h"
 #include "sound/sound.h"
 #include "tests/sound/audio_files.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "host/host.h"
 #include "host/voc.h"
 #include "sound/sound.h"

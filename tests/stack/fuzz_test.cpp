@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "script/store.h"
 #include "stack/card.h"
 #include "stack/stacktab.h"

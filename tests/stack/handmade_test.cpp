@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "base/arena.h"
 #include "display/video.h"
-#include "engine/arena.h"
 #include "host/byteorder.h"
 #include "script/store.h"
 #include "stack/card.h"

@@ -2,6 +2,7 @@
 // stack table, loading rules, handler scans, lock messages, and every limit of the tables.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "display/picindex.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // arena.cpp: the arena of handles: next-fit handle search, blocks back to back, compaction on
 // exhaustion, and the two fatal failures.
-#include "engine/arena.h"
+#include "base/arena.h"
 
 #include <cstdio>
 #include <cstdlib>

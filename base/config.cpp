@@ -1,6 +1,6 @@
 // config.cpp: roamways.cfg (video mode, mouse type, sound device, printer word) and the
 // developer switches of roamways.swi.
-#include "engine/config.h"
+#include "base/config.h"
 
 #include <cstdio>
 #include <cstdlib>

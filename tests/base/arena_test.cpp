@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 
 namespace {
 
