@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "host/host.h"
 
@@ -22,6 +24,36 @@ struct HostBackend {
 std::unique_ptr<HostBackend> make_headless_backend();
 std::unique_ptr<HostBackend> make_sdl_backend();
 
+// ---- audio ----------------------------------------------------------------------------------
+
+struct Mixer;
+
+// The host's stream as a back end's audio output plays it: the mixer, and the lock that guards
+// it between the main thread and an audio thread.
+struct AudioStream {
+    std::mutex& lock;
+    Mixer& mixer;
+};
+
+// Where a back end sends the stream: an audio device (the window) or a WAV capture rendered in
+// virtual time (headless). Going away, it stops (a device waits for a running callback).
+struct AudioOutput {
+    virtual ~AudioOutput() = default;
+    // The sample position at which a change made now falls in the stream.
+    virtual uint64_t position() = 0;
+    // Virtual time has advanced to `now_ms`.
+    virtual void advance(uint64_t now_ms) {}
+};
+
+// The output of the back end the options choose, or none (the program plays silently). False
+// when the output asked for cannot be made (a capture file that cannot be written).
+bool make_audio_output(const HostOptions& options, AudioStream stream,
+                       std::unique_ptr<AudioOutput>* output);
+// Headless: a capture into options.audio_file, none without one. Window: the audio device.
+bool make_headless_audio(const HostOptions& options, AudioStream stream,
+                         std::unique_ptr<AudioOutput>* output);
+std::unique_ptr<AudioOutput> make_sdl_audio(AudioStream stream);
+
 // Input from a back end, as the devices' interrupts delivered it.
 void host_input_key(uint8_t scan, bool pressed);   // a PC scan code (set 1), pressed or released
 void host_input_break();                           // Ctrl-Break, or the window closed
@@ -35,7 +67,15 @@ void host_card_origin(unsigned mode, int* x, int* y);
 void host_screen_changed();                     // tell the back end to show the screen anew
 void host_mouse_set_limits(int max_x, int max_y);
 int host_scale();
-void host_bell();
+bool host_files_open(const std::string& data_dir);   // files.cpp
+void host_video_reset();                        // vga.cpp
+void host_input_reset();                        // input.cpp
+uint8_t* host_plane(int p);                     // vga.cpp: plane p of the EGA/VGA memory
+uint8_t* host_herc_page();                      // vga.cpp
+uint16_t* host_text_cells();                    // vga.cpp: mode 3's cells
+void host_bell();                               // text.cpp
+void host_text_home();                          // text.cpp
+const uint8_t* host_glyph(unsigned char c);     // text.cpp: the 8 x 16 glyph of a character
 
 // The adapter's state as the presenter reads it.
 struct VideoState {

@@ -32,9 +32,13 @@ void init_far_free() {
 
 }  // namespace
 
-bool host_files_open(const std::string& data_dir);   // files.cpp
-void host_video_reset();                              // vga.cpp
-void host_input_reset();                              // input.cpp
+
+bool make_audio_output(const HostOptions& options, AudioStream stream,
+                       std::unique_ptr<AudioOutput>* output) {
+    if (options.headless) return make_headless_audio(options, stream, output);
+    *output = make_sdl_audio(stream);
+    return true;
+}
 
 bool host_open(const HostOptions& opts) {
     options = opts;

@@ -7,7 +7,6 @@
 #include "host/backend.h"
 #include "host/keys.h"
 
-void host_bell();   // text.cpp
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "host/backend.h"
 
-const uint8_t* host_glyph(unsigned char c);   // text.cpp
 
 namespace {
 

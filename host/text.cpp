@@ -11,11 +11,6 @@
 #include "host/backend.h"
 #include "host/presenter.h"
 
-uint8_t* host_plane(int p);   // vga.cpp
-uint8_t* host_herc_page();
-uint16_t* host_text_cells();
-const uint8_t* host_glyph(unsigned char c);
-
 namespace {
 
 constexpr int kCellW = 8, kCellH = 16;

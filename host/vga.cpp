@@ -26,7 +26,6 @@ void clear_text() {
 
 }  // namespace
 
-void host_text_home();   // text.cpp
 
 void host_video_reset() {
     std::memset(planes, 0, sizeof planes);
