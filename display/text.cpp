@@ -17,7 +17,6 @@ uint16_t Nline;
 uint16_t page;
 
 void SetLineHeight(int lnheight) { Lnheight = int16_t(lnheight); }
-void SetTextHeight(int lnheight) { Lnheight = int16_t(lnheight); }
 
 void SetActiveRect(int lux, int luy, int rlx, int rly) {
     Arect = ActiveRect1{uint16_t(lux), uint16_t(luy), uint16_t(rlx), uint16_t(rly - Lnheight)};
@@ -162,18 +161,19 @@ int advance_pen(const uint8_t* t, int j, int end, int w, int& x) {
     return j;
 }
 
-}   // namespace
-
-int FindStart(const uint8_t* t, int idx, int length, int vscroll) {
-    if (vscroll == 0) return idx;
-    const int end = idx + length;
-    int i = idx, x = Arect.lux, lines = 0;
+// The word-wrap walk of a field's text over the active rectangle, as drawing lays it out:
+// on_break(i) at every line break (after a carriage return, or before a word that wraps) and
+// on_word(i, j) for every word. The walk stops where on_break returns true and gives that
+// position; having run through, it gives `end`.
+template <class OnBreak, class OnWord>
+int wrap_walk(const uint8_t* t, int idx, int end, OnBreak on_break, OnWord on_word) {
+    int i = idx, x = Arect.lux;
     if (i < end && t[i] == 0) i++;
     while (i < end) {
         const uint8_t c = plain(t[i]);
         if (c == kCR) {
             i++;
-            if (++lines == vscroll) return i;
+            if (on_break(i)) return i;
             continue;
         }
         if (c == 0) {
@@ -187,38 +187,31 @@ int FindStart(const uint8_t* t, int idx, int length, int vscroll) {
         const int j = word_end(t, i, end), w = measure(t, i, j);
         if (x + w > Arect.rlx) {
             x = Arect.lux;
-            if (++lines == vscroll) return i;
+            if (on_break(i)) return i;
         }
+        on_word(i, j);
         i = advance_pen(t, j, end, w, x);
     }
     return end;
 }
 
+}   // namespace
+
+int FindStart(const uint8_t* t, int idx, int length, int vscroll) {
+    if (vscroll == 0) return idx;
+    int lines = 0;
+    return wrap_walk(t, idx, idx + length, [&](int) { return ++lines == vscroll; },
+                     [](int, int) {});
+}
+
 int FindLineNumber(const uint8_t* t, int idx, int length, const char* inStr) {
     const int end = idx + length;
-    int i = idx, x = Arect.lux, breaks = 0, best = 0, best_line = 0;
-    if (i < end && t[i] == 0) i++;
-    if (i < end && t[i] == kEmbedded) i = skip_block(t, i, end);
-    while (i < end) {
-        const uint8_t c = plain(t[i]);
-        if (c == kCR) {
-            breaks++;
-            i++;
-            continue;
-        }
-        if (c == 0) {
-            i++;
-            continue;
-        }
-        if (c == kEmbedded) {
-            i = skip_block(t, i, end);
-            continue;
-        }
-        const int j = word_end(t, i, end), w = measure(t, i, j);
-        if (x + w > Arect.rlx) {
-            breaks++;
-            x = Arect.lux;
-        }
+    int breaks = 0, best = 0, best_line = 0;
+    auto on_break = [&](int) {
+        breaks++;
+        return false;
+    };
+    auto on_word = [&](int i, int j) {
         for (int k = i; inStr && k < j; k++) {
             if (t[k] != kEntryMark) continue;
             char window[kMatchWindow + 1];
@@ -231,8 +224,8 @@ int FindLineNumber(const uint8_t* t, int idx, int length, const char* inStr) {
                 best_line = std::max(breaks - 1, 0);
             }
         }
-        i = advance_pen(t, j, end, w, x);
-    }
+    };
+    wrap_walk(t, idx, end, on_break, on_word);
     Nline = uint16_t(breaks + (length > 0 && t[end - 1] != kCR ? 1 : 0));
     return best_line;
 }

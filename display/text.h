@@ -23,7 +23,6 @@ extern uint16_t Nline;
 extern uint16_t page;
 
 void SetLineHeight(int lnheight);
-void SetTextHeight(int lnheight);
 void SetActiveRect(int lux, int luy, int rlx, int rly);
 
 void alignchar(unsigned charloc, int charwid, int charheight, const uint8_t* charimg, int rowwords);

@@ -85,9 +85,6 @@ void Event_Register() {
 
 int mouse_chk() { return host_mouse_reset(); }
 void Mouse_reset() { host_mouse_reset(); }
-void Mouse_show() { host_mouse_show(); }
-void Mouse_hide() { host_mouse_hide(); }
-int Mouse_status(int* x, int* y) { return host_mouse_status(x, y); }
 
 void SetEventHandler(int mask, void (*handler)(int, int, int, int)) {
     program_handler = handler;
@@ -97,7 +94,6 @@ void SetEventHandler(int mask, void (*handler)(int, int, int, int)) {
 void MMouseEventSet() { SetEventHandler(kEventMaskAll, MouseEventHandler); }
 void LMouseEventSet() { SetEventHandler(kEventMaskAll, MouseEventHandler); }
 void Restore_Lmouse() { SetEventHandler(0, MouseEventHandler); }
-void Restore_Mmouse() {}
 int get_mouse() { return 1; }
 
 void MouseEventHandler(int mask, int buttons, int x, int y) {

@@ -13,13 +13,9 @@ void Event_Register();
 
 int mouse_chk();
 void Mouse_reset();
-void Mouse_show();
-void Mouse_hide();
-int Mouse_status(int* x, int* y);
 void MMouseEventSet();
 void LMouseEventSet();
 void Restore_Lmouse();
-void Restore_Mmouse();
 int get_mouse();
 void SetEventHandler(int mask, void (*handler)(int mask, int buttons, int x, int y));
 void MouseEventHandler(int mask, int buttons, int x, int y);
