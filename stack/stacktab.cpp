@@ -12,6 +12,7 @@
 #include "stack/hooks.h"
 #include "stack/objects.h"
 #include "stack/stackfile.h"
+#include "stack/textline.h"
 #include "stack/textrsc.h"
 
 stck1 stacktab[kMaxStacks];
@@ -26,15 +27,6 @@ FILE* graphfile = nullptr;
 namespace {
 
 std::string current_file;
-
-// One line without its line end; false at the end of the file.
-bool read_line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') line += char(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return c != EOF || !line.empty();
-}
 
 // Copies text into a buffer of `size` bytes, cutting with a message when it does not fit.
 void copy_cut(char* dst, const std::string& text, int size, const char* what) {

@@ -7,22 +7,11 @@
 #include <string>
 
 #include "host/host.h"
+#include "stack/textline.h"
 
 textkk1* textidx = nullptr;
 unsigned Ntext = 0;
 FILE* textfile = nullptr;
-
-namespace {
-
-bool read_line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') line += char(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return c != EOF || !line.empty();
-}
-
-}  // namespace
 
 int texttaballoc() {
     if (!textidx) textidx = static_cast<textkk1*>(host_farmalloc(sizeof(textkk1) * kMaxTexts));
