@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +47,22 @@ bool is_hooks_header(const std::string& target) {
     return name == "hooks.h" || name.ends_with("_hooks.h");
 }
 
+// The target of a quoted include with a folder ("folder/file.h"), or empty.
+std::string include_target(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    const size_t open = line.find_first_not_of(" \t", i + 7);
+    if (open == std::string::npos || line[open] != '"') return "";
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) return "";
+    std::string target = line.substr(open + 1, close - open - 1);
+    return target.find('/') == std::string::npos ? "" : target;
+}
+
 // Every quoted include with a folder in the sources of the layer and apart folders.
 std::vector<Include> read_includes(const fs::path& root) {
-    static const std::regex include_line(R"re(^\s*#\s*include\s*"([^"]+/[^"]+)")re");
     std::vector<Include> found;
     std::vector<std::string> folders = kLayers;
     folders.insert(folders.end(), kApart.begin(), kApart.end());
@@ -62,9 +74,9 @@ std::vector<Include> read_includes(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string text;
             for (int line = 1; std::getline(in, text); ++line) {
-                std::smatch m;
-                if (std::regex_search(text, m, include_line))
-                    found.push_back({fs::relative(entry.path(), root).generic_string(), line, m[1]});
+                std::string target = include_target(text);
+                if (!target.empty())
+                    found.push_back({fs::relative(entry.path(), root).generic_string(), line, target});
             }
         }
     }
