@@ -19,29 +19,6 @@ add_custom_command(OUTPUT ${W}/iconlib.icn
   DEPENDS iconlib ${display_icon_sources}
   COMMENT "Building the icon library iconlib.icn")
 
-# Other areas may add lists of colour icons or game pictures made at build time (cache
-# variables, or set before this file is included): DISPLAY_CLRICON_LISTS, DISPLAY_PICTURE_LISTS,
-# and the files or targets they depend on in DISPLAY_CLRICON_DEPENDS, DISPLAY_PICTURE_DEPENDS.
-add_custom_command(OUTPUT ${W}/clricons ${W}/clricons.idx
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${W}
-  COMMAND piclib --icons ${display_src}/icons/clricons.txt ${DISPLAY_CLRICON_LISTS}
-          -o ${W}/clricons -i ${W}/clricons.idx
-  DEPENDS piclib ${display_icon_sources} ${DISPLAY_CLRICON_LISTS} ${DISPLAY_CLRICON_DEPENDS}
-  COMMENT "Building the colour icons clricons")
-
-# Pictures drawn by tools/drawcard from .draw scripts, cut to the rectangle given here.
-# (none today: each NAME in display_drawn needs display_crop_NAME, X,Y,WIDTH,HEIGHT)
-set(display_drawn)
-set(display_drawn_pngs)
-foreach(name ${display_drawn})
-  add_custom_command(OUTPUT ${display_gen}/${name}.png
-    COMMAND drawcard -d ${W} -s ${display_src}/pictures/${name}.draw --crop ${display_crop_${name}}
-            -o ${display_gen}/${name}.png
-    DEPENDS drawcard ${W}/sysfont.fnt ${display_src}/pictures/${name}.draw
-    COMMENT "Drawing picture ${name}")
-  list(APPEND display_drawn_pngs ${display_gen}/${name}.png)
-endforeach()
-
 # Pictures drawn as SVG (content/pictures/svg): rendered by rsvg-convert at four times the size
 # and reduced by tools/picreduce to flat areas in the 16 colours as the game shows them.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -65,6 +42,31 @@ foreach(svg ${display_svgs})
   list(APPEND display_svg_pngs ${display_gen}/${name}.png)
 endforeach()
 add_custom_target(display_svg_pictures DEPENDS ${display_svg_pngs})
+
+# Other areas may add lists of colour icons or game pictures made at build time (cache
+# variables, or set before this file is included): DISPLAY_CLRICON_LISTS, DISPLAY_PICTURE_LISTS,
+# and the files or targets they depend on in DISPLAY_CLRICON_DEPENDS, DISPLAY_PICTURE_DEPENDS.
+add_custom_command(OUTPUT ${W}/clricons ${W}/clricons.idx
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${W}
+  COMMAND piclib --icons ${display_src}/icons/clricons.txt ${display_src}/pictures/clricons.txt
+          ${DISPLAY_CLRICON_LISTS} -I ${display_gen} -o ${W}/clricons -i ${W}/clricons.idx
+  DEPENDS piclib ${display_icon_sources} ${display_src}/pictures/clricons.txt ${display_svg_pngs}
+          ${DISPLAY_CLRICON_LISTS} ${DISPLAY_CLRICON_DEPENDS}
+  COMMENT "Building the colour icons clricons")
+
+# Pictures drawn by tools/drawcard from .draw scripts, cut to the rectangle given here.
+# (none today: each NAME in display_drawn needs display_crop_NAME, X,Y,WIDTH,HEIGHT)
+set(display_drawn)
+set(display_drawn_pngs)
+foreach(name ${display_drawn})
+  add_custom_command(OUTPUT ${display_gen}/${name}.png
+    COMMAND drawcard -d ${W} -s ${display_src}/pictures/${name}.draw --crop ${display_crop_${name}}
+            -o ${display_gen}/${name}.png
+    DEPENDS drawcard ${W}/sysfont.fnt ${display_src}/pictures/${name}.draw
+    COMMENT "Drawing picture ${name}")
+  list(APPEND display_drawn_pngs ${display_gen}/${name}.png)
+endforeach()
+
 
 file(GLOB display_picture_sources CONFIGURE_DEPENDS ${display_src}/pictures/*.txt ${display_src}/pictures/*.png
      ${display_src}/pictures/*.pcx)

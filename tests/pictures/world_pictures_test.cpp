@@ -11,10 +11,11 @@ namespace {
 
 struct Listed { int planes, x, y, width, height, transparent; };
 
-std::map<int, Listed> built_library() {
+// The pictures of a built library ("sbmp" or "clricons") by id.
+std::map<int, Listed> built_library(const std::string& name = "sbmp") {
     std::string listing, error;
     const std::string w = ROAMWAYS_WORLD_DIR;
-    EXPECT_TRUE(list_picture_library(w + "/sbmp.idx", w + "/sbmp", listing, error)) << error;
+    EXPECT_TRUE(list_picture_library(w + "/" + name + ".idx", w + "/" + name, listing, error)) << error;
     std::map<int, Listed> out;
     std::istringstream in(listing);
     std::string line;
@@ -53,6 +54,17 @@ const Want kWanted[] = {
     {1003, 74, 57, 307, 114, false},    // inside the prompt's white panel, which ends at row 171
     {2038, 28, 50, 182, 125, false},    // letter tiles are 36 apart
     {2039, 28, 50, 182, 125, false},
+    {9150, 304, 128, 121, 100, false},  // its buttons are the boxes where clicks are taken
+    {9000, 120, 239, 3, 79, false},     // the map quiz's dialog, dragged by its title bar
+    {9001, 13, 16, 0, 0, false},        // the list's thumb
+    {9002, 14, 80, 0, 0, false},        // the list's scroll bar
+    {7000, 54, 44, 0, 0, false},        // animation frames, inside the dialog's picture area
+    {7006, 54, 44, 0, 0, false},
+    {7100, 54, 44, 0, 0, false},
+    {7108, 54, 44, 0, 0, false},
+    {9100, 232, 294, 6, 25, false},     // the resource window: clicks past x 231 or y 293 miss it
+    {2190, 190, 24, 109, 68, false},    // a language page's two headings, side by side
+    {2197, 190, 24, 308, 68, false},
 };
 
 TEST(WorldPictures, EachHasTheSizeAndPlaceTheGameDrawsItAt) {
@@ -66,6 +78,17 @@ TEST(WorldPictures, EachHasTheSizeAndPlaceTheGameDrawsItAt) {
         EXPECT_EQ(it->second.x, w.x);
         EXPECT_EQ(it->second.y, w.y);
         EXPECT_EQ(it->second.transparent != 0, w.transparent);
+    }
+}
+
+TEST(WorldPictures, TheGameIconsAreColourIconsOfThirtyTwoSquare) {
+    // Only 32 x 32 colour icons are cached and drawn centred on their point.
+    const std::map<int, Listed> icons = built_library("clricons");
+    for (int id : {22924, 2941, 23487, 2454}) {
+        auto it = icons.find(id);
+        ASSERT_NE(it, icons.end()) << id << " is missing from clricons";
+        EXPECT_EQ(it->second.width, 32) << id;
+        EXPECT_EQ(it->second.height, 32) << id;
     }
 }
 
