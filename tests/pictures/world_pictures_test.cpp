@@ -41,7 +41,7 @@ const Want kWanted[] = {
     {1010, 80, 84, 106, 254, true},     // Tin-Tok after a won tile
     {1011, 80, 84, 106, 254, true},     // after a lost tile
     {1012, 80, 84, 106, 254, true},     // the rest of the time
-    {3001, 180, 180, 0, 0, false},      // the panel, clear of the info line below it
+    {3001, 178, 169, 0, 0, false},      // the panel, clear of the info line below it
     {3002, 16, 15, 0, 0, true},         // the traveller, placed by the route section
     {2000, 54, 54, 0, 0, false},        // a tile: the board's squares are 54 apart
     {2008, 54, 54, 0, 0, false},

@@ -28,7 +28,7 @@ SIGNS = {
     # A: the memory game: two cards face down and one turned over
     2000: ('The memory game\'s tile (A)', '#AA00AA', '''  <g stroke="#000000" stroke-width="2" stroke-linejoin="round">
     <rect x="9" y="12" width="16" height="22" rx="2" fill="#0000AA"/>
-    <path d="M13 16 L21 30 M21 16 L13 30" stroke="#55FFFF" stroke-width="1.5"/>
+    <path d="M17 15 L22 23 L17 31 L12 23 Z" fill="#55FFFF" stroke-width="1"/>
     <rect x="29" y="20" width="16" height="22" rx="2" fill="#FFFF00"/>
     <circle cx="37" cy="31" r="4.5" fill="#FF0000" stroke-width="1.5"/>
   </g>

@@ -10,7 +10,7 @@ Run by hand when the map or the route changes; the SVG it writes is the source t
 import sys
 
 # The map inside the panel: its rectangle on the card and the longitudes and latitudes it shows.
-MAP_L, MAP_T, MAP_R, MAP_B = 4, 66, 176, 176
+MAP_L, MAP_T, MAP_R, MAP_B = 4, 66, 174, 165
 LON0, LON1, LAT0, LAT1 = -170.0, 190.0, 80.0, -56.0
 MARKER_W, MARKER_H = 16, 15   # picture 3002; the route gives its upper-left corner
 
@@ -116,16 +116,16 @@ def panel():
     route = '\n'.join('    <path d="%s"/>' % d for d in legs)
     towns = '\n'.join('    <circle cx="%.1f" cy="%.1f" r="1.6"/>' % xy(*q) for _, p in LEGS[:8] for q in p)
     return f'''<?xml version="1.0" encoding="UTF-8"?>
-<!-- The information panel (game picture 3001), 180 x 180 at (0, 0): the score, level and tiles
+<!-- The information panel (game picture 3001), 178 x 169 at (0, 0): the score, level and tiles
      boxes the game fills in, and the map of the tour on which the traveller (3002) walks.
      Written by tools/worldmap.py. The game paints the white boxes: the eight score digits at
      x 51 to 137, y 16 to 31; the level at (13, 38)-(33, 53); the won tiles at (148, 26)-(171, 41). -->
-<svg xmlns="http://www.w3.org/2000/svg" width="180" height="180" viewBox="0 0 180 180"
+<svg xmlns="http://www.w3.org/2000/svg" width="178" height="169" viewBox="0 0 178 169"
      font-family="DejaVu Sans" font-weight="bold">
-  <rect width="180" height="180" fill="#000000"/>
-  <rect x="2" y="2" width="176" height="176" fill="#0000AA" shape-rendering="crispEdges"/>
+  <rect width="178" height="169" fill="#000000"/>
+  <rect x="2" y="2" width="174" height="165" fill="#0000AA" shape-rendering="crispEdges"/>
   <!-- the score frame -->
-  <rect x="3.5" y="10.5" width="173" height="50" fill="#AAAAAA" stroke="#000000" stroke-width="1" shape-rendering="crispEdges"/>
+  <rect x="3.5" y="10.5" width="171" height="50" fill="#AAAAAA" stroke="#000000" stroke-width="1" shape-rendering="crispEdges"/>
   <rect x="50" y="15" width="89" height="18" fill="#FFFFFF" stroke="#000000" stroke-width="2" shape-rendering="crispEdges"/>
   <rect x="12" y="37" width="23" height="18" fill="#FFFFFF" stroke="#000000" stroke-width="2" shape-rendering="crispEdges"/>
   <rect x="147" y="25" width="26" height="18" fill="#FFFFFF" stroke="#000000" stroke-width="2" shape-rendering="crispEdges"/>
