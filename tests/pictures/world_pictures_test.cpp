@@ -63,8 +63,8 @@ const Want kWanted[] = {
     {7100, 54, 44, 0, 0, false},
     {7108, 54, 44, 0, 0, false},
     {9100, 232, 294, 6, 25, false},     // the resource window: clicks past x 231 or y 293 miss it
-    {2190, 190, 24, 109, 68, false},    // a language page's two headings, side by side
-    {2197, 190, 24, 308, 68, false},
+    {2190, 70, 264, 109, 68, false},    // a language page's drawings, left of the two columns of words
+    {2197, 70, 264, 308, 68, false},
 };
 
 TEST(WorldPictures, EachHasTheSizeAndPlaceTheGameDrawsItAt) {
