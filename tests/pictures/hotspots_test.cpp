@@ -1,6 +1,7 @@
 // hotspots_test.cpp: the places a player clicks are drawn where the game takes the clicks: the
 // title screen's halves and corner, the dialog's buttons, the window's close box and scroll
-// arrows, the quiz's quit button (checked on the rendered pictures).
+// arrows, the quiz's quit button (checked on the rendered pictures). Their words and signs are
+// black, which a monochrome screen shows (it lights every other colour).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,6 +26,16 @@ void expect_filled(const std::string& name, Rect r, std::set<int> colours) {
                         << r.r << ", " << r.b << ")";
 }
 
+// Colour c appears in `r`.
+void expect_has(const std::string& name, int c, Rect r) {
+    const atlas::IndexedImage img = picture(name);
+    int n = 0;
+    for (int y = r.t; y <= r.b; ++y)
+        for (int x = r.l; x <= r.r; ++x) n += img.at(x, y) == c;
+    EXPECT_GT(n, 0) << name << ": no colour " << c << " in (" << r.l << ", " << r.t << ")-(" << r.r
+                    << ", " << r.b << ")";
+}
+
 // Colour c appears, and within `area` (default the whole picture) only inside `r`.
 void expect_only_inside(const std::string& name, int c, Rect r, Rect area = {0, 0, 9999, 9999}) {
     const atlas::IndexedImage img = picture(name);
@@ -38,7 +49,7 @@ void expect_only_inside(const std::string& name, int c, Rect r, Rect area = {0, 
 
 TEST(Hotspots, TitleScreenShowsItsThreePlaces) {
     expect_filled("title-screen", {0, 168, 511, 171}, {14});     // the line between the halves
-    expect_filled("title-screen", {453, 313, 506, 336}, {12, 15});  // the red "Leave" box
+    expect_filled("title-screen", {453, 313, 506, 336}, {12, 0});   // the red "Leave" box
     expect_only_inside("title-screen", 12, {451, 311, 511, 341}, {0, 172, 511, 341});  // alone
     expect_filled("title-screen", {4, 4, 507, 12}, {9});          // the tour's sky above
     expect_filled("title-screen", {4, 176, 507, 184}, {2});       // home's green below
@@ -56,7 +67,9 @@ TEST(Hotspots, DialogButtonsAreTheBoxesThatTakeTheClicks) {
 }
 
 TEST(Hotspots, WindowCloseBoxAndScrollArrows) {
-    expect_only_inside("window", 4, {8, 3, 20, 15});      // the close box's red cross
+    expect_filled("window", {8, 3, 20, 15}, {0, 15});     // the close box: a black cross on white
+    expect_has("window", 0, {11, 6, 17, 12});
+    expect_has("window", 15, {8, 3, 20, 15});
     expect_filled("window", {17, 45, 204, 282}, {15});    // the text area, white
     expect_filled("window", {207, 73, 219, 166}, {7});    // the track above the middle
     expect_filled("window", {207, 170, 219, 266}, {7});   // and below it
@@ -66,7 +79,8 @@ TEST(Hotspots, QuizDialogListBarAndQuitButton) {
     expect_filled("quiz-dialog", {7, 123, 99, 201}, {15});    // the list
     expect_filled("quiz-dialog", {2, 20, 115, 69}, {15});     // the title and result
     expect_filled("quiz-dialog", {32, 73, 90, 118}, {15});    // the picture area
-    expect_only_inside("quiz-dialog", 4, {20, 214, 97, 229}); // "Quit", in red, on its button
+    expect_filled("quiz-dialog", {21, 215, 96, 228}, {0, 15});  // "Quit" on its white button
+    expect_has("quiz-dialog", 0, {40, 217, 78, 227});
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ def banner(level):
 {land}
   </g>
   </svg>
-  <text x="84" y="18" font-size="12" fill="#FFFF00">LEVEL {level}</text>
+  <text x="84" y="18" font-size="12" fill="#FFFF00" stroke="#000000" stroke-width="0.6">LEVEL {level}</text>
   <text x="84" y="42" font-size="{size}" fill="#FFFFFF" stroke="#000000" stroke-width="1">{title}</text>
 </svg>
 '''
