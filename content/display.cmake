@@ -82,17 +82,24 @@ add_custom_target(display_world DEPENDS ${W}/sysfont.fnt ${W}/iconlib.icn ${W}/c
 add_dependencies(world display_world)
 
 # Contact sheets (not part of the world): each content/pictures/sheets/NAME.draw drawn by drawcard
-# with the game's palette into <build>/display/sheets/NAME.png, the screen as a player sees it.
+# with the game's palette into <build>/content/display/sheets/NAME.png, the screen as a player
+# sees it, and into NAME-mono.png as a monochrome screen shows it (every colour but black lit).
 # Built by `cmake --build build --target picture_sheets`.
 file(GLOB display_sheets CONFIGURE_DEPENDS ${display_src}/pictures/sheets/*.draw)
 set(display_sheet_pngs)
+set(display_mono_palette)
+foreach(reg RANGE 1 15)
+  list(APPEND display_mono_palette -e "palette ${reg} 63")
+endforeach()
 foreach(sheet ${display_sheets})
   get_filename_component(name ${sheet} NAME_WE)
-  add_custom_command(OUTPUT ${display_gen}/sheets/${name}.png
+  add_custom_command(OUTPUT ${display_gen}/sheets/${name}.png ${display_gen}/sheets/${name}-mono.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${display_gen}/sheets
     COMMAND drawcard -d ${W} -s ${sheet} -e "palette 2 10" -e "palette 10 18" -e "palette 12 36"
             -e "palette 13 47" -e "palette 14 54" -o ${display_gen}/sheets/${name}.card.png
             --screenshot ${display_gen}/sheets/${name}.png
+    COMMAND drawcard -d ${W} -s ${sheet} ${display_mono_palette} -o ${display_gen}/sheets/${name}.card.png
+            --screenshot ${display_gen}/sheets/${name}-mono.png
     DEPENDS drawcard ${sheet} ${W}/sbmp ${W}/clricons ${W}/sysfont.fnt ${W}/iconlib.icn
     COMMENT "Drawing the contact sheet ${name}"
     VERBATIM)
