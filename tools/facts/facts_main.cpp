@@ -1,0 +1,106 @@
+// roam-facts: writes the generated blocks of the game-file sources from the fact tables.
+//
+// A block in a .gf file is a comment line "# generate KIND REGION", the lines the tool writes,
+// and a comment line "# end generate". Everything outside the blocks is left as it is.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/facts/facts_data.h"
+#include "tools/facts/facts_lines.h"
+
+using namespace facts;
+
+namespace {
+
+const std::string begin_mark = "# generate ";
+const std::string end_mark = "# end generate";
+
+bool starts(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+// The file with every block written afresh; faults go to `errors` as file:line: message.
+std::string rewrite(const Facts& f, const std::string& path, const std::string& text, std::vector<std::string>& errors) {
+  std::istringstream in(text);
+  std::ostringstream out;
+  std::string line;
+  int in_section = 0;  // question lines so far in the current section
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::string bare = line;
+    if (!bare.empty() && bare.back() == '\r') bare.pop_back();
+    out << line << "\n";
+    if (starts(bare, "section ")) { in_section = 0; continue; }
+    if (bare.empty()) continue;
+    if (!starts(bare, begin_mark)) {
+      if (bare[0] != '#') ++in_section;
+      continue;
+    }
+    std::istringstream words(bare.substr(begin_mark.size()));
+    std::string kind, region;
+    words >> kind >> region;
+    int start = n;
+    bool closed = false;
+    while (std::getline(in, line)) {
+      ++n;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line == end_mark) { closed = true; break; }
+    }
+    if (!closed) {
+      errors.push_back(path + ":" + std::to_string(start) + ": this block has no \"" + end_mark + "\" line");
+      break;
+    }
+    std::vector<std::string> faults;
+    for (const Line& l : generate(f, kind, region, in_section, faults)) {
+      out << "# " << l.note << "\n" << l.text << "\n";
+      ++in_section;
+    }
+    for (const std::string& e : faults) errors.push_back(path + ":" + std::to_string(start) + ": " + e);
+    out << end_mark << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Writes the generated blocks (\"# generate KIND REGION\" to \"# end generate\") of the game-file "
+               "sources from the fact tables: the atlas's countries and places, the vendored countries-list and "
+               "country-json data, and our own places, hidden words and decisions."};
+  FactPaths paths;
+  paths.iso_json = "/usr/share/iso-codes/json/iso_3166-1.json";
+  std::vector<std::string> files;
+  bool check = false;
+  app.add_option("--facts", paths.facts_dir, "content/facts")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--atlas-sources", paths.atlas_sources, "content/atlas")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--atlas", paths.atlas_build, "the built atlas (<build>/atlas)")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--iso-codes", paths.iso_json, "iso-codes' iso_3166-1.json")->check(CLI::ExistingFile);
+  app.add_flag("--check", check, "change no file; fail when a block is not what the tool would write");
+  app.add_option("files", files, "game-file sources (.gf)")->required()->check(CLI::ExistingFile);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Facts f = read_facts(paths);
+    std::vector<std::string> errors;
+    int stale = 0;
+    for (const std::string& path : files) {
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream buf;
+      buf << in.rdbuf();
+      std::string now = rewrite(f, path, buf.str(), errors);
+      if (now == buf.str()) continue;
+      if (check) {
+        std::cerr << "roam-facts: " << path << ": generated blocks are not up to date\n";
+        ++stale;
+      } else {
+        std::ofstream(path, std::ios::binary) << now;
+        std::cerr << "roam-facts: " << path << " written\n";
+      }
+    }
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    return errors.empty() && stale == 0 ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "roam-facts: " << e.what() << "\n";
+    return 1;
+  }
+}
