@@ -154,7 +154,12 @@ Facts read_facts(const FactPaths& paths) {
       for (const json& k : e.value("languages", json::array())) {
         std::string code = k;
         std::string name = languages.contains(code) ? languages[code].value("name", code) : code;
-        cf.languages.push_back(name == "Haitian" ? "Haitian Creole" : name);  // as English reference works name it
+        // As English reference works name them.
+        static const std::map<std::string, std::string> english = {
+            {"Haitian", "Haitian Creole"}, {"Cambodian", "Khmer"}, {"Laotian", "Lao"}, {"Somalia", "Somali"},
+            {"Rwandi", "Kinyarwanda"},     {"Peul", "Fula"},       {"Tonga", "Tongan"}};
+        auto known = english.find(name);
+        cf.languages.push_back(known == english.end() ? name : known->second);
       }
     }
     if (auto it = cj_name.find(cf.alpha2); it != cj_name.end()) {

@@ -69,7 +69,7 @@ std::string in_text(const std::string& name) {
       "United States", "United Kingdom", "Netherlands", "Philippines", "Bahamas", "Czech Republic",
       "Dominican Republic", "Central African Republic", "Gambia", "Maldives", "Marshall Islands",
       "Solomon Islands", "Comoros", "Seychelles", "United Arab Emirates", "Democratic Republic of the Congo",
-      "Republic of the Congo", "Vatican City"};
+      "Republic of the Congo"};
   return with_the.count(name) ? "the " + name : name;
 }
 
@@ -295,6 +295,7 @@ void map_cities(const Facts& f, const atlas::Region& r, std::vector<Line>& out, 
   std::vector<MapPoint> pts;
   for (const atlas::PlaceRow& p : rows) {
     if (const Decision* d = f.decision(p.code, "capital"); d && d->action == "skip") continue;
+    if (const Decision* d = f.decision(p.code, "map-capital"); d && d->action == "skip") continue;
     if (const Decision* d = f.decision(p.code, "all"); d && d->action == "skip") continue;
     pts.push_back({p.capital, "atlas places/" + r.key + "-area.tsv " + p.code + " capital point " +
                                   at(p.capital_x, p.capital_y),

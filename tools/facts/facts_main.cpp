@@ -8,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "tools/atlas/mapper.h"
+#include "tools/atlas/pngio.h"
 #include "tools/facts/facts_data.h"
 #include "tools/facts/facts_lines.h"
 
@@ -19,6 +21,28 @@ const std::string begin_mark = "# generate ";
 const std::string end_mark = "# end generate";
 
 bool starts(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+std::string preview_dir;  // --preview: where the maps with their places marked go
+
+// The region's map area with a red cross ringed in black at every place of the lines, to look at.
+void write_preview(const Facts& f, const std::string& region, const std::vector<Line>& lines) {
+  const atlas::CardRect& a = atlas::map_area;
+  atlas::IndexedImage img = atlas::read_png_indexes(f.atlas_build + "/maps/" + region + "-area.png");
+  for (const Line& l : lines) {
+    size_t c2 = l.text.rfind(','), c1 = l.text.rfind(',', c2 - 1);
+    int x = std::stoi(l.text.substr(c1 + 1)) - a.lux, y = std::stoi(l.text.substr(c2 + 1)) - a.luy;
+    for (int d = -3; d <= 3; ++d)
+      for (int e = -1; e <= 1; ++e) {
+        auto put = [&](int px, int py, uint8_t colour) {
+          if (px >= 0 && py >= 0 && px < img.width && py < img.height) img.at(px, py) = colour;
+        };
+        int colour = e == 0 ? 12 : 0;
+        put(x + d, y + e, uint8_t(colour));
+        put(x + e, y + d, uint8_t(colour));
+      }
+  }
+  atlas::write_indexed_png(preview_dir + "/" + region + ".png", img, a.lux, a.luy);
+}
 
 // The file with every block written afresh; faults go to `errors` as file:line: message.
 std::string rewrite(const Facts& f, const std::string& path, const std::string& text, std::vector<std::string>& errors) {
@@ -51,7 +75,9 @@ std::string rewrite(const Facts& f, const std::string& path, const std::string& 
       break;
     }
     std::vector<std::string> faults;
-    for (const Line& l : generate(f, kind, region, in_section, faults)) {
+    std::vector<Line> lines = generate(f, kind, region, in_section, faults);
+    if (!preview_dir.empty() && starts(kind, "map-")) write_preview(f, region, lines);
+    for (const Line& l : lines) {
       out << "# " << l.note << "\n" << l.text << "\n";
       ++in_section;
     }
@@ -75,6 +101,8 @@ int main(int argc, char** argv) {
   app.add_option("--atlas-sources", paths.atlas_sources, "content/atlas")->required()->check(CLI::ExistingDirectory);
   app.add_option("--atlas", paths.atlas_build, "the built atlas (<build>/atlas)")->required()->check(CLI::ExistingDirectory);
   app.add_option("--iso-codes", paths.iso_json, "iso-codes' iso_3166-1.json")->check(CLI::ExistingFile);
+  app.add_option("--preview", preview_dir, "write the maps of the map questions with their places marked here")
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--check", check, "change no file; fail when a block is not what the tool would write");
   app.add_option("files", files, "game-file sources (.gf)")->required()->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
