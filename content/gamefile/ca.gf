@@ -49,47 +49,59 @@ Nevis,ieyuvpsrN
 # end generate
 
 section 52 CAMapPlaces
-# generate map-countries central-america
-# atlas places/central-america-area.tsv BLZ label point (225, 152)
-Belize,225,152
-# atlas places/central-america-area.tsv GTM label point (208, 169)
-Guatemala,208,169
-# atlas places/central-america-area.tsv SLV label point (221, 182)
-El Salvador,221,182
-# atlas places/central-america-area.tsv HND label point (239, 174)
-Honduras,239,174
-# atlas places/central-america-area.tsv NIC label point (255, 195)
-Nicaragua,255,195
-# atlas places/central-america-area.tsv CRI label point (265, 219)
-Costa Rica,265,219
-# atlas places/central-america-area.tsv PAN label point (294, 237)
-Panama,294,237
-# atlas places/central-america-area.tsv CUB label point (336, 122)
-Cuba,336,122
-# atlas places/central-america-area.tsv JAM label point (327, 145)
-Jamaica,327,145
-# atlas places/central-america-area.tsv HTI label point (373, 135)
-Haiti,373,135
-# atlas places/central-america-area.tsv DOM label point (387, 136)
-Dominican Republic,387,136
-# atlas places/central-america-area.tsv BHS label point (323, 83)
-Bahamas,323,83
-# atlas places/central-america-area.tsv TTO label point (476, 214)
-Trinidad and Tobago,476,214
-# atlas places/central-america-area.tsv BRB label point (490, 187)
-Barbados,490,187
-# atlas places/central-america-area.tsv KNA label point (459, 149)
-Saint Kitts and Nevis,459,149
-# atlas places/central-america-area.tsv ATG label point (467, 151)
-Antigua and Barbuda,467,151
-# atlas places/central-america-area.tsv DMA label point (472, 166)
-Dominica,472,166
-# atlas places/central-america-area.tsv LCA label point (477, 181)
-Saint Lucia,477,181
-# atlas places/central-america-area.tsv VCT label point (475, 187)
-Saint Vincent,475,187
-# atlas places/central-america-area.tsv GRD label point (471, 198)
-Grenada,471,198
+# generate map-cities central-america
+# atlas places/central-america-area.tsv BLZ capital point (225, 149)
+Belmopan,225,149
+# atlas places/central-america-area.tsv GTM capital point (208, 173)
+Guatemala City,208,173
+# atlas places/central-america-area.tsv SLV capital point (219, 183)
+San Salvador,219,183
+# atlas places/central-america-area.tsv HND capital point (238, 180)
+Tegucigalpa,238,180
+# atlas places/central-america-area.tsv NIC capital point (245, 199)
+Managua,245,199
+# atlas places/central-america-area.tsv CRI capital point (265, 221)
+San Jose,265,221
+# atlas places/central-america-area.tsv PAN capital point (307, 230)
+Panama City,307,230
+# atlas places/central-america-area.tsv CUB capital point (285, 98)
+Havana,285,98
+# atlas places/central-america-area.tsv JAM capital point (333, 146)
+Kingston,333,146
+# atlas places/central-america-area.tsv HTI capital point (373, 141)
+Port-au-Prince,373,141
+# atlas places/central-america-area.tsv DOM capital point (394, 141)
+Santo Domingo,394,141
+# atlas places/central-america-area.tsv BHS capital point (324, 83)
+Nassau,324,83
+# atlas places/central-america-area.tsv TTO capital point (475, 212)
+Port of Spain,475,212
+# atlas places/central-america-area.tsv BRB capital point (489, 188)
+Bridgetown,489,188
+# atlas places/central-america-area.tsv KNA capital point (459, 150)
+Basseterre,459,150
+# atlas places/central-america-area.tsv ATG capital point (467, 151)
+Saint John's,467,151
+# atlas places/central-america-area.tsv DMA capital point (472, 168)
+Roseau,472,168
+# atlas places/central-america-area.tsv LCA capital point (476, 180)
+Castries,476,180
+# atlas places/central-america-area.tsv VCT capital point (475, 188)
+Kingstown,475,188
+# atlas places/central-america-area.tsv GRD capital point (471, 199)
+Saint George's,471,199
+# places.tsv city Santiago de Cuba (20.02, -75.82: Britannica, Santiago de Cuba) projected as the atlas projects central-america, on CUB at (342, 127)
+Santiago de Cuba,342,127
+# places.tsv city Camagüey (21.38, -77.92: Britannica, Camagüey) projected as the atlas projects central-america, on CUB at (323, 114)
+Camagüey,323,114
+# places.tsv city Montego Bay (18.47, -77.92: Britannica, Montego Bay) projected as the atlas projects central-america, on JAM at (323, 142)
+Montego Bay,323,142
+# places.tsv city San Pedro Sula (15.50, -88.03: Britannica, San Pedro Sula) projected as the atlas projects central-america, on HND at (231, 166)
+San Pedro Sula,231,166
+# places.tsv city Cap-Haïtien (19.76, -72.20: Britannica, Cap-Haïtien) projected as the atlas projects central-america, on HTI at (373, 131) (moved 1 px onto its country)
+Cap-Haïtien,373,131
+# places.tsv city Santiago (19.45, -70.70: Britannica, Santiago (Dominican Republic)) projected as the atlas projects central-america, on DOM at (387, 132)
+Santiago,387,132
 # end generate
 
 section 62 CACapitals

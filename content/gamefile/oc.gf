@@ -22,8 +22,6 @@ Majuro,Majoprstu
 Palau,uihonmlaP
 # countries.tsv NRU name
 Nauru,Npsrutyag
-# countries.tsv NRU capital
-Yaren,nmkihearY
 # Britannica, Sydney (a city of New South Wales, Australia)
 Sydney,ydelmnokS
 # Britannica, Perth (the capital of Western Australia)
@@ -76,8 +74,6 @@ Palikir,376,40
 Majuro,430,41
 # atlas places/oceania-area.tsv PLW capital point (279, 40)
 Ngerulmud,279,40
-# atlas places/oceania-area.tsv NRU capital point (412, 71)
-Yaren,412,71
 # places.tsv city Sydney (-33.87, 151.21: Britannica, Sydney) projected as the atlas projects oceania, on AUS at (349, 206) (moved 1 px onto its country)
 Sydney,349,206
 # places.tsv city Melbourne (-37.81, 144.96: Britannica, Melbourne) projected as the atlas projects oceania, on AUS at (330, 224)
@@ -106,58 +102,54 @@ section 68 OCCapitals
 # generate capital oceania
 # countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of NZL, capital of MHL, capital of TON
 What is the capital of Australia?;Canberra;Wellington;Majuro;Nuku'alofa;1
-# countries.tsv NZL capital "Wellington" = countries-list NZ.capital = country-json "New Zealand"; wrong: capital of FJI, capital of PNG, capital of NRU
-What is the capital of New Zealand?;Suva;Wellington;Port Moresby;Yaren;2
+# countries.tsv NZL capital "Wellington" = countries-list NZ.capital = country-json "New Zealand"; wrong: capital of FJI, capital of PNG, capital of KIR
+What is the capital of New Zealand?;Suva;Wellington;Port Moresby;Tarawa;2
 # countries.tsv PNG capital "Port Moresby" = countries-list PG.capital = country-json "Papua New Guinea"; wrong: capital of TON, capital of FJI, capital of PLW
 What is the capital of Papua New Guinea?;Nuku'alofa;Suva;Port Moresby;Ngerulmud;3
 # countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of PLW, capital of PNG, capital of WSM
 What is the capital of Fiji?;Ngerulmud;Port Moresby;Apia;Suva;4
 # countries.tsv SLB capital "Honiara" = countries-list SB.capital = country-json "Solomon Islands"; wrong: capital of FJI, capital of NZL, capital of PLW
 What is the capital of the Solomon Islands?;Honiara;Suva;Wellington;Ngerulmud;1
-# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of PLW, capital of NRU, capital of AUS
-What is the capital of Vanuatu?;Ngerulmud;Port Vila;Yaren;Canberra;2
-# countries.tsv WSM capital "Apia" = countries-list WS.capital = country-json "Samoa"; wrong: capital of FJI, capital of NZL, capital of NRU
-What is the capital of Samoa?;Suva;Wellington;Apia;Yaren;3
-# countries.tsv TON capital "Nuku'alofa" = countries-list TO.capital = country-json "Tonga"; wrong: capital of WSM, capital of NRU, capital of SLB
-What is the capital of Tonga?;Apia;Yaren;Honiara;Nuku'alofa;4
+# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of PLW, capital of AUS, capital of SLB
+What is the capital of Vanuatu?;Ngerulmud;Port Vila;Canberra;Honiara;2
+# countries.tsv WSM capital "Apia" = countries-list WS.capital = country-json "Samoa"; wrong: capital of FJI, capital of NZL, capital of KIR
+What is the capital of Samoa?;Suva;Wellington;Apia;Tarawa;3
+# countries.tsv TON capital "Nuku'alofa" = countries-list TO.capital = country-json "Tonga"; wrong: capital of WSM, capital of SLB, capital of NZL
+What is the capital of Tonga?;Apia;Honiara;Wellington;Nuku'alofa;4
 # countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of TON, capital of AUS, capital of NZL
 What is the capital of Kiribati?;Tarawa;Nuku'alofa;Canberra;Wellington;1
-# countries.tsv FSM capital "Palikir" = countries-list FM.capital = country-json "Micronesia, Federated States of"; wrong: capital of NRU, capital of WSM, capital of AUS
-What is the capital of Micronesia?;Yaren;Palikir;Apia;Canberra;2
+# countries.tsv FSM capital "Palikir" = countries-list FM.capital = country-json "Micronesia, Federated States of"; wrong: capital of WSM, capital of AUS, capital of VUT
+What is the capital of Micronesia?;Apia;Palikir;Canberra;Port Vila;2
 # countries.tsv MHL capital "Majuro" = countries-list MH.capital; country-json "Marshall Islands" has "Dalap-Uliga-Darrit" (local or older name; the two above agree); wrong: capital of FJI, capital of AUS, capital of KIR
 What is the capital of the Marshall Islands?;Suva;Canberra;Majuro;Tarawa;3
 # countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of TON, capital of VUT, capital of FJI
 What is the capital of Palau?;Nuku'alofa;Port Vila;Suva;Ngerulmud;4
-# countries.tsv NRU capital "Yaren" = countries-list NR.capital = country-json "Nauru"; wrong: capital of KIR, capital of MHL, capital of WSM
-What is the capital of Nauru?;Yaren;Tarawa;Majuro;Apia;1
 # end generate
 # generate capital-of oceania
 # countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of KIR, capital of VUT, capital of NZL
-Canberra is the capital of ...;Kiribati;Australia;Vanuatu;New Zealand;2
+Canberra is the capital of ...;Australia;Kiribati;Vanuatu;New Zealand;1
 # countries.tsv NZL capital "Wellington" = countries-list NZ.capital = country-json "New Zealand"; wrong: capital of PNG, capital of MHL, capital of FJI
-Wellington is the capital of ...;Papua New Guinea;Marshall Islands;New Zealand;Fiji;3
+Wellington is the capital of ...;Papua New Guinea;New Zealand;Marshall Islands;Fiji;2
 # countries.tsv PNG capital "Port Moresby" = countries-list PG.capital = country-json "Papua New Guinea"; wrong: capital of VUT, capital of TON, capital of FJI
-Port Moresby is the capital of ...;Vanuatu;Tonga;Fiji;Papua New Guinea;4
-# countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of SLB, capital of TON, capital of NRU
-Suva is the capital of ...;Fiji;Solomon Islands;Tonga;Nauru;1
+Port Moresby is the capital of ...;Vanuatu;Tonga;Papua New Guinea;Fiji;3
+# countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of SLB, capital of TON, capital of FSM
+Suva is the capital of ...;Solomon Islands;Tonga;Micronesia;Fiji;4
 # countries.tsv SLB capital "Honiara" = countries-list SB.capital = country-json "Solomon Islands"; wrong: capital of AUS, capital of PNG, capital of WSM
-Honiara is the capital of ...;Australia;Solomon Islands;Papua New Guinea;Samoa;2
-# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of NRU, capital of AUS, capital of SLB
-Port Vila is the capital of ...;Nauru;Australia;Vanuatu;Solomon Islands;3
+Honiara is the capital of ...;Solomon Islands;Australia;Papua New Guinea;Samoa;1
+# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of AUS, capital of SLB, capital of MHL
+Port Vila is the capital of ...;Australia;Vanuatu;Solomon Islands;Marshall Islands;2
 # countries.tsv WSM capital "Apia" = countries-list WS.capital = country-json "Samoa"; wrong: capital of VUT, capital of FSM, capital of FJI
-Apia is the capital of ...;Vanuatu;Micronesia;Fiji;Samoa;4
+Apia is the capital of ...;Vanuatu;Micronesia;Samoa;Fiji;3
 # countries.tsv TON capital "Nuku'alofa" = countries-list TO.capital = country-json "Tonga"; wrong: capital of AUS, capital of FJI, capital of SLB
-Nuku'alofa is the capital of ...;Tonga;Australia;Fiji;Solomon Islands;1
+Nuku'alofa is the capital of ...;Australia;Fiji;Solomon Islands;Tonga;4
 # countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of MHL, capital of WSM, capital of FJI
-Tarawa is the capital of ...;Marshall Islands;Kiribati;Samoa;Fiji;2
+Tarawa is the capital of ...;Kiribati;Marshall Islands;Samoa;Fiji;1
 # countries.tsv FSM capital "Palikir" = countries-list FM.capital = country-json "Micronesia, Federated States of"; wrong: capital of PNG, capital of KIR, capital of FJI
-Palikir is the capital of ...;Papua New Guinea;Kiribati;Micronesia;Fiji;3
+Palikir is the capital of ...;Papua New Guinea;Micronesia;Kiribati;Fiji;2
 # countries.tsv MHL capital "Majuro" = countries-list MH.capital; country-json "Marshall Islands" has "Dalap-Uliga-Darrit" (local or older name; the two above agree); wrong: capital of FSM, capital of VUT, capital of FJI
-Majuro is the capital of ...;Micronesia;Vanuatu;Fiji;Marshall Islands;4
-# countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of NRU, capital of AUS, capital of FSM
-Ngerulmud is the capital of ...;Palau;Nauru;Australia;Micronesia;1
-# countries.tsv NRU capital "Yaren" = countries-list NR.capital = country-json "Nauru"; wrong: capital of FJI, capital of KIR, capital of NZL
-Yaren is the capital of ...;Fiji;Nauru;Kiribati;New Zealand;2
+Majuro is the capital of ...;Micronesia;Vanuatu;Marshall Islands;Fiji;3
+# countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of AUS, capital of FSM, capital of WSM
+Ngerulmud is the capital of ...;Australia;Micronesia;Samoa;Palau;4
 # end generate
 
 section 78 OCNature
