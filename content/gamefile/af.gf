@@ -24,8 +24,6 @@ Moroni,Minorsptu
 Egypt,tpmkihgEy
 # countries.tsv EGY capital
 Cairo,Caiorsptu
-# countries.tsv GNQ capital
-Malabo,Mbanolkhi
 # countries.tsv ERI capital
 Asmara,yAampsrut
 # countries.tsv GAB name
@@ -236,8 +234,8 @@ What is the capital of Cameroon?;Asmara;Moroni;Addis Ababa;Yaounde;4
 What is the capital of the Central African Republic?;Bangui;Windhoek;Mogadishu;Antananarivo;1
 # countries.tsv TCD capital "N'Djamena" = countries-list TD.capital = country-json "Chad"; wrong: capital of CPV, capital of NER, capital of SDN
 What is the capital of Chad?;Praia;N'Djamena;Niamey;Khartoum;2
-# countries.tsv COM capital "Moroni" = countries-list KM.capital = country-json "Comoros"; wrong: capital of TGO, capital of GNQ, capital of MUS
-What is the capital of the Comoros?;Lome;Malabo;Moroni;Port Louis;3
+# countries.tsv COM capital "Moroni" = countries-list KM.capital = country-json "Comoros"; wrong: capital of TGO, capital of MUS, capital of SOM
+What is the capital of the Comoros?;Lome;Port Louis;Moroni;Mogadishu;3
 # countries.tsv COD capital "Kinshasa" = countries-list CD.capital = country-json "The Democratic Republic of Congo"; wrong: capital of BWA, capital of ETH, capital of BEN
 What is the capital of the Democratic Republic of the Congo?;Gaborone;Addis Ababa;Porto-Novo;Kinshasa;4
 # countries.tsv COG capital "Brazzaville" = countries-list CG.capital = country-json "Congo"; wrong: capital of DJI, capital of ZMB, capital of ETH
@@ -248,128 +246,120 @@ What is the capital of Ivory Coast?;Djibouti;Yamoussoukro;Kigali;Gitega;2
 What is the capital of Djibouti?;Nairobi;Lome;Djibouti;Freetown;3
 # countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of BDI, capital of MLI, capital of TUN
 What is the capital of Egypt?;Gitega;Bamako;Tunis;Cairo;4
-# countries.tsv GNQ capital "Malabo" = countries-list GQ.capital = country-json "Equatorial Guinea"; wrong: capital of TZA, capital of EGY, capital of COG
-What is the capital of Equatorial Guinea?;Malabo;Dodoma;Cairo;Brazzaville;1
 # countries.tsv ERI capital "Asmara" = countries-list ER.capital = country-json "Eritrea"; wrong: capital of BWA, capital of GNB, capital of GAB
-What is the capital of Eritrea?;Gaborone;Asmara;Bissau;Libreville;2
+What is the capital of Eritrea?;Asmara;Gaborone;Bissau;Libreville;1
 # countries.tsv ETH capital "Addis Ababa" = countries-list ET.capital; country-json "Ethiopia" has "Addis Abeba" (local or older name; the two above agree); wrong: capital of GMB, capital of COD, capital of EGY
-What is the capital of Ethiopia?;Banjul;Kinshasa;Addis Ababa;Cairo;3
+What is the capital of Ethiopia?;Banjul;Addis Ababa;Kinshasa;Cairo;2
 # countries.tsv GAB capital "Libreville" = countries-list GA.capital = country-json "Gabon"; wrong: capital of GIN, capital of SOM, capital of DJI
-What is the capital of Gabon?;Conakry;Mogadishu;Djibouti;Libreville;4
+What is the capital of Gabon?;Conakry;Mogadishu;Libreville;Djibouti;3
 # countries.tsv GMB capital "Banjul" = countries-list GM.capital = country-json "Gambia"; wrong: capital of CMR, capital of UGA, capital of SOM
-What is the capital of the Gambia?;Banjul;Yaounde;Kampala;Mogadishu;1
+What is the capital of the Gambia?;Yaounde;Kampala;Mogadishu;Banjul;4
 # countries.tsv GHA capital "Accra" = countries-list GH.capital = country-json "Ghana"; wrong: capital of ERI, capital of AGO, capital of MLI
-What is the capital of Ghana?;Asmara;Accra;Luanda;Bamako;2
+What is the capital of Ghana?;Accra;Asmara;Luanda;Bamako;1
 # countries.tsv GIN capital "Conakry" = countries-list GN.capital = country-json "Guinea"; wrong: capital of BEN, capital of ZMB, capital of MWI
-What is the capital of Guinea?;Porto-Novo;Lusaka;Conakry;Lilongwe;3
+What is the capital of Guinea?;Porto-Novo;Conakry;Lusaka;Lilongwe;2
 # countries.tsv GNB capital "Bissau" = countries-list GW.capital = country-json "Guinea-Bissau"; wrong: capital of ZMB, capital of MWI, capital of TUN
-What is the capital of Guinea-Bissau?;Lusaka;Lilongwe;Tunis;Bissau;4
+What is the capital of Guinea-Bissau?;Lusaka;Lilongwe;Bissau;Tunis;3
 # countries.tsv KEN capital "Nairobi" = countries-list KE.capital = country-json "Kenya"; wrong: capital of SEN, capital of ETH, capital of DZA
-What is the capital of Kenya?;Nairobi;Dakar;Addis Ababa;Algiers;1
+What is the capital of Kenya?;Dakar;Addis Ababa;Algiers;Nairobi;4
 # countries.tsv LSO capital "Maseru" = countries-list LS.capital = country-json "Lesotho"; wrong: capital of ETH, capital of TCD, capital of NGA
-What is the capital of Lesotho?;Addis Ababa;Maseru;N'Djamena;Abuja;2
+What is the capital of Lesotho?;Maseru;Addis Ababa;N'Djamena;Abuja;1
 # countries.tsv LBR capital "Monrovia" = countries-list LR.capital = country-json "Liberia"; wrong: capital of COD, capital of GNB, capital of CIV
-What is the capital of Liberia?;Kinshasa;Bissau;Monrovia;Yamoussoukro;3
+What is the capital of Liberia?;Kinshasa;Monrovia;Bissau;Yamoussoukro;2
 # countries.tsv LBY capital "Tripoli" = countries-list LY.capital = country-json "Libya"; wrong: capital of EGY, capital of SLE, capital of BDI
-What is the capital of Libya?;Cairo;Freetown;Gitega;Tripoli;4
+What is the capital of Libya?;Cairo;Freetown;Tripoli;Gitega;3
 # countries.tsv MDG capital "Antananarivo" = countries-list MG.capital = country-json "Madagascar"; wrong: capital of UGA, capital of CPV, capital of ZWE
-What is the capital of Madagascar?;Antananarivo;Kampala;Praia;Harare;1
+What is the capital of Madagascar?;Kampala;Praia;Harare;Antananarivo;4
 # countries.tsv MWI capital "Lilongwe" = countries-list MW.capital = country-json "Malawi"; wrong: capital of ZMB, capital of ETH, capital of UGA
-What is the capital of Malawi?;Lusaka;Lilongwe;Addis Ababa;Kampala;2
+What is the capital of Malawi?;Lilongwe;Lusaka;Addis Ababa;Kampala;1
 # countries.tsv MLI capital "Bamako" = countries-list ML.capital = country-json "Mali"; wrong: capital of MDG, capital of GAB, capital of GMB
-What is the capital of Mali?;Antananarivo;Libreville;Bamako;Banjul;3
+What is the capital of Mali?;Antananarivo;Bamako;Libreville;Banjul;2
 # countries.tsv MRT capital "Nouakchott" = countries-list MR.capital = country-json "Mauritania"; wrong: capital of SOM, capital of MDG, capital of TCD
-What is the capital of Mauritania?;Mogadishu;Antananarivo;N'Djamena;Nouakchott;4
+What is the capital of Mauritania?;Mogadishu;Antananarivo;Nouakchott;N'Djamena;3
 # countries.tsv MUS capital "Port Louis" = countries-list MU.capital = country-json "Mauritius"; wrong: capital of RWA, capital of ZWE, capital of SSD
-What is the capital of Mauritius?;Port Louis;Kigali;Harare;Juba;1
+What is the capital of Mauritius?;Kigali;Harare;Juba;Port Louis;4
 # countries.tsv MAR capital "Rabat" = countries-list MA.capital = country-json "Morocco"; wrong: capital of CIV, capital of TGO, capital of UGA
-What is the capital of Morocco?;Yamoussoukro;Rabat;Lome;Kampala;2
+What is the capital of Morocco?;Rabat;Yamoussoukro;Lome;Kampala;1
 # countries.tsv MOZ capital "Maputo" = countries-list MZ.capital = country-json "Mozambique"; wrong: capital of GHA, capital of SEN, capital of TCD
-What is the capital of Mozambique?;Accra;Dakar;Maputo;N'Djamena;3
+What is the capital of Mozambique?;Accra;Maputo;Dakar;N'Djamena;2
 # countries.tsv NAM capital "Windhoek" = countries-list NA.capital = country-json "Namibia"; wrong: capital of MWI, capital of MLI, capital of CIV
-What is the capital of Namibia?;Lilongwe;Bamako;Yamoussoukro;Windhoek;4
+What is the capital of Namibia?;Lilongwe;Bamako;Windhoek;Yamoussoukro;3
 # countries.tsv NER capital "Niamey" = countries-list NE.capital = country-json "Niger"; wrong: capital of KEN, capital of DJI, capital of BFA
-What is the capital of Niger?;Niamey;Nairobi;Djibouti;Ouagadougou;1
+What is the capital of Niger?;Nairobi;Djibouti;Ouagadougou;Niamey;4
 # countries.tsv NGA capital "Abuja" = countries-list NG.capital = country-json "Nigeria"; wrong: capital of MWI, capital of MRT, capital of MDG
-What is the capital of Nigeria?;Lilongwe;Abuja;Nouakchott;Antananarivo;2
+What is the capital of Nigeria?;Abuja;Lilongwe;Nouakchott;Antananarivo;1
 # countries.tsv RWA capital "Kigali" = countries-list RW.capital = country-json "Rwanda"; wrong: capital of AGO, capital of BDI, capital of MRT
-What is the capital of Rwanda?;Luanda;Gitega;Kigali;Nouakchott;3
+What is the capital of Rwanda?;Luanda;Kigali;Gitega;Nouakchott;2
 # countries.tsv STP capital "Sao Tome" = countries-list ST.capital = country-json "Sao Tome and Principe"; wrong: capital of GHA, capital of ZWE, capital of MWI
-What is the capital of Sao Tome and Principe?;Accra;Harare;Lilongwe;Sao Tome;4
+What is the capital of Sao Tome and Principe?;Accra;Harare;Sao Tome;Lilongwe;3
 # countries.tsv SEN capital "Dakar" = countries-list SN.capital = country-json "Senegal"; wrong: capital of CIV, capital of ERI, capital of AGO
-What is the capital of Senegal?;Dakar;Yamoussoukro;Asmara;Luanda;1
+What is the capital of Senegal?;Yamoussoukro;Asmara;Luanda;Dakar;4
 # countries.tsv SYC capital "Victoria" = countries-list SC.capital = country-json "Seychelles"; wrong: capital of BDI, capital of GHA, capital of ZMB
-What is the capital of the Seychelles?;Gitega;Victoria;Accra;Lusaka;2
-# countries.tsv SLE capital "Freetown" = countries-list SL.capital = country-json "Sierra Leone"; wrong: capital of COM, capital of GNQ, capital of TCD
-What is the capital of Sierra Leone?;Moroni;Malabo;Freetown;N'Djamena;3
+What is the capital of the Seychelles?;Victoria;Gitega;Accra;Lusaka;1
+# countries.tsv SLE capital "Freetown" = countries-list SL.capital = country-json "Sierra Leone"; wrong: capital of COM, capital of TCD, capital of GAB
+What is the capital of Sierra Leone?;Moroni;Freetown;N'Djamena;Libreville;2
 # countries.tsv SOM capital "Mogadishu" = countries-list SO.capital = country-json "Somalia"; wrong: capital of EGY, capital of BEN, capital of SDN
-What is the capital of Somalia?;Cairo;Porto-Novo;Khartoum;Mogadishu;4
+What is the capital of Somalia?;Cairo;Porto-Novo;Mogadishu;Khartoum;3
 # countries.tsv SSD capital "Juba" = countries-list SS.capital = country-json "South Sudan"; wrong: capital of BFA, capital of ZWE, capital of LBR
-What is the capital of South Sudan?;Juba;Ouagadougou;Harare;Monrovia;1
+What is the capital of South Sudan?;Ouagadougou;Harare;Monrovia;Juba;4
 # countries.tsv SDN capital "Khartoum" = countries-list SD.capital; country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MOZ, capital of CIV, capital of COD
-What is the capital of Sudan?;Maputo;Khartoum;Yamoussoukro;Kinshasa;2
+What is the capital of Sudan?;Khartoum;Maputo;Yamoussoukro;Kinshasa;1
 # countries.tsv TZA capital "Dodoma" = countries-list TZ.capital = country-json "Tanzania"; wrong: capital of MDG, capital of CPV, capital of SYC
-What is the capital of Tanzania?;Antananarivo;Praia;Dodoma;Victoria;3
+What is the capital of Tanzania?;Antananarivo;Dodoma;Praia;Victoria;2
 # countries.tsv TGO capital "Lome" = countries-list TG.capital = country-json "Togo"; wrong: capital of GHA, capital of TCD, capital of SSD
-What is the capital of Togo?;Accra;N'Djamena;Juba;Lome;4
+What is the capital of Togo?;Accra;N'Djamena;Lome;Juba;3
 # countries.tsv TUN capital "Tunis" = countries-list TN.capital = country-json "Tunisia"; wrong: capital of COM, capital of GNB, capital of SLE
-What is the capital of Tunisia?;Tunis;Moroni;Bissau;Freetown;1
+What is the capital of Tunisia?;Moroni;Bissau;Freetown;Tunis;4
 # countries.tsv UGA capital "Kampala" = countries-list UG.capital = country-json "Uganda"; wrong: capital of CAF, capital of TUN, capital of MRT
-What is the capital of Uganda?;Bangui;Kampala;Tunis;Nouakchott;2
+What is the capital of Uganda?;Kampala;Bangui;Tunis;Nouakchott;1
 # countries.tsv ZMB capital "Lusaka" = countries-list ZM.capital = country-json "Zambia"; wrong: capital of TZA, capital of MOZ, capital of SLE
-What is the capital of Zambia?;Dodoma;Maputo;Lusaka;Freetown;3
+What is the capital of Zambia?;Dodoma;Lusaka;Maputo;Freetown;2
 # countries.tsv ZWE capital "Harare" = countries-list ZW.capital = country-json "Zimbabwe"; wrong: capital of MRT, capital of ERI, capital of BFA
-What is the capital of Zimbabwe?;Nouakchott;Asmara;Ouagadougou;Harare;4
+What is the capital of Zimbabwe?;Nouakchott;Asmara;Harare;Ouagadougou;3
 # end generate
 # generate capital-of africa
 # countries.tsv DZA capital "Algiers" = countries-list DZ.capital; country-json "Algeria" has "Alger" (local or older name; the two above agree); wrong: capital of GHA, capital of MUS, capital of GAB
-Algiers is the capital of ...;Algeria;Ghana;Mauritius;Gabon;1
+Algiers is the capital of ...;Ghana;Mauritius;Gabon;Algeria;4
 # countries.tsv AGO capital "Luanda" = countries-list AO.capital = country-json "Angola"; wrong: capital of COD, capital of TCD, capital of NER
-Luanda is the capital of ...;Democratic Republic of the Congo;Angola;Chad;Niger;2
+Luanda is the capital of ...;Angola;Democratic Republic of the Congo;Chad;Niger;1
 # countries.tsv BEN capital "Porto-Novo" = countries-list BJ.capital = country-json "Benin"; wrong: capital of SOM, capital of BWA, capital of COG
-Porto-Novo is the capital of ...;Somalia;Botswana;Benin;Republic of the Congo;3
+Porto-Novo is the capital of ...;Somalia;Benin;Botswana;Republic of the Congo;2
 # countries.tsv BWA capital "Gaborone" = countries-list BW.capital = country-json "Botswana"; wrong: capital of LSO, capital of CIV, capital of COD
-Gaborone is the capital of ...;Lesotho;Ivory Coast;Democratic Republic of the Congo;Botswana;4
-# countries.tsv BFA capital "Ouagadougou" = countries-list BF.capital = country-json "Burkina Faso"; wrong: capital of ZWE, capital of GNQ, capital of CMR
-Ouagadougou is the capital of ...;Burkina Faso;Zimbabwe;Equatorial Guinea;Cameroon;1
+Gaborone is the capital of ...;Lesotho;Ivory Coast;Botswana;Democratic Republic of the Congo;3
+# countries.tsv BFA capital "Ouagadougou" = countries-list BF.capital = country-json "Burkina Faso"; wrong: capital of ZWE, capital of CMR, capital of TCD
+Ouagadougou is the capital of ...;Zimbabwe;Cameroon;Chad;Burkina Faso;4
 # countries.tsv BDI capital "Gitega" = countries-list BI.capital; country-json "Burundi" has "Bujumbura" (local or older name; the two above agree); wrong: capital of MWI, capital of DJI, capital of MDG
-Gitega is the capital of ...;Malawi;Burundi;Djibouti;Madagascar;2
+Gitega is the capital of ...;Burundi;Malawi;Djibouti;Madagascar;1
 # countries.tsv CPV capital "Praia" = countries-list CV.capital = country-json "Cape Verde"; wrong: capital of COD, capital of LSO, capital of GHA
-Praia is the capital of ...;Democratic Republic of the Congo;Lesotho;Cape Verde;Ghana;3
+Praia is the capital of ...;Democratic Republic of the Congo;Cape Verde;Lesotho;Ghana;2
 # countries.tsv CMR capital "Yaounde" = countries-list CM.capital = country-json "Cameroon"; wrong: capital of LBY, capital of LSO, capital of ETH
-Yaounde is the capital of ...;Libya;Lesotho;Ethiopia;Cameroon;4
+Yaounde is the capital of ...;Libya;Lesotho;Cameroon;Ethiopia;3
 # countries.tsv CAF capital "Bangui" = countries-list CF.capital = country-json "Central African Republic"; wrong: capital of SYC, capital of BEN, capital of COG
-Bangui is the capital of ...;Central African Republic;Seychelles;Benin;Republic of the Congo;1
+Bangui is the capital of ...;Seychelles;Benin;Republic of the Congo;Central African Republic;4
 # countries.tsv TCD capital "N'Djamena" = countries-list TD.capital = country-json "Chad"; wrong: capital of GNB, capital of BFA, capital of SDN
-N'Djamena is the capital of ...;Guinea-Bissau;Chad;Burkina Faso;Sudan;2
+N'Djamena is the capital of ...;Chad;Guinea-Bissau;Burkina Faso;Sudan;1
 # countries.tsv COM capital "Moroni" = countries-list KM.capital = country-json "Comoros"; wrong: capital of GHA, capital of TGO, capital of DZA
-Moroni is the capital of ...;Ghana;Togo;Comoros;Algeria;3
+Moroni is the capital of ...;Ghana;Comoros;Togo;Algeria;2
 # countries.tsv COD capital "Kinshasa" = countries-list CD.capital = country-json "The Democratic Republic of Congo"; wrong: capital of UGA, capital of NER, capital of MWI
-Kinshasa is the capital of ...;Uganda;Niger;Malawi;Democratic Republic of the Congo;4
+Kinshasa is the capital of ...;Uganda;Niger;Democratic Republic of the Congo;Malawi;3
 # countries.tsv COG capital "Brazzaville" = countries-list CG.capital = country-json "Congo"; wrong: capital of TCD, capital of MUS, capital of MDG
-Brazzaville is the capital of ...;Republic of the Congo;Chad;Mauritius;Madagascar;1
+Brazzaville is the capital of ...;Chad;Mauritius;Madagascar;Republic of the Congo;4
 # countries.tsv CIV capital "Yamoussoukro" = countries-list CI.capital = country-json "Ivory Coast"; wrong: capital of COM, capital of BWA, capital of GMB
-Yamoussoukro is the capital of ...;Comoros;Ivory Coast;Botswana;Gambia;2
-# countries.tsv DJI capital "Djibouti" = countries-list DJ.capital = country-json "Djibouti"; wrong: capital of MWI, capital of CIV, capital of GMB
-Djibouti is the capital of ...;Malawi;Ivory Coast;Djibouti;Gambia;3
+Yamoussoukro is the capital of ...;Ivory Coast;Comoros;Botswana;Gambia;1
 # countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of TZA, capital of GIN, capital of MRT
-Cairo is the capital of ...;Tanzania;Guinea;Mauritania;Egypt;4
-# countries.tsv GNQ capital "Malabo" = countries-list GQ.capital = country-json "Equatorial Guinea"; wrong: capital of COG, capital of SLE, capital of MRT
-Malabo is the capital of ...;Equatorial Guinea;Republic of the Congo;Sierra Leone;Mauritania;1
+Cairo is the capital of ...;Tanzania;Egypt;Guinea;Mauritania;2
 # countries.tsv ERI capital "Asmara" = countries-list ER.capital = country-json "Eritrea"; wrong: capital of CIV, capital of COD, capital of GIN
-Asmara is the capital of ...;Ivory Coast;Eritrea;Democratic Republic of the Congo;Guinea;2
+Asmara is the capital of ...;Ivory Coast;Democratic Republic of the Congo;Eritrea;Guinea;3
 # countries.tsv ETH capital "Addis Ababa" = countries-list ET.capital; country-json "Ethiopia" has "Addis Abeba" (local or older name; the two above agree); wrong: capital of SEN, capital of COD, capital of GMB
-Addis Ababa is the capital of ...;Senegal;Democratic Republic of the Congo;Ethiopia;Gambia;3
+Addis Ababa is the capital of ...;Senegal;Democratic Republic of the Congo;Gambia;Ethiopia;4
 # countries.tsv GAB capital "Libreville" = countries-list GA.capital = country-json "Gabon"; wrong: capital of NAM, capital of CPV, capital of DZA
-Libreville is the capital of ...;Namibia;Cape Verde;Algeria;Gabon;4
+Libreville is the capital of ...;Gabon;Namibia;Cape Verde;Algeria;1
 # countries.tsv GMB capital "Banjul" = countries-list GM.capital = country-json "Gambia"; wrong: capital of MUS, capital of TUN, capital of MLI
-Banjul is the capital of ...;Gambia;Mauritius;Tunisia;Mali;1
+Banjul is the capital of ...;Mauritius;Gambia;Tunisia;Mali;2
 # countries.tsv GHA capital "Accra" = countries-list GH.capital = country-json "Ghana"; wrong: capital of MAR, capital of SYC, capital of LBR
-Accra is the capital of ...;Morocco;Ghana;Seychelles;Liberia;2
+Accra is the capital of ...;Morocco;Seychelles;Ghana;Liberia;3
 # countries.tsv GIN capital "Conakry" = countries-list GN.capital = country-json "Guinea"; wrong: capital of CAF, capital of AGO, capital of BFA
-Conakry is the capital of ...;Central African Republic;Angola;Guinea;Burkina Faso;3
-# countries.tsv GNB capital "Bissau" = countries-list GW.capital = country-json "Guinea-Bissau"; wrong: capital of ZWE, capital of NER, capital of LBR
-Bissau is the capital of ...;Zimbabwe;Niger;Liberia;Guinea-Bissau;4
+Conakry is the capital of ...;Central African Republic;Angola;Burkina Faso;Guinea;4
 # countries.tsv KEN capital "Nairobi" = countries-list KE.capital = country-json "Kenya"; wrong: capital of TUN, capital of BEN, capital of DJI
 Nairobi is the capital of ...;Kenya;Tunisia;Benin;Djibouti;1
 # countries.tsv LSO capital "Maseru" = countries-list LS.capital = country-json "Lesotho"; wrong: capital of MOZ, capital of DJI, capital of STP
@@ -400,32 +390,28 @@ Niamey is the capital of ...;Niger;Eritrea;Gambia;Burundi;1
 Abuja is the capital of ...;Uganda;Nigeria;Ethiopia;Sao Tome and Principe;2
 # countries.tsv RWA capital "Kigali" = countries-list RW.capital = country-json "Rwanda"; wrong: capital of SSD, capital of MLI, capital of SOM
 Kigali is the capital of ...;South Sudan;Mali;Rwanda;Somalia;3
-# countries.tsv STP capital "Sao Tome" = countries-list ST.capital = country-json "Sao Tome and Principe"; wrong: capital of TZA, capital of ZWE, capital of SSD
-Sao Tome is the capital of ...;Tanzania;Zimbabwe;South Sudan;Sao Tome and Principe;4
 # countries.tsv SEN capital "Dakar" = countries-list SN.capital = country-json "Senegal"; wrong: capital of CPV, capital of ERI, capital of BWA
-Dakar is the capital of ...;Senegal;Cape Verde;Eritrea;Botswana;1
-# countries.tsv SYC capital "Victoria" = countries-list SC.capital = country-json "Seychelles"; wrong: capital of GMB, capital of GNQ, capital of CAF
-Victoria is the capital of ...;Gambia;Seychelles;Equatorial Guinea;Central African Republic;2
+Dakar is the capital of ...;Cape Verde;Eritrea;Botswana;Senegal;4
+# countries.tsv SYC capital "Victoria" = countries-list SC.capital = country-json "Seychelles"; wrong: capital of GMB, capital of CAF, capital of ZWE
+Victoria is the capital of ...;Seychelles;Gambia;Central African Republic;Zimbabwe;1
 # countries.tsv SLE capital "Freetown" = countries-list SL.capital = country-json "Sierra Leone"; wrong: capital of DZA, capital of GAB, capital of GMB
-Freetown is the capital of ...;Algeria;Gabon;Sierra Leone;Gambia;3
+Freetown is the capital of ...;Algeria;Sierra Leone;Gabon;Gambia;2
 # countries.tsv SOM capital "Mogadishu" = countries-list SO.capital = country-json "Somalia"; wrong: capital of GHA, capital of SYC, capital of RWA
-Mogadishu is the capital of ...;Ghana;Seychelles;Rwanda;Somalia;4
+Mogadishu is the capital of ...;Ghana;Seychelles;Somalia;Rwanda;3
 # countries.tsv SSD capital "Juba" = countries-list SS.capital = country-json "South Sudan"; wrong: capital of LBR, capital of TCD, capital of COD
-Juba is the capital of ...;South Sudan;Liberia;Chad;Democratic Republic of the Congo;1
+Juba is the capital of ...;Liberia;Chad;Democratic Republic of the Congo;South Sudan;4
 # countries.tsv SDN capital "Khartoum" = countries-list SD.capital; country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MUS, capital of LBR, capital of CAF
-Khartoum is the capital of ...;Mauritius;Sudan;Liberia;Central African Republic;2
+Khartoum is the capital of ...;Sudan;Mauritius;Liberia;Central African Republic;1
 # countries.tsv TZA capital "Dodoma" = countries-list TZ.capital = country-json "Tanzania"; wrong: capital of COG, capital of TCD, capital of GNB
-Dodoma is the capital of ...;Republic of the Congo;Chad;Tanzania;Guinea-Bissau;3
+Dodoma is the capital of ...;Republic of the Congo;Tanzania;Chad;Guinea-Bissau;2
 # countries.tsv TGO capital "Lome" = countries-list TG.capital = country-json "Togo"; wrong: capital of TZA, capital of GHA, capital of MAR
-Lome is the capital of ...;Tanzania;Ghana;Morocco;Togo;4
-# countries.tsv TUN capital "Tunis" = countries-list TN.capital = country-json "Tunisia"; wrong: capital of MLI, capital of SDN, capital of COG
-Tunis is the capital of ...;Tunisia;Mali;Sudan;Republic of the Congo;1
+Lome is the capital of ...;Tanzania;Ghana;Togo;Morocco;3
 # countries.tsv UGA capital "Kampala" = countries-list UG.capital = country-json "Uganda"; wrong: capital of DZA, capital of GHA, capital of TUN
-Kampala is the capital of ...;Algeria;Uganda;Ghana;Tunisia;2
+Kampala is the capital of ...;Algeria;Ghana;Tunisia;Uganda;4
 # countries.tsv ZMB capital "Lusaka" = countries-list ZM.capital = country-json "Zambia"; wrong: capital of ETH, capital of MOZ, capital of MUS
-Lusaka is the capital of ...;Ethiopia;Mozambique;Zambia;Mauritius;3
+Lusaka is the capital of ...;Zambia;Ethiopia;Mozambique;Mauritius;1
 # countries.tsv ZWE capital "Harare" = countries-list ZW.capital = country-json "Zimbabwe"; wrong: capital of BWA, capital of TUN, capital of TCD
-Harare is the capital of ...;Botswana;Tunisia;Chad;Zimbabwe;4
+Harare is the capital of ...;Botswana;Zimbabwe;Tunisia;Chad;2
 # end generate
 
 section 77 AFNature

@@ -148,122 +148,116 @@ What is the capital of Bhutan?;Thimphu;Tashkent;Tbilisi;Phnom Penh;1
 What is the capital of Brunei?;Seoul;Bandar Seri Begawan;Yerevan;Phnom Penh;2
 # countries.tsv KHM capital "Phnom Penh" = countries-list KH.capital = country-json "Cambodia"; wrong: capital of PRK, capital of NPL, capital of TLS
 What is the capital of Cambodia?;Pyongyang;Kathmandu;Phnom Penh;Dili;3
-# countries.tsv CHN capital "Beijing" = countries-list CN.capital; country-json "China" has "Peking" (local or older name; the two above agree); wrong: capital of SGP, capital of KHM, capital of IDN
-What is the capital of China?;Singapore;Phnom Penh;Jakarta;Beijing;4
+# countries.tsv CHN capital "Beijing" = countries-list CN.capital; country-json "China" has "Peking" (local or older name; the two above agree); wrong: capital of SGP, capital of KHM, capital of MYS
+What is the capital of China?;Singapore;Phnom Penh;Kuala Lumpur;Beijing;4
 # countries.tsv GEO capital "Tbilisi" = countries-list GE.capital = country-json "Georgia"; wrong: capital of MNG, capital of NPL, capital of MYS
 What is the capital of Georgia?;Tbilisi;Ulaanbaatar;Kathmandu;Kuala Lumpur;1
 # countries.tsv IND capital "New Delhi" = countries-list IN.capital = country-json "India"; wrong: capital of TJK, capital of MMR, capital of ARM
 What is the capital of India?;Dushanbe;New Delhi;Naypyidaw;Yerevan;2
-# countries.tsv IDN capital "Jakarta" = countries-list ID.capital = country-json "Indonesia"; wrong: capital of KGZ, capital of THA, capital of PAK
-What is the capital of Indonesia?;Bishkek;Bangkok;Jakarta;Islamabad;3
 # countries.tsv JPN capital "Tokyo" = countries-list JP.capital = country-json "Japan"; wrong: capital of UZB, capital of AZE, capital of KAZ
-What is the capital of Japan?;Tashkent;Baku;Astana;Tokyo;4
-# countries.tsv KAZ capital "Astana" = countries-list KZ.capital = country-json "Kazakhstan"; wrong: capital of TJK, capital of IDN, capital of PRK
-What is the capital of Kazakhstan?;Astana;Dushanbe;Jakarta;Pyongyang;1
+What is the capital of Japan?;Tashkent;Baku;Tokyo;Astana;3
+# countries.tsv KAZ capital "Astana" = countries-list KZ.capital = country-json "Kazakhstan"; wrong: capital of TJK, capital of PRK, capital of SGP
+What is the capital of Kazakhstan?;Dushanbe;Pyongyang;Singapore;Astana;4
 # countries.tsv PRK capital "Pyongyang" = countries-list KP.capital = country-json "North Korea"; wrong: capital of KGZ, capital of PAK, capital of KHM
-What is the capital of North Korea?;Bishkek;Pyongyang;Islamabad;Phnom Penh;2
+What is the capital of North Korea?;Pyongyang;Bishkek;Islamabad;Phnom Penh;1
 # countries.tsv KOR capital "Seoul" = countries-list KR.capital = country-json "South Korea"; wrong: capital of TJK, capital of RUS, capital of AZE
-What is the capital of South Korea?;Dushanbe;Moscow;Seoul;Baku;3
+What is the capital of South Korea?;Dushanbe;Seoul;Moscow;Baku;2
 # countries.tsv KGZ capital "Bishkek" = countries-list KG.capital = country-json "Kyrgyzstan"; wrong: capital of KAZ, capital of MNG, capital of TJK
-What is the capital of Kyrgyzstan?;Astana;Ulaanbaatar;Dushanbe;Bishkek;4
+What is the capital of Kyrgyzstan?;Astana;Ulaanbaatar;Bishkek;Dushanbe;3
 # countries.tsv LAO capital "Vientiane" = countries-list LA.capital = country-json "Laos"; wrong: capital of SGP, capital of CHN, capital of UZB
-What is the capital of Laos?;Vientiane;Singapore;Beijing;Tashkent;1
+What is the capital of Laos?;Singapore;Beijing;Tashkent;Vientiane;4
 # countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital = country-json "Malaysia"; wrong: capital of MDV, capital of LAO, capital of TJK
-What is the capital of Malaysia?;Male;Kuala Lumpur;Vientiane;Dushanbe;2
+What is the capital of Malaysia?;Kuala Lumpur;Male;Vientiane;Dushanbe;1
 # countries.tsv MDV capital "Male" = countries-list MV.capital = country-json "Maldives"; wrong: capital of GEO, capital of THA, capital of PRK
-What is the capital of the Maldives?;Tbilisi;Bangkok;Male;Pyongyang;3
+What is the capital of the Maldives?;Tbilisi;Male;Bangkok;Pyongyang;2
 # countries.tsv MNG capital "Ulaanbaatar"; countries-list MN.capital "Ulan Bator": "Ulaanbaatar" is the spelling of today's English reference works; "Ulan Bator" is the older one; country-json "Mongolia" has "Ulan Bator" (local or older name; the two above agree); wrong: capital of IND, capital of PAK, capital of CHN
-What is the capital of Mongolia?;New Delhi;Islamabad;Beijing;Ulaanbaatar;4
+What is the capital of Mongolia?;New Delhi;Islamabad;Ulaanbaatar;Beijing;3
 # countries.tsv MMR capital "Naypyidaw" = countries-list MM.capital; country-json "Myanmar" has "Rangoon (Yangon)" (local or older name; the two above agree); wrong: capital of LAO, capital of RUS, capital of TLS
-What is the capital of Myanmar?;Naypyidaw;Vientiane;Moscow;Dili;1
+What is the capital of Myanmar?;Vientiane;Moscow;Dili;Naypyidaw;4
 # countries.tsv NPL capital "Kathmandu" = countries-list NP.capital = country-json "Nepal"; wrong: capital of CHN, capital of LAO, capital of BRN
-What is the capital of Nepal?;Beijing;Kathmandu;Vientiane;Bandar Seri Begawan;2
-# countries.tsv PAK capital "Islamabad" = countries-list PK.capital = country-json "Pakistan"; wrong: capital of MYS, capital of IDN, capital of GEO
-What is the capital of Pakistan?;Kuala Lumpur;Jakarta;Islamabad;Tbilisi;3
+What is the capital of Nepal?;Kathmandu;Beijing;Vientiane;Bandar Seri Begawan;1
+# countries.tsv PAK capital "Islamabad" = countries-list PK.capital = country-json "Pakistan"; wrong: capital of MYS, capital of GEO, capital of MDV
+What is the capital of Pakistan?;Kuala Lumpur;Islamabad;Tbilisi;Male;2
 # countries.tsv PHL capital "Manila" = countries-list PH.capital = country-json "Philippines"; wrong: capital of BRN, capital of MYS, capital of TJK
-What is the capital of the Philippines?;Bandar Seri Begawan;Kuala Lumpur;Dushanbe;Manila;4
+What is the capital of the Philippines?;Bandar Seri Begawan;Kuala Lumpur;Manila;Dushanbe;3
 # countries.tsv RUS capital "Moscow" = countries-list RU.capital = country-json "Russia"; wrong: capital of PRK, capital of AZE, capital of BGD
-What is the capital of Russia?;Moscow;Pyongyang;Baku;Dhaka;1
+What is the capital of Russia?;Pyongyang;Baku;Dhaka;Moscow;4
 # countries.tsv SGP capital "Singapore" = countries-list SG.capital = country-json "Singapore"; wrong: capital of MNG, capital of TJK, capital of VNM
-What is the capital of Singapore?;Ulaanbaatar;Singapore;Dushanbe;Hanoi;2
+What is the capital of Singapore?;Singapore;Ulaanbaatar;Dushanbe;Hanoi;1
 # countries.tsv TJK capital "Dushanbe" = countries-list TJ.capital = country-json "Tajikistan"; wrong: capital of VNM, capital of JPN, capital of LAO
-What is the capital of Tajikistan?;Hanoi;Tokyo;Dushanbe;Vientiane;3
-# countries.tsv THA capital "Bangkok" = countries-list TH.capital = country-json "Thailand"; wrong: capital of PHL, capital of IDN, capital of MMR
-What is the capital of Thailand?;Manila;Jakarta;Naypyidaw;Bangkok;4
-# countries.tsv TLS capital "Dili" = countries-list TL.capital; country-json "Timor-Leste" has "" (local or older name; the two above agree); wrong: capital of IDN, capital of UZB, capital of BGD
-What is the capital of East Timor?;Dili;Jakarta;Tashkent;Dhaka;1
+What is the capital of Tajikistan?;Hanoi;Dushanbe;Tokyo;Vientiane;2
+# countries.tsv THA capital "Bangkok" = countries-list TH.capital = country-json "Thailand"; wrong: capital of PHL, capital of MMR, capital of SGP
+What is the capital of Thailand?;Manila;Naypyidaw;Bangkok;Singapore;3
+# countries.tsv TLS capital "Dili" = countries-list TL.capital; country-json "Timor-Leste" has "" (local or older name; the two above agree); wrong: capital of UZB, capital of BGD, capital of BRN
+What is the capital of East Timor?;Tashkent;Dhaka;Bandar Seri Begawan;Dili;4
 # countries.tsv TKM capital "Ashgabat" = countries-list TM.capital = country-json "Turkmenistan"; wrong: capital of MYS, capital of SGP, capital of MMR
-What is the capital of Turkmenistan?;Kuala Lumpur;Ashgabat;Singapore;Naypyidaw;2
+What is the capital of Turkmenistan?;Ashgabat;Kuala Lumpur;Singapore;Naypyidaw;1
 # countries.tsv UZB capital "Tashkent" = countries-list UZ.capital; country-json "Uzbekistan" has "Toskent" (local or older name; the two above agree); wrong: capital of PAK, capital of AZE, capital of ARM
-What is the capital of Uzbekistan?;Islamabad;Baku;Tashkent;Yerevan;3
+What is the capital of Uzbekistan?;Islamabad;Tashkent;Baku;Yerevan;2
 # countries.tsv VNM capital "Hanoi" = countries-list VN.capital = country-json "Vietnam"; wrong: capital of MYS, capital of MMR, capital of KOR
-What is the capital of Vietnam?;Kuala Lumpur;Naypyidaw;Seoul;Hanoi;4
+What is the capital of Vietnam?;Kuala Lumpur;Naypyidaw;Hanoi;Seoul;3
 # end generate
 # generate capital-of asia
 # countries.tsv AFG capital "Kabul" = countries-list AF.capital = country-json "Afghanistan"; wrong: capital of KGZ, capital of BGD, capital of AZE
-Kabul is the capital of ...;Afghanistan;Kyrgyzstan;Bangladesh;Azerbaijan;1
+Kabul is the capital of ...;Kyrgyzstan;Bangladesh;Azerbaijan;Afghanistan;4
 # countries.tsv ARM capital "Yerevan" = countries-list AM.capital = country-json "Armenia"; wrong: capital of TLS, capital of SGP, capital of PHL
-Yerevan is the capital of ...;East Timor;Armenia;Singapore;Philippines;2
+Yerevan is the capital of ...;Armenia;East Timor;Singapore;Philippines;1
 # countries.tsv AZE capital "Baku" = countries-list AZ.capital = country-json "Azerbaijan"; wrong: capital of AFG, capital of THA, capital of PHL
-Baku is the capital of ...;Afghanistan;Thailand;Azerbaijan;Philippines;3
+Baku is the capital of ...;Afghanistan;Azerbaijan;Thailand;Philippines;2
 # countries.tsv BGD capital "Dhaka" = countries-list BD.capital = country-json "Bangladesh"; wrong: capital of KGZ, capital of PRK, capital of MDV
-Dhaka is the capital of ...;Kyrgyzstan;North Korea;Maldives;Bangladesh;4
+Dhaka is the capital of ...;Kyrgyzstan;North Korea;Bangladesh;Maldives;3
 # countries.tsv BTN capital "Thimphu" = countries-list BT.capital = country-json "Bhutan"; wrong: capital of IND, capital of MDV, capital of AZE
-Thimphu is the capital of ...;Bhutan;India;Maldives;Azerbaijan;1
+Thimphu is the capital of ...;India;Maldives;Azerbaijan;Bhutan;4
 # countries.tsv BRN capital "Bandar Seri Begawan" = countries-list BN.capital = country-json "Brunei"; wrong: capital of KAZ, capital of MDV, capital of PRK
-Bandar Seri Begawan is the capital of ...;Kazakhstan;Brunei;Maldives;North Korea;2
+Bandar Seri Begawan is the capital of ...;Brunei;Kazakhstan;Maldives;North Korea;1
 # countries.tsv KHM capital "Phnom Penh" = countries-list KH.capital = country-json "Cambodia"; wrong: capital of RUS, capital of BTN, capital of IND
-Phnom Penh is the capital of ...;Russia;Bhutan;Cambodia;India;3
-# countries.tsv CHN capital "Beijing" = countries-list CN.capital; country-json "China" has "Peking" (local or older name; the two above agree); wrong: capital of KGZ, capital of GEO, capital of IDN
-Beijing is the capital of ...;Kyrgyzstan;Georgia;Indonesia;China;4
+Phnom Penh is the capital of ...;Russia;Cambodia;Bhutan;India;2
+# countries.tsv CHN capital "Beijing" = countries-list CN.capital; country-json "China" has "Peking" (local or older name; the two above agree); wrong: capital of KGZ, capital of GEO, capital of AZE
+Beijing is the capital of ...;Kyrgyzstan;Georgia;China;Azerbaijan;3
 # countries.tsv GEO capital "Tbilisi" = countries-list GE.capital = country-json "Georgia"; wrong: capital of MMR, capital of BTN, capital of PAK
-Tbilisi is the capital of ...;Georgia;Myanmar;Bhutan;Pakistan;1
+Tbilisi is the capital of ...;Myanmar;Bhutan;Pakistan;Georgia;4
 # countries.tsv IND capital "New Delhi" = countries-list IN.capital = country-json "India"; wrong: capital of MYS, capital of BRN, capital of PAK
-New Delhi is the capital of ...;Malaysia;India;Brunei;Pakistan;2
-# countries.tsv IDN capital "Jakarta" = countries-list ID.capital = country-json "Indonesia"; wrong: capital of PAK, capital of ARM, capital of KAZ
-Jakarta is the capital of ...;Pakistan;Armenia;Indonesia;Kazakhstan;3
+New Delhi is the capital of ...;India;Malaysia;Brunei;Pakistan;1
 # countries.tsv JPN capital "Tokyo" = countries-list JP.capital = country-json "Japan"; wrong: capital of PAK, capital of MYS, capital of BRN
-Tokyo is the capital of ...;Pakistan;Malaysia;Brunei;Japan;4
+Tokyo is the capital of ...;Pakistan;Japan;Malaysia;Brunei;2
 # countries.tsv KAZ capital "Astana" = countries-list KZ.capital = country-json "Kazakhstan"; wrong: capital of CHN, capital of BTN, capital of MDV
-Astana is the capital of ...;Kazakhstan;China;Bhutan;Maldives;1
+Astana is the capital of ...;China;Bhutan;Kazakhstan;Maldives;3
 # countries.tsv PRK capital "Pyongyang" = countries-list KP.capital = country-json "North Korea"; wrong: capital of GEO, capital of ARM, capital of AZE
-Pyongyang is the capital of ...;Georgia;North Korea;Armenia;Azerbaijan;2
+Pyongyang is the capital of ...;Georgia;Armenia;Azerbaijan;North Korea;4
 # countries.tsv KOR capital "Seoul" = countries-list KR.capital = country-json "South Korea"; wrong: capital of MDV, capital of TKM, capital of SGP
-Seoul is the capital of ...;Maldives;Turkmenistan;South Korea;Singapore;3
+Seoul is the capital of ...;South Korea;Maldives;Turkmenistan;Singapore;1
 # countries.tsv KGZ capital "Bishkek" = countries-list KG.capital = country-json "Kyrgyzstan"; wrong: capital of MMR, capital of RUS, capital of KOR
-Bishkek is the capital of ...;Myanmar;Russia;South Korea;Kyrgyzstan;4
+Bishkek is the capital of ...;Myanmar;Kyrgyzstan;Russia;South Korea;2
 # countries.tsv LAO capital "Vientiane" = countries-list LA.capital = country-json "Laos"; wrong: capital of MNG, capital of CHN, capital of BRN
-Vientiane is the capital of ...;Laos;Mongolia;China;Brunei;1
+Vientiane is the capital of ...;Mongolia;China;Laos;Brunei;3
 # countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital = country-json "Malaysia"; wrong: capital of TLS, capital of GEO, capital of LAO
-Kuala Lumpur is the capital of ...;East Timor;Malaysia;Georgia;Laos;2
+Kuala Lumpur is the capital of ...;East Timor;Georgia;Laos;Malaysia;4
 # countries.tsv MDV capital "Male" = countries-list MV.capital = country-json "Maldives"; wrong: capital of BTN, capital of MNG, capital of RUS
-Male is the capital of ...;Bhutan;Mongolia;Maldives;Russia;3
-# countries.tsv MNG capital "Ulaanbaatar"; countries-list MN.capital "Ulan Bator": "Ulaanbaatar" is the spelling of today's English reference works; "Ulan Bator" is the older one; country-json "Mongolia" has "Ulan Bator" (local or older name; the two above agree); wrong: capital of LAO, capital of ARM, capital of IDN
-Ulaanbaatar is the capital of ...;Laos;Armenia;Indonesia;Mongolia;4
+Male is the capital of ...;Maldives;Bhutan;Mongolia;Russia;1
+# countries.tsv MNG capital "Ulaanbaatar"; countries-list MN.capital "Ulan Bator": "Ulaanbaatar" is the spelling of today's English reference works; "Ulan Bator" is the older one; country-json "Mongolia" has "Ulan Bator" (local or older name; the two above agree); wrong: capital of LAO, capital of ARM, capital of UZB
+Ulaanbaatar is the capital of ...;Laos;Mongolia;Armenia;Uzbekistan;2
 # countries.tsv MMR capital "Naypyidaw" = countries-list MM.capital; country-json "Myanmar" has "Rangoon (Yangon)" (local or older name; the two above agree); wrong: capital of BTN, capital of AFG, capital of TJK
-Naypyidaw is the capital of ...;Myanmar;Bhutan;Afghanistan;Tajikistan;1
+Naypyidaw is the capital of ...;Bhutan;Afghanistan;Myanmar;Tajikistan;3
 # countries.tsv NPL capital "Kathmandu" = countries-list NP.capital = country-json "Nepal"; wrong: capital of TLS, capital of UZB, capital of PHL
-Kathmandu is the capital of ...;East Timor;Nepal;Uzbekistan;Philippines;2
+Kathmandu is the capital of ...;East Timor;Uzbekistan;Philippines;Nepal;4
 # countries.tsv PAK capital "Islamabad" = countries-list PK.capital = country-json "Pakistan"; wrong: capital of NPL, capital of JPN, capital of TLS
-Islamabad is the capital of ...;Nepal;Japan;Pakistan;East Timor;3
+Islamabad is the capital of ...;Pakistan;Nepal;Japan;East Timor;1
 # countries.tsv PHL capital "Manila" = countries-list PH.capital = country-json "Philippines"; wrong: capital of KAZ, capital of MNG, capital of UZB
-Manila is the capital of ...;Kazakhstan;Mongolia;Uzbekistan;Philippines;4
+Manila is the capital of ...;Kazakhstan;Philippines;Mongolia;Uzbekistan;2
 # countries.tsv RUS capital "Moscow" = countries-list RU.capital = country-json "Russia"; wrong: capital of CHN, capital of MDV, capital of AZE
-Moscow is the capital of ...;Russia;China;Maldives;Azerbaijan;1
-# countries.tsv SGP capital "Singapore" = countries-list SG.capital = country-json "Singapore"; wrong: capital of PRK, capital of PHL, capital of THA
-Singapore is the capital of ...;North Korea;Singapore;Philippines;Thailand;2
+Moscow is the capital of ...;China;Maldives;Russia;Azerbaijan;3
 # countries.tsv TJK capital "Dushanbe" = countries-list TJ.capital = country-json "Tajikistan"; wrong: capital of PRK, capital of MMR, capital of THA
-Dushanbe is the capital of ...;North Korea;Myanmar;Tajikistan;Thailand;3
+Dushanbe is the capital of ...;North Korea;Myanmar;Thailand;Tajikistan;4
 # countries.tsv THA capital "Bangkok" = countries-list TH.capital = country-json "Thailand"; wrong: capital of MDV, capital of PAK, capital of GEO
-Bangkok is the capital of ...;Maldives;Pakistan;Georgia;Thailand;4
+Bangkok is the capital of ...;Thailand;Maldives;Pakistan;Georgia;1
 # countries.tsv TLS capital "Dili" = countries-list TL.capital; country-json "Timor-Leste" has "" (local or older name; the two above agree); wrong: capital of VNM, capital of CHN, capital of LAO
-Dili is the capital of ...;East Timor;Vietnam;China;Laos;1
+Dili is the capital of ...;Vietnam;East Timor;China;Laos;2
 # countries.tsv TKM capital "Ashgabat" = countries-list TM.capital = country-json "Turkmenistan"; wrong: capital of BRN, capital of MYS, capital of MNG
-Ashgabat is the capital of ...;Brunei;Turkmenistan;Malaysia;Mongolia;2
-# countries.tsv UZB capital "Tashkent" = countries-list UZ.capital; country-json "Uzbekistan" has "Toskent" (local or older name; the two above agree); wrong: capital of THA, capital of CHN, capital of IDN
-Tashkent is the capital of ...;Thailand;China;Uzbekistan;Indonesia;3
+Ashgabat is the capital of ...;Brunei;Malaysia;Turkmenistan;Mongolia;3
+# countries.tsv UZB capital "Tashkent" = countries-list UZ.capital; country-json "Uzbekistan" has "Toskent" (local or older name; the two above agree); wrong: capital of THA, capital of CHN, capital of BTN
+Tashkent is the capital of ...;Thailand;China;Bhutan;Uzbekistan;4
 # countries.tsv VNM capital "Hanoi" = countries-list VN.capital = country-json "Vietnam"; wrong: capital of NPL, capital of IND, capital of THA
-Hanoi is the capital of ...;Nepal;India;Thailand;Vietnam;4
+Hanoi is the capital of ...;Vietnam;Nepal;India;Thailand;1
 # end generate
 
 section 75 ASNature

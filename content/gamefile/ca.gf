@@ -150,44 +150,40 @@ What is the capital of Grenada?;Kingstown;Belmopan;Havana;Saint George's;4
 # generate capital-of central-america
 # countries.tsv BLZ capital "Belmopan" = countries-list BZ.capital = country-json "Belize"; wrong: capital of BHS, capital of GRD, capital of NIC
 Belmopan is the capital of ...;Belize;Bahamas;Grenada;Nicaragua;1
-# countries.tsv GTM capital "Guatemala City" = countries-list GT.capital; country-json "Guatemala" has "Ciudad de Guatemala" (local or older name; the two above agree); wrong: capital of KNA, capital of VCT, capital of LCA
-Guatemala City is the capital of ...;Saint Kitts and Nevis;Guatemala;Saint Vincent;Saint Lucia;2
 # countries.tsv SLV capital "San Salvador" = countries-list SV.capital = country-json "El Salvador"; wrong: capital of NIC, capital of KNA, capital of DOM
-San Salvador is the capital of ...;Nicaragua;Saint Kitts and Nevis;El Salvador;Dominican Republic;3
+San Salvador is the capital of ...;Nicaragua;El Salvador;Saint Kitts and Nevis;Dominican Republic;2
 # countries.tsv HND capital "Tegucigalpa" = countries-list HN.capital = country-json "Honduras"; wrong: capital of SLV, capital of GRD, capital of DMA
-Tegucigalpa is the capital of ...;El Salvador;Grenada;Dominica;Honduras;4
+Tegucigalpa is the capital of ...;El Salvador;Grenada;Honduras;Dominica;3
 # countries.tsv NIC capital "Managua" = countries-list NI.capital = country-json "Nicaragua"; wrong: capital of BRB, capital of VCT, capital of TTO
-Managua is the capital of ...;Nicaragua;Barbados;Saint Vincent;Trinidad and Tobago;1
+Managua is the capital of ...;Barbados;Saint Vincent;Trinidad and Tobago;Nicaragua;4
 # countries.tsv CRI capital "San Jose" = countries-list CR.capital = country-json "Costa Rica"; wrong: capital of VCT, capital of JAM, capital of KNA
-San Jose is the capital of ...;Saint Vincent;Costa Rica;Jamaica;Saint Kitts and Nevis;2
-# countries.tsv PAN capital "Panama City" = countries-list PA.capital; country-json "Panama" has "Ciudad de Panamá" (local or older name; the two above agree); wrong: capital of JAM, capital of GRD, capital of CRI
-Panama City is the capital of ...;Jamaica;Grenada;Panama;Costa Rica;3
+San Jose is the capital of ...;Costa Rica;Saint Vincent;Jamaica;Saint Kitts and Nevis;1
 # countries.tsv CUB capital "Havana" = countries-list CU.capital; country-json "Cuba" has "La Habana" (local or older name; the two above agree); wrong: capital of SLV, capital of KNA, capital of VCT
-Havana is the capital of ...;El Salvador;Saint Kitts and Nevis;Saint Vincent;Cuba;4
+Havana is the capital of ...;El Salvador;Cuba;Saint Kitts and Nevis;Saint Vincent;2
 # countries.tsv JAM capital "Kingston" = countries-list JM.capital = country-json "Jamaica"; wrong: capital of HND, capital of BLZ, capital of SLV
-Kingston is the capital of ...;Jamaica;Honduras;Belize;El Salvador;1
+Kingston is the capital of ...;Honduras;Belize;Jamaica;El Salvador;3
 # countries.tsv HTI capital "Port-au-Prince" = countries-list HT.capital = country-json "Haiti"; wrong: capital of GRD, capital of JAM, capital of NIC
-Port-au-Prince is the capital of ...;Grenada;Haiti;Jamaica;Nicaragua;2
+Port-au-Prince is the capital of ...;Grenada;Jamaica;Nicaragua;Haiti;4
 # countries.tsv DOM capital "Santo Domingo" = countries-list DO.capital; country-json "Dominican Republic" has "Santo Domingo de Guzm" (local or older name; the two above agree); wrong: capital of SLV, capital of HND, capital of GTM
-Santo Domingo is the capital of ...;El Salvador;Honduras;Dominican Republic;Guatemala;3
+Santo Domingo is the capital of ...;Dominican Republic;El Salvador;Honduras;Guatemala;1
 # countries.tsv BHS capital "Nassau" = countries-list BS.capital = country-json "Bahamas"; wrong: capital of PAN, capital of BRB, capital of JAM
-Nassau is the capital of ...;Panama;Barbados;Jamaica;Bahamas;4
+Nassau is the capital of ...;Panama;Bahamas;Barbados;Jamaica;2
 # countries.tsv TTO capital "Port of Spain" = countries-list TT.capital = country-json "Trinidad and Tobago"; wrong: capital of VCT, capital of NIC, capital of BLZ
-Port of Spain is the capital of ...;Trinidad and Tobago;Saint Vincent;Nicaragua;Belize;1
+Port of Spain is the capital of ...;Saint Vincent;Nicaragua;Trinidad and Tobago;Belize;3
 # countries.tsv BRB capital "Bridgetown" = countries-list BB.capital = country-json "Barbados"; wrong: capital of VCT, capital of DOM, capital of DMA
-Bridgetown is the capital of ...;Saint Vincent;Barbados;Dominican Republic;Dominica;2
+Bridgetown is the capital of ...;Saint Vincent;Dominican Republic;Dominica;Barbados;4
 # countries.tsv KNA capital "Basseterre" = countries-list KN.capital = country-json "Saint Kitts and Nevis"; wrong: capital of ATG, capital of VCT, capital of BHS
-Basseterre is the capital of ...;Antigua and Barbuda;Saint Vincent;Saint Kitts and Nevis;Bahamas;3
+Basseterre is the capital of ...;Saint Kitts and Nevis;Antigua and Barbuda;Saint Vincent;Bahamas;1
 # countries.tsv ATG capital "Saint John's" = countries-list AG.capital = country-json "Antigua and Barbuda"; wrong: capital of KNA, capital of PAN, capital of CRI
-Saint John's is the capital of ...;Saint Kitts and Nevis;Panama;Costa Rica;Antigua and Barbuda;4
+Saint John's is the capital of ...;Saint Kitts and Nevis;Antigua and Barbuda;Panama;Costa Rica;2
 # countries.tsv DMA capital "Roseau" = countries-list DM.capital = country-json "Dominica"; wrong: capital of HTI, capital of BRB, capital of BHS
-Roseau is the capital of ...;Dominica;Haiti;Barbados;Bahamas;1
+Roseau is the capital of ...;Haiti;Barbados;Dominica;Bahamas;3
 # countries.tsv LCA capital "Castries" = countries-list LC.capital = country-json "Saint Lucia"; wrong: capital of VCT, capital of HTI, capital of DMA
-Castries is the capital of ...;Saint Vincent;Saint Lucia;Haiti;Dominica;2
+Castries is the capital of ...;Saint Vincent;Haiti;Dominica;Saint Lucia;4
 # countries.tsv VCT capital "Kingstown" = countries-list VC.capital = country-json "Saint Vincent and the Grenadines"; wrong: capital of KNA, capital of SLV, capital of BLZ
-Kingstown is the capital of ...;Saint Kitts and Nevis;El Salvador;Saint Vincent;Belize;3
+Kingstown is the capital of ...;Saint Vincent;Saint Kitts and Nevis;El Salvador;Belize;1
 # countries.tsv GRD capital "Saint George's"; countries-list GD.capital "St. George's": "St." is short for "Saint"; the same town = country-json "Grenada"; wrong: capital of CUB, capital of NIC, capital of BRB
-Saint George's is the capital of ...;Cuba;Nicaragua;Barbados;Grenada;4
+Saint George's is the capital of ...;Cuba;Grenada;Nicaragua;Barbados;2
 # end generate
 
 section 72 CANature

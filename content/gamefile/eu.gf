@@ -264,72 +264,64 @@ What is the capital of Vatican City?;Madrid;Kyiv;Vatican City;Ljubljana;3
 # generate capital-of europe
 # countries.tsv ALB capital "Tirana" = countries-list AL.capital = country-json "Albania"; wrong: capital of NOR, capital of ROU, capital of AND
 Tirana is the capital of ...;Norway;Romania;Andorra;Albania;4
-# countries.tsv AND capital "Andorra la Vella" = countries-list AD.capital = country-json "Andorra"; wrong: capital of ITA, capital of SMR, capital of ISL
-Andorra la Vella is the capital of ...;Andorra;Italy;San Marino;Iceland;1
 # countries.tsv AUT capital "Vienna" = countries-list AT.capital; country-json "Austria" has "Wien" (local or older name; the two above agree); wrong: capital of SMR, capital of BIH, capital of GRC
-Vienna is the capital of ...;San Marino;Austria;Bosnia and Herzegovina;Greece;2
+Vienna is the capital of ...;Austria;San Marino;Bosnia and Herzegovina;Greece;1
 # countries.tsv BLR capital "Minsk" = countries-list BY.capital = country-json "Belarus"; wrong: capital of SVK, capital of HUN, capital of MDA
-Minsk is the capital of ...;Slovakia;Hungary;Belarus;Moldova;3
+Minsk is the capital of ...;Slovakia;Belarus;Hungary;Moldova;2
 # countries.tsv BEL capital "Brussels" = countries-list BE.capital; country-json "Belgium" has "Bruxelles [Brussel]" (local or older name; the two above agree); wrong: capital of HRV, capital of MKD, capital of EST
-Brussels is the capital of ...;Croatia;North Macedonia;Estonia;Belgium;4
+Brussels is the capital of ...;Croatia;North Macedonia;Belgium;Estonia;3
 # countries.tsv BIH capital "Sarajevo" = countries-list BA.capital = country-json "Bosnia and Herzegovina"; wrong: capital of NOR, capital of BEL, capital of FIN
-Sarajevo is the capital of ...;Bosnia and Herzegovina;Norway;Belgium;Finland;1
+Sarajevo is the capital of ...;Norway;Belgium;Finland;Bosnia and Herzegovina;4
 # countries.tsv BGR capital "Sofia" = countries-list BG.capital = country-json "Bulgaria"; wrong: capital of ESP, capital of FRA, capital of DEU
-Sofia is the capital of ...;Spain;Bulgaria;France;Germany;2
+Sofia is the capital of ...;Bulgaria;Spain;France;Germany;1
 # countries.tsv HRV capital "Zagreb" = countries-list HR.capital = country-json "Croatia"; wrong: capital of BEL, capital of SVN, capital of GRC
-Zagreb is the capital of ...;Belgium;Slovenia;Croatia;Greece;3
+Zagreb is the capital of ...;Belgium;Croatia;Slovenia;Greece;2
 # countries.tsv CZE capital "Prague" = countries-list CZ.capital; country-json "Czech Republic" has "Praha" (local or older name; the two above agree); wrong: capital of FRA, capital of LUX, capital of NLD
-Prague is the capital of ...;France;Luxembourg;Netherlands;Czech Republic;4
+Prague is the capital of ...;France;Luxembourg;Czech Republic;Netherlands;3
 # countries.tsv DNK capital "Copenhagen" = countries-list DK.capital = country-json "Denmark"; wrong: capital of BGR, capital of BLR, capital of SVK
-Copenhagen is the capital of ...;Denmark;Bulgaria;Belarus;Slovakia;1
+Copenhagen is the capital of ...;Bulgaria;Belarus;Slovakia;Denmark;4
 # countries.tsv EST capital "Tallinn" = countries-list EE.capital = country-json "Estonia"; wrong: capital of BEL, capital of HUN, capital of SVK
-Tallinn is the capital of ...;Belgium;Estonia;Hungary;Slovakia;2
+Tallinn is the capital of ...;Estonia;Belgium;Hungary;Slovakia;1
 # countries.tsv FIN capital "Helsinki" = countries-list FI.capital; country-json "Finland" has "Helsinki [Helsingfors]" (local or older name; the two above agree); wrong: capital of MDA, capital of SRB, capital of PRT
-Helsinki is the capital of ...;Moldova;Serbia;Finland;Portugal;3
+Helsinki is the capital of ...;Moldova;Finland;Serbia;Portugal;2
 # countries.tsv FRA capital "Paris" = countries-list FR.capital = country-json "France"; wrong: capital of ROU, capital of PRT, capital of EST
-Paris is the capital of ...;Romania;Portugal;Estonia;France;4
+Paris is the capital of ...;Romania;Portugal;France;Estonia;3
 # countries.tsv DEU capital "Berlin" = countries-list DE.capital = country-json "Germany"; wrong: capital of GBR, capital of PRT, capital of VAT
-Berlin is the capital of ...;Germany;United Kingdom;Portugal;Vatican City;1
+Berlin is the capital of ...;United Kingdom;Portugal;Vatican City;Germany;4
 # countries.tsv GRC capital "Athens" = countries-list GR.capital; country-json "Greece" has "Athenai" (local or older name; the two above agree); wrong: capital of CZE, capital of MNE, capital of HUN
-Athens is the capital of ...;Czech Republic;Greece;Montenegro;Hungary;2
+Athens is the capital of ...;Greece;Czech Republic;Montenegro;Hungary;1
 # countries.tsv HUN capital "Budapest" = countries-list HU.capital = country-json "Hungary"; wrong: capital of DNK, capital of LUX, capital of MKD
-Budapest is the capital of ...;Denmark;Luxembourg;Hungary;North Macedonia;3
+Budapest is the capital of ...;Denmark;Hungary;Luxembourg;North Macedonia;2
 # countries.tsv ISL capital "Reykjavik" = countries-list IS.capital = country-json "Iceland"; wrong: capital of GBR, capital of LVA, capital of BEL
-Reykjavik is the capital of ...;United Kingdom;Latvia;Belgium;Iceland;4
+Reykjavik is the capital of ...;United Kingdom;Latvia;Iceland;Belgium;3
 # countries.tsv IRL capital "Dublin" = countries-list IE.capital = country-json "Ireland"; wrong: capital of MDA, capital of MKD, capital of UKR
-Dublin is the capital of ...;Ireland;Moldova;North Macedonia;Ukraine;1
+Dublin is the capital of ...;Moldova;North Macedonia;Ukraine;Ireland;4
 # countries.tsv ITA capital "Rome" = countries-list IT.capital; country-json "Italy" has "Roma" (local or older name; the two above agree); wrong: capital of CZE, capital of FRA, capital of GBR
-Rome is the capital of ...;Czech Republic;Italy;France;United Kingdom;2
+Rome is the capital of ...;Italy;Czech Republic;France;United Kingdom;1
 # countries.tsv LVA capital "Riga" = countries-list LV.capital = country-json "Latvia"; wrong: capital of SWE, capital of AND, capital of ROU
-Riga is the capital of ...;Sweden;Andorra;Latvia;Romania;3
+Riga is the capital of ...;Sweden;Latvia;Andorra;Romania;2
 # countries.tsv LIE capital "Vaduz" = countries-list LI.capital = country-json "Liechtenstein"; wrong: capital of MKD, capital of BLR, capital of DNK
-Vaduz is the capital of ...;North Macedonia;Belarus;Denmark;Liechtenstein;4
+Vaduz is the capital of ...;North Macedonia;Belarus;Liechtenstein;Denmark;3
 # countries.tsv LTU capital "Vilnius" = countries-list LT.capital = country-json "Lithuania"; wrong: capital of CZE, capital of FRA, capital of SVN
-Vilnius is the capital of ...;Lithuania;Czech Republic;France;Slovenia;1
-# countries.tsv LUX capital "Luxembourg" = countries-list LU.capital; country-json "Luxembourg" has "Luxembourg [Luxemburg/L" (local or older name; the two above agree); wrong: capital of AND, capital of LTU, capital of ALB
-Luxembourg is the capital of ...;Andorra;Luxembourg;Lithuania;Albania;2
+Vilnius is the capital of ...;Czech Republic;France;Slovenia;Lithuania;4
 # countries.tsv MLT capital "Valletta" = countries-list MT.capital = country-json "Malta"; wrong: capital of UKR, capital of ROU, capital of SWE
-Valletta is the capital of ...;Ukraine;Romania;Malta;Sweden;3
+Valletta is the capital of ...;Malta;Ukraine;Romania;Sweden;1
 # countries.tsv MDA capital "Chisinau" = countries-list MD.capital = country-json "Moldova"; wrong: capital of FRA, capital of HUN, capital of ESP
-Chisinau is the capital of ...;France;Hungary;Spain;Moldova;4
-# countries.tsv MCO capital "Monaco" = countries-list MC.capital; country-json "Monaco" has "Monaco-Ville" (local or older name; the two above agree); wrong: capital of CHE, capital of FRA, capital of AND
-Monaco is the capital of ...;Monaco;Switzerland;France;Andorra;1
+Chisinau is the capital of ...;France;Moldova;Hungary;Spain;2
 # countries.tsv MNE capital "Podgorica" = countries-list ME.capital = country-json "Montenegro"; wrong: capital of SRB, capital of LIE, capital of PRT
-Podgorica is the capital of ...;Serbia;Montenegro;Liechtenstein;Portugal;2
+Podgorica is the capital of ...;Serbia;Liechtenstein;Montenegro;Portugal;3
 # countries.tsv NLD capital "Amsterdam" = countries-list NL.capital = country-json "Netherlands"; wrong: capital of ROU, capital of POL, capital of EST
-Amsterdam is the capital of ...;Romania;Poland;Netherlands;Estonia;3
+Amsterdam is the capital of ...;Romania;Poland;Estonia;Netherlands;4
 # countries.tsv MKD capital "Skopje" = countries-list MK.capital = country-json "North Macedonia"; wrong: capital of SWE, capital of CZE, capital of ALB
-Skopje is the capital of ...;Sweden;Czech Republic;Albania;North Macedonia;4
+Skopje is the capital of ...;North Macedonia;Sweden;Czech Republic;Albania;1
 # countries.tsv NOR capital "Oslo" = countries-list NO.capital = country-json "Norway"; wrong: capital of SWE, capital of IRL, capital of MNE
-Oslo is the capital of ...;Norway;Sweden;Ireland;Montenegro;1
+Oslo is the capital of ...;Sweden;Norway;Ireland;Montenegro;2
 # countries.tsv POL capital "Warsaw" = countries-list PL.capital; country-json "Poland" has "Warszawa" (local or older name; the two above agree); wrong: capital of NOR, capital of SWE, capital of ITA
-Warsaw is the capital of ...;Norway;Poland;Sweden;Italy;2
+Warsaw is the capital of ...;Norway;Sweden;Poland;Italy;3
 # countries.tsv PRT capital "Lisbon" = countries-list PT.capital; country-json "Portugal" has "Lisboa" (local or older name; the two above agree); wrong: capital of MKD, capital of MLT, capital of UKR
-Lisbon is the capital of ...;North Macedonia;Malta;Portugal;Ukraine;3
+Lisbon is the capital of ...;North Macedonia;Malta;Ukraine;Portugal;4
 # countries.tsv ROU capital "Bucharest" = countries-list RO.capital; country-json "Romania" has "Bucuresti" (local or older name; the two above agree); wrong: capital of MKD, capital of POL, capital of AND
-Bucharest is the capital of ...;North Macedonia;Poland;Andorra;Romania;4
-# countries.tsv SMR capital "San Marino"; countries-list SM.capital "City of San Marino": "City of San Marino" is the same town; English reference works call it San Marino = country-json "San Marino"; wrong: capital of BLR, capital of ESP, capital of SWE
-San Marino is the capital of ...;San Marino;Belarus;Spain;Sweden;1
+Bucharest is the capital of ...;Romania;North Macedonia;Poland;Andorra;1
 # countries.tsv SRB capital "Belgrade" = countries-list RS.capital = country-json "Serbia"; wrong: capital of LUX, capital of VAT, capital of ITA
 Belgrade is the capital of ...;Luxembourg;Serbia;Vatican City;Italy;2
 # countries.tsv SVK capital "Bratislava" = countries-list SK.capital = country-json "Slovakia"; wrong: capital of GBR, capital of MLT, capital of SMR
@@ -346,8 +338,6 @@ Bern is the capital of ...;Bosnia and Herzegovina;Portugal;Switzerland;Netherlan
 Kyiv is the capital of ...;Vatican City;Slovenia;Hungary;Ukraine;4
 # countries.tsv GBR capital "London" = countries-list GB.capital; country-json "Northern Ireland" has "Belfast" (local or older name; the two above agree); wrong: capital of LIE, capital of AUT, capital of ROU
 London is the capital of ...;United Kingdom;Liechtenstein;Austria;Romania;1
-# countries.tsv VAT capital "Vatican City" = countries-list VA.capital; country-json "Holy See (Vatican City State)" has "Citt" (local or older name; the two above agree); wrong: capital of ITA, capital of SRB, capital of LIE
-Vatican City is the capital of ...;Italy;Vatican City;Serbia;Liechtenstein;2
 # end generate
 
 section 74 EUNature

@@ -166,20 +166,18 @@ Baghdad is the capital of ...;Iraq;United Arab Emirates;Yemen;Qatar;1
 Tehran is the capital of ...;Kuwait;Iran;Saudi Arabia;Bahrain;2
 # countries.tsv SAU capital "Riyadh" = countries-list SA.capital = country-json "Saudi Arabia"; wrong: capital of JOR, capital of KWT, capital of LBN
 Riyadh is the capital of ...;Jordan;Kuwait;Saudi Arabia;Lebanon;3
-# countries.tsv KWT capital "Kuwait City" = countries-list KW.capital; country-json "Kuwait" has "Kuwait" (local or older name; the two above agree); wrong: capital of JOR, capital of SYR, capital of SAU
-Kuwait City is the capital of ...;Jordan;Syria;Saudi Arabia;Kuwait;4
 # countries.tsv BHR capital "Manama" = countries-list BH.capital; country-json "Bahrain" has "al-Manama" (local or older name; the two above agree); wrong: capital of IRN, capital of YEM, capital of LBN
-Manama is the capital of ...;Bahrain;Iran;Yemen;Lebanon;1
+Manama is the capital of ...;Iran;Yemen;Lebanon;Bahrain;4
 # countries.tsv QAT capital "Doha" = countries-list QA.capital = country-json "Qatar"; wrong: capital of SYR, capital of YEM, capital of ARE
-Doha is the capital of ...;Syria;Qatar;Yemen;United Arab Emirates;2
+Doha is the capital of ...;Qatar;Syria;Yemen;United Arab Emirates;1
 # countries.tsv ARE capital "Abu Dhabi" = countries-list AE.capital = country-json "United Arab Emirates"; wrong: capital of EGY, capital of JOR, capital of YEM
-Abu Dhabi is the capital of ...;Egypt;Jordan;United Arab Emirates;Yemen;3
+Abu Dhabi is the capital of ...;Egypt;United Arab Emirates;Jordan;Yemen;2
 # countries.tsv OMN capital "Muscat" = countries-list OM.capital; country-json "Oman" has "Masqat" (local or older name; the two above agree); wrong: capital of QAT, capital of EGY, capital of LBN
-Muscat is the capital of ...;Qatar;Egypt;Lebanon;Oman;4
+Muscat is the capital of ...;Qatar;Egypt;Oman;Lebanon;3
 # countries.tsv YEM capital "Sanaa" = countries-list YE.capital = country-json "Yemen"; wrong: capital of OMN, capital of ARE, capital of EGY
-Sanaa is the capital of ...;Yemen;Oman;United Arab Emirates;Egypt;1
+Sanaa is the capital of ...;Oman;United Arab Emirates;Egypt;Yemen;4
 # countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of ARE, capital of TUR, capital of QAT
-Cairo is the capital of ...;United Arab Emirates;Egypt;Turkey;Qatar;2
+Cairo is the capital of ...;Egypt;United Arab Emirates;Turkey;Qatar;1
 # end generate
 
 section 76 MENature

@@ -128,20 +128,18 @@ What is the capital of Greenland?;Mexico City;Washington;Ottawa;Nuuk;4
 Ottawa is the capital of ...;Canada;Mexico;Greenland;United States;1
 # countries.tsv USA capital "Washington"; countries-list US.capital "Washington D.C.": "Washington D.C." is the same city; the atlas writes "Washington" = country-json "United States"; wrong: capital of MEX, capital of GRL, capital of CAN
 Washington is the capital of ...;Mexico;United States;Greenland;Canada;2
-# countries.tsv MEX capital "Mexico City" = countries-list MX.capital; country-json "Mexico" has "Ciudad de M" (local or older name; the two above agree); wrong: capital of GRL, capital of CAN, capital of USA
-Mexico City is the capital of ...;Greenland;Canada;Mexico;United States;3
 # countries.tsv GRL capital "Nuuk" = countries-list GL.capital = country-json "Greenland"; wrong: capital of MEX, capital of USA, capital of CAN
-Nuuk is the capital of ...;Mexico;United States;Canada;Greenland;4
+Nuuk is the capital of ...;Mexico;United States;Greenland;Canada;3
 # end generate
 # generate currency north-america
 # countries-list CA.currency CAD = currencies.min.json "Canadian Dollar"; country-json "Canada" currency_name "Canadian Dollar"; wrong: MXN of MEX, USD of USA, DKK of GRL
-Which money is used in Canada?;Canadian Dollar;Mexican Peso;US Dollar;Danish Krone;1
+Which money is used in Canada?;Mexican Peso;US Dollar;Danish Krone;Canadian Dollar;4
 # countries-list US.currency USD = currencies.min.json "US Dollar"; country-json "United States" currency_name "US Dollar"; wrong: MXN of MEX, CAD of CAN, DKK of GRL
-Which money is used in the United States?;Mexican Peso;US Dollar;Canadian Dollar;Danish Krone;2
+Which money is used in the United States?;US Dollar;Mexican Peso;Canadian Dollar;Danish Krone;1
 # countries-list MX.currency MXN = currencies.min.json "Mexican Peso"; country-json "Mexico" currency_name "Mexican Nuevo Peso"; wrong: DKK of GRL, USD of USA, CAD of CAN
-Which money is used in Mexico?;Danish Krone;US Dollar;Mexican Peso;Canadian Dollar;3
+Which money is used in Mexico?;Danish Krone;Mexican Peso;US Dollar;Canadian Dollar;2
 # countries-list GL.currency DKK = currencies.min.json "Danish Krone"; country-json "Greenland" currency_name "Danish Krone"; wrong: CAD of CAN, USD of USA, MXN of MEX
-Which money is used in Greenland?;Canadian Dollar;US Dollar;Mexican Peso;Danish Krone;4
+Which money is used in Greenland?;Canadian Dollar;US Dollar;Danish Krone;Mexican Peso;3
 # end generate
 # iso-codes iso_3166-2.json: CA-ON Ontario is a Province of Canada; US-TX Texas and US-OR Oregon are States of the United States; MX-SON Sonora is a State of Mexico
 Which of these is a province of Canada?;Ontario;Texas;Sonora;Oregon;1

@@ -138,6 +138,9 @@ void capitals(const Facts& f, const atlas::Region& r, FreeText& ft, bool ask_cou
     std::vector<std::pair<std::string, std::string>> cand;
     for (const CountryFacts* o : m)
       if (o != c) cand.emplace_back(ask_country ? o->name : o->capital, "capital of " + o->code);
+    // "Mexico City is the capital of ..." gives its answer away.
+    std::string fc = fold(c->capital), fn = fold(c->name);
+    if (ask_country && (fc.find(fn) != std::string::npos || fn.find(fc) != std::string::npos)) continue;
     if (ask_country)
       ft.add(c->code + " capital-of", c->capital + " is the capital of ...", c->name, cand, note);
     else
