@@ -92,14 +92,14 @@ Kingstown,475,188
 Saint George's,471,199
 # places.tsv city Santiago de Cuba (20.02, -75.82: Britannica, Santiago de Cuba) projected as the atlas projects central-america, on CUB at (342, 127)
 Santiago de Cuba,342,127
-# places.tsv city Camagüey (21.38, -77.92: Britannica, Camagüey) projected as the atlas projects central-america, on CUB at (323, 114)
-Camagüey,323,114
+# places.tsv city Camaguey (21.38, -77.92: Britannica, Camagüey) projected as the atlas projects central-america, on CUB at (323, 114)
+Camaguey,323,114
 # places.tsv city Montego Bay (18.47, -77.92: Britannica, Montego Bay) projected as the atlas projects central-america, on JAM at (323, 142)
 Montego Bay,323,142
 # places.tsv city San Pedro Sula (15.50, -88.03: Britannica, San Pedro Sula) projected as the atlas projects central-america, on HND at (231, 166)
 San Pedro Sula,231,166
-# places.tsv city Cap-Haïtien (19.76, -72.20: Britannica, Cap-Haïtien) projected as the atlas projects central-america, on HTI at (373, 131) (moved 1 px onto its country)
-Cap-Haïtien,373,131
+# places.tsv city Cap-Haitien (19.76, -72.20: Britannica, Cap-Haïtien) projected as the atlas projects central-america, on HTI at (373, 131) (moved 1 px onto its country)
+Cap-Haitien,373,131
 # places.tsv city Santiago (19.45, -70.70: Britannica, Santiago (Dominican Republic)) projected as the atlas projects central-america, on DOM at (387, 132)
 Santiago,387,132
 # end generate

@@ -341,7 +341,7 @@ London is the capital of ...;United Kingdom;Liechtenstein;Austria;Romania;1
 # end generate
 
 section 74 EUNature
-# Britannica, Mont Blanc: 4,805 metres, the highest mountain of the Alps, on the border of France and Italy
+# Britannica, Mont Blanc: about 4,800 metres, the highest mountain of the Alps, on the border of France and Italy
 Which is the highest mountain of the Alps?;Mont Blanc;Ben Nevis;Mount Etna;Mount Olympus;1
 # Britannica, Danube River: it flows through or along ten countries, among them Austria, Hungary, Serbia and Romania, into the Black Sea
 Which river flows through Vienna, Budapest and Belgrade?;Rhine River;Danube River;Seine River;Thames River;2

@@ -76,8 +76,8 @@ Paramaribo,351,39
 Montevideo,344,201
 # atlas places/south-america-area.tsv VEN capital point (303, 21)
 Caracas,303,21
-# places.tsv city São Paulo (-23.55, -46.63: Britannica, São Paulo (city)) projected as the atlas projects south-america, on BRA at (381, 159)
-São Paulo,381,159
+# places.tsv city Sao Paulo (-23.55, -46.63: Britannica, São Paulo (city)) projected as the atlas projects south-america, on BRA at (381, 159)
+Sao Paulo,381,159
 # places.tsv city Rio de Janeiro (-22.91, -43.17: Britannica, Rio de Janeiro (city)) projected as the atlas projects south-america, on BRA at (395, 157) (moved 1 px onto its country)
 Rio de Janeiro,395,157
 # places.tsv city Salvador (-12.97, -38.50: Britannica, Salvador (Brazil)) projected as the atlas projects south-america, on BRA at (414, 117) (moved 2 px onto its country)
@@ -88,12 +88,12 @@ Manaus,331,74
 Recife,431,100
 # places.tsv city Porto Alegre (-30.03, -51.23: Britannica, Porto Alegre) projected as the atlas projects south-america, on BRA at (361, 183) (moved 1 px onto its country)
 Porto Alegre,361,183
-# places.tsv city Córdoba (-31.42, -64.18: Britannica, Córdoba (Argentina)) projected as the atlas projects south-america, on ARG at (317, 189)
-Córdoba,317,189
+# places.tsv city Cordoba (-31.42, -64.18: Britannica, Córdoba (Argentina)) projected as the atlas projects south-america, on ARG at (317, 189)
+Cordoba,317,189
 # places.tsv city Mendoza (-32.89, -68.83: Britannica, Mendoza (Argentina)) projected as the atlas projects south-america, on ARG at (301, 195)
 Mendoza,301,195
-# places.tsv city Medellín (6.25, -75.56: Britannica, Medellín) projected as the atlas projects south-america, on COL at (267, 39)
-Medellín,267,39
+# places.tsv city Medellin (6.25, -75.56: Britannica, Medellín) projected as the atlas projects south-america, on COL at (267, 39)
+Medellin,267,39
 # places.tsv city Guayaquil (-2.19, -79.89: Britannica, Guayaquil) projected as the atlas projects south-america, on ECU at (249, 74) (moved 1 px onto its country)
 Guayaquil,249,74
 # places.tsv city Cusco (-13.53, -71.97: Britannica, Cusco) projected as the atlas projects south-america, on PER at (284, 118)

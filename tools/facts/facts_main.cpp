@@ -4,6 +4,8 @@
 // and a comment line "# end generate". Everything outside the blocks is left as it is.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,20 +46,63 @@ void write_preview(const Facts& f, const std::string& region, const std::vector<
   atlas::write_indexed_png(preview_dir + "/" + region + ".png", img, a.lux, a.luy);
 }
 
+bool free_text_section(int id) { return (id >= 61 && id <= 68) || (id >= 71 && id <= 78) || (id >= 91 && id <= 93); }
+
+// What the content rules ask of a section's lines beyond the game file's own limits: every line
+// after its source note, and in a free-text section the right answer at each of the four places.
+struct SectionRules {
+  std::string path;
+  std::vector<std::string>& errors;
+  int id = 0, header = 0;
+  bool places[5] = {};
+
+  void start(int new_id, int line) {
+    finish();
+    id = new_id;
+    header = line;
+    std::fill(std::begin(places), std::end(places), false);
+  }
+  void question(const std::string& text, bool noted, int line) {
+    if (!noted) errors.push_back(path + ":" + std::to_string(line) + ": a question line needs its source note (a comment just before it)");
+    size_t semi = text.rfind(';');
+    if (free_text_section(id) && semi != std::string::npos && text.size() == semi + 2 && text[semi + 1] >= '1' &&
+        text[semi + 1] <= '4')
+      places[text[semi + 1] - '0'] = true;
+  }
+  void finish() {
+    if (!free_text_section(id)) return;
+    for (int k = 1; k <= 4; ++k)
+      if (!places[k])
+        errors.push_back(path + ":" + std::to_string(header) + ": section " + std::to_string(id) +
+                         " never has its right answer at place " + std::to_string(k));
+  }
+};
+
 // The file with every block written afresh; faults go to `errors` as file:line: message.
 std::string rewrite(const Facts& f, const std::string& path, const std::string& text, std::vector<std::string>& errors) {
   std::istringstream in(text);
   std::ostringstream out;
   std::string line;
+  SectionRules rules{path, errors};
   int in_section = 0;  // question lines so far in the current section
+  bool noted = false;  // the line before was a comment
   for (int n = 1; std::getline(in, line); ++n) {
     std::string bare = line;
     if (!bare.empty() && bare.back() == '\r') bare.pop_back();
     out << line << "\n";
-    if (starts(bare, "section ")) { in_section = 0; continue; }
+    if (starts(bare, "section ")) {
+      in_section = 0;
+      noted = false;
+      rules.start(std::atoi(bare.c_str() + 8), n);
+      continue;
+    }
     if (bare.empty()) continue;
     if (!starts(bare, begin_mark)) {
-      if (bare[0] != '#') ++in_section;
+      if (bare[0] != '#') {
+        rules.question(bare, noted, n);
+        ++in_section;
+      }
+      noted = bare[0] == '#';
       continue;
     }
     std::istringstream words(bare.substr(begin_mark.size()));
@@ -79,11 +124,14 @@ std::string rewrite(const Facts& f, const std::string& path, const std::string& 
     if (!preview_dir.empty() && starts(kind, "map-")) write_preview(f, region, lines);
     for (const Line& l : lines) {
       out << "# " << l.note << "\n" << l.text << "\n";
+      rules.question(l.text, true, n);
       ++in_section;
     }
     for (const std::string& e : faults) errors.push_back(path + ":" + std::to_string(start) + ": " + e);
     out << end_mark << "\n";
+    noted = true;
   }
+  rules.finish();
   return out.str();
 }
 
