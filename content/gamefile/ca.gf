@@ -100,8 +100,8 @@ Montego Bay,323,142
 San Pedro Sula,231,166
 # places.tsv city Cap-Haitien (19.76, -72.20: Britannica, Cap-Haïtien) projected as the atlas projects central-america, on HTI at (373, 131) (moved 1 px onto its country)
 Cap-Haitien,373,131
-# places.tsv city Santiago (19.45, -70.70: Britannica, Santiago (Dominican Republic)) projected as the atlas projects central-america, on DOM at (387, 132)
-Santiago,387,132
+# places.tsv city Santiago de los Caballeros (19.45, -70.70: Britannica, Santiago (Dominican Republic)) projected as the atlas projects central-america, on DOM at (387, 132)
+Santiago de los Caballeros,387,132
 # end generate
 
 section 62 CACapitals
@@ -184,6 +184,20 @@ Castries is the capital of ...;Saint Vincent;Haiti;Dominica;Saint Lucia;4
 Kingstown is the capital of ...;Saint Vincent;Saint Kitts and Nevis;El Salvador;Belize;1
 # countries.tsv GRD capital "Saint George's"; countries-list GD.capital "St. George's": "St." is short for "Saint"; the same town = country-json "Grenada"; wrong: capital of CUB, capital of NIC, capital of BRB
 Saint George's is the capital of ...;Cuba;Grenada;Nicaragua;Barbados;2
+# end generate
+# generate city-in central-america
+# places.tsv Santiago de Cuba in CUB (Britannica, Santiago de Cuba; on CUB on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of Santiago de Cuba?;Dominica;El Salvador;Cuba;Nicaragua;3
+# places.tsv Camaguey in CUB (Britannica, Camagüey; on CUB on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of Camaguey?;El Salvador;Belize;Trinidad and Tobago;Cuba;4
+# places.tsv Montego Bay in JAM (Britannica, Montego Bay; on JAM on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of Montego Bay?;Jamaica;Antigua and Barbuda;Trinidad and Tobago;Bahamas;1
+# places.tsv San Pedro Sula in HND (Britannica, San Pedro Sula; on HND on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of San Pedro Sula?;Trinidad and Tobago;Honduras;Nicaragua;Grenada;2
+# places.tsv Cap-Haitien in HTI (Britannica, Cap-Haïtien; on HTI on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of Cap-Haitien?;Dominica;Antigua and Barbuda;Haiti;Belize;3
+# places.tsv Santiago de los Caballeros in DOM (Britannica, Santiago (Dominican Republic); on DOM on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of Santiago de los Caballeros?;Cuba;Haiti;Barbados;Dominican Republic;4
 # end generate
 
 section 72 CANature

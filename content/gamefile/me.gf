@@ -179,6 +179,32 @@ Sanaa is the capital of ...;Oman;United Arab Emirates;Egypt;Yemen;4
 # countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of ARE, capital of TUR, capital of QAT
 Cairo is the capital of ...;Egypt;United Arab Emirates;Turkey;Qatar;1
 # end generate
+# generate city-in middle-east
+# places.tsv Istanbul in TUR (Britannica, Istanbul; on TUR on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Istanbul?;Cyprus;Turkey;Iran;Israel;2
+# places.tsv Izmir in TUR (Britannica, İzmir; on TUR on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Izmir?;Kuwait;Qatar;Turkey;Bahrain;3
+# places.tsv Alexandria in EGY (Britannica, Alexandria (Egypt); on EGY on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Alexandria?;United Arab Emirates;Israel;Saudi Arabia;Egypt;4
+# places.tsv Luxor in EGY (Britannica, Luxor; on EGY on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Luxor?;Egypt;Jordan;Qatar;Lebanon;1
+# places.tsv Dubai in ARE (Britannica, Dubai (city); on ARE on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Dubai?;Egypt;United Arab Emirates;Lebanon;Yemen;2
+# places.tsv Jeddah in SAU (Britannica, Jeddah; on SAU on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Jeddah?;United Arab Emirates;Iraq;Saudi Arabia;Qatar;3
+# places.tsv Medina in SAU (Britannica, Medina (Saudi Arabia); on SAU on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Medina?;Kuwait;Iraq;Israel;Saudi Arabia;4
+# places.tsv Basra in IRQ (Britannica, Basra; on IRQ on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Basra?;Iraq;Saudi Arabia;Kuwait;Israel;1
+# places.tsv Mosul in IRQ (Britannica, Mosul; on IRQ on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Mosul?;Yemen;Iraq;Egypt;Cyprus;2
+# places.tsv Isfahan in IRN (Britannica, Isfahan; on IRN on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Isfahan?;Bahrain;Egypt;Iran;Lebanon;3
+# places.tsv Aleppo in SYR (Britannica, Aleppo; on SYR on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Aleppo?;Bahrain;Cyprus;Israel;Syria;4
+# places.tsv Aden in YEM (Britannica, Aden; on YEM on the atlas map); wrong: a country of middle-east, a country of middle-east, a country of middle-east
+In which country is the city of Aden?;Yemen;Bahrain;Cyprus;Qatar;1
+# end generate
 
 section 76 MENature
 # UNESCO World Heritage List, Memphis and its Necropolis, the Pyramid Fields from Giza to Dahshur (Egypt)

@@ -151,6 +151,30 @@ Majuro is the capital of ...;Micronesia;Vanuatu;Marshall Islands;Fiji;3
 # countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of AUS, capital of FSM, capital of WSM
 Ngerulmud is the capital of ...;Australia;Micronesia;Samoa;Palau;4
 # end generate
+# generate city-in oceania
+# places.tsv Sydney in AUS (Britannica, Sydney; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Sydney?;Australia;New Zealand;Fiji;Samoa;1
+# places.tsv Melbourne in AUS (Britannica, Melbourne; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Melbourne?;Palau;Australia;Solomon Islands;Papua New Guinea;2
+# places.tsv Brisbane in AUS (Britannica, Brisbane; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Brisbane?;Micronesia;Nauru;Australia;Palau;3
+# places.tsv Perth in AUS (Britannica, Perth (Western Australia); on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Perth?;Palau;Samoa;Vanuatu;Australia;4
+# places.tsv Adelaide in AUS (Britannica, Adelaide; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Adelaide?;Australia;Palau;Solomon Islands;Tonga;1
+# places.tsv Darwin in AUS (Britannica, Darwin (Northern Territory); on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Darwin?;Palau;Australia;Samoa;Micronesia;2
+# places.tsv Hobart in AUS (Britannica, Hobart; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Hobart?;Kiribati;Nauru;Australia;Tonga;3
+# places.tsv Alice Springs in AUS (Britannica, Alice Springs; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Alice Springs?;Micronesia;Kiribati;Samoa;Australia;4
+# places.tsv Cairns in AUS (Britannica, Cairns; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Cairns?;Australia;Kiribati;Micronesia;Vanuatu;1
+# places.tsv Auckland in NZL (Britannica, Auckland; on NZL on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Auckland?;Marshall Islands;New Zealand;Kiribati;Tonga;2
+# places.tsv Christchurch in NZL (Britannica, Christchurch; on NZL on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
+In which country is the city of Christchurch?;Australia;Tonga;New Zealand;Nauru;3
+# end generate
 
 section 78 OCNature
 # Britannica, Great Barrier Reef: the largest coral reef system in the world, off Queensland, Australia

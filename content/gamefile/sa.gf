@@ -155,6 +155,36 @@ Montevideo is the capital of ...;Uruguay;Chile;Peru;Suriname;1
 # countries.tsv VEN capital "Caracas" = countries-list VE.capital = country-json "Venezuela"; wrong: capital of PRY, capital of URY, capital of SUR
 Caracas is the capital of ...;Paraguay;Venezuela;Uruguay;Suriname;2
 # end generate
+# generate city-in south-america
+# places.tsv Sao Paulo in BRA (Britannica, São Paulo (city); on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Sao Paulo?;Suriname;Colombia;Brazil;Paraguay;3
+# places.tsv Rio de Janeiro in BRA (Britannica, Rio de Janeiro (city); on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Rio de Janeiro?;Suriname;Peru;Venezuela;Brazil;4
+# places.tsv Salvador in BRA (Britannica, Salvador (Brazil); on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Salvador?;Brazil;Peru;Suriname;Chile;1
+# places.tsv Manaus in BRA (Britannica, Manaus; on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Manaus?;Guyana;Brazil;Peru;Suriname;2
+# places.tsv Recife in BRA (Britannica, Recife; on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Recife?;Colombia;Peru;Brazil;Guyana;3
+# places.tsv Porto Alegre in BRA (Britannica, Porto Alegre; on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Porto Alegre?;Uruguay;Colombia;Bolivia;Brazil;4
+# places.tsv Cordoba in ARG (Britannica, Córdoba (Argentina); on ARG on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Cordoba?;Argentina;Paraguay;Suriname;Brazil;1
+# places.tsv Mendoza in ARG (Britannica, Mendoza (Argentina); on ARG on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Mendoza?;Bolivia;Argentina;Guyana;Uruguay;2
+# places.tsv Medellin in COL (Britannica, Medellín; on COL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Medellin?;Bolivia;Paraguay;Colombia;Guyana;3
+# places.tsv Guayaquil in ECU (Britannica, Guayaquil; on ECU on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Guayaquil?;Chile;Suriname;Colombia;Ecuador;4
+# places.tsv Cusco in PER (Britannica, Cusco; on PER on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Cusco?;Peru;Guyana;Venezuela;Colombia;1
+# places.tsv Santa Cruz in BOL (Britannica, Santa Cruz (Bolivia); on BOL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Santa Cruz?;Argentina;Bolivia;Peru;Suriname;2
+# places.tsv Punta Arenas in CHL (Britannica, Punta Arenas; on CHL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Punta Arenas?;Ecuador;Suriname;Chile;Paraguay;3
+# places.tsv Maracaibo in VEN (Britannica, Maracaibo; on VEN on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Maracaibo?;Guyana;Uruguay;Argentina;Venezuela;4
+# end generate
 
 section 73 SANature
 # Britannica, Amazon River: the river of South America that carries more water than any other river

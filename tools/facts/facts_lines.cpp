@@ -208,6 +208,20 @@ void landlocked(const Facts& f, const atlas::Region& r, FreeText& ft) {
   }
 }
 
+// "In which country is the city of C?" for the cities of places.tsv.
+void city_in(const Facts& f, const atlas::Region& r, FreeText& ft) {
+  std::vector<const CountryFacts*> m = members(f, r, "city");
+  for (const ExtraPlace& e : f.places) {
+    if (e.region != r.key || e.kind != "city" || !f.countries.count(e.owner)) continue;
+    const CountryFacts& c = f.countries.at(e.owner);
+    std::vector<std::pair<std::string, std::string>> cand;
+    for (const CountryFacts* o : m)
+      if (o->code != c.code) cand.emplace_back(o->name, "a country of " + r.key);
+    ft.add(e.name + " city-in", "In which country is the city of " + e.name + "?", c.name, cand,
+           "places.tsv " + e.name + " in " + c.code + " (" + e.source + "; on " + c.code + " on the atlas map)");
+  }
+}
+
 // ---- hidden words ----------------------------------------------------------------------
 
 bool hideable(const std::string& w) {
@@ -366,6 +380,7 @@ std::vector<Line> generate(const Facts& f, const std::string& kind, const std::s
   else if (kind == "currency") currency(f, r, ft);
   else if (kind == "language") language(f, r, ft);
   else if (kind == "landlocked") landlocked(f, r, ft);
+  else if (kind == "city-in") city_in(f, r, ft);
   else if (kind == "hidden") hidden(f, r, out, errors);
   else if (kind == "map-countries") map_countries(f, r, out, errors);
   else if (kind == "map-cities") map_cities(f, r, out, errors);

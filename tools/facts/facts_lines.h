@@ -17,7 +17,7 @@ struct Line {
 // round the four positions. Faults in the data (a disagreement without a decision, a place off
 // its country) are added to `errors`.
 //
-// Kinds: capital, capital-of, currency, language, landlocked (free text); hidden (hidden words);
+// Kinds: capital, capital-of, currency, language, landlocked, city-in (free text); hidden (hidden words);
 // map-countries, map-cities (map questions).
 std::vector<Line> generate(const Facts& f, const std::string& kind, const std::string& region, int first,
                            std::vector<std::string>& errors);
