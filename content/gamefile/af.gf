@@ -114,8 +114,6 @@ Benin,287,119
 Botswana,364,238
 # atlas places/africa-area.tsv BFA label point (274, 110)
 Burkina Faso,274,110
-# atlas places/africa-area.tsv BDI label point (386, 170)
-Burundi,386,170
 # atlas places/africa-area.tsv CPV label point (198, 97)
 Cape Verde,198,97
 # atlas places/africa-area.tsv CMR label point (323, 141)

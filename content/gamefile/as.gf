@@ -74,8 +74,6 @@ Azerbaijan,245,120
 Bangladesh,329,185
 # atlas places/asia-area.tsv BTN label point (330, 177)
 Bhutan,330,177
-# atlas places/asia-area.tsv BRN label point (399, 231)
-Brunei,399,231
 # atlas places/asia-area.tsv KHM label point (369, 214)
 Cambodia,369,214
 # atlas places/asia-area.tsv CHN label point (372, 159)

@@ -86,8 +86,6 @@ section 54 EUMapPlaces
 # generate map-countries europe
 # atlas places/europe-area.tsv ALB label point (390, 230)
 Albania,390,230
-# atlas places/europe-area.tsv AND label point (307, 217)
-Andorra,307,217
 # atlas places/europe-area.tsv AUT label point (363, 190)
 Austria,363,190
 # atlas places/europe-area.tsv BLR label point (410, 149)
@@ -124,18 +122,12 @@ Ireland,284,149
 Italy,347,205
 # atlas places/europe-area.tsv LVA label point (397, 130)
 Latvia,397,130
-# atlas places/europe-area.tsv LIE label point (343, 193)
-Liechtenstein,343,193
 # atlas places/europe-area.tsv LTU label point (395, 141)
 Lithuania,395,141
-# atlas places/europe-area.tsv LUX label point (330, 176)
-Luxembourg,330,176
 # atlas places/europe-area.tsv MLT label point (365, 259)
 Malta,365,259
 # atlas places/europe-area.tsv MDA label point (418, 183)
 Moldova,418,183
-# atlas places/europe-area.tsv MCO label point (333, 212)
-Monaco,333,212
 # atlas places/europe-area.tsv MNE label point (384, 217)
 Montenegro,384,217
 # atlas places/europe-area.tsv NLD label point (330, 161)
@@ -150,14 +142,10 @@ Poland,381,162
 Portugal,263,222
 # atlas places/europe-area.tsv ROU label point (406, 196)
 Romania,406,196
-# atlas places/europe-area.tsv SMR label point (355, 212)
-San Marino,355,212
 # atlas places/europe-area.tsv SRB label point (390, 209)
 Serbia,390,209
 # atlas places/europe-area.tsv SVK label point (381, 182)
 Slovakia,381,182
-# atlas places/europe-area.tsv SVN label point (365, 199)
-Slovenia,365,199
 # atlas places/europe-area.tsv ESP label point (282, 229)
 Spain,282,229
 # atlas places/europe-area.tsv SWE label point (367, 88)
@@ -168,8 +156,6 @@ Switzerland,336,194
 Ukraine,431,169
 # atlas places/europe-area.tsv GBR label point (305, 157)
 United Kingdom,305,157
-# atlas places/europe-area.tsv VAT label point (355, 224)
-Vatican City,355,224
 # end generate
 
 section 64 EUCapitals

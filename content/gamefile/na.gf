@@ -66,8 +66,6 @@ section 51 NAMapPlaces
 # generate map-cities north-america
 # atlas places/north-america-area.tsv CAN capital point (382, 159)
 Ottawa,382,159
-# atlas places/north-america-area.tsv USA capital point (384, 175)
-Washington,384,175
 # atlas places/north-america-area.tsv MEX capital point (342, 231)
 Mexico City,342,231
 # atlas places/north-america-area.tsv GRL capital point (390, 101)
@@ -90,8 +88,6 @@ San Francisco,296,180
 Anchorage,285,104
 # places.tsv city New Orleans (29.95, -90.07: Britannica, New Orleans) projected as the atlas projects north-america, on USA at (362, 204)
 New Orleans,362,204
-# places.tsv city Toronto (43.65, -79.38: Britannica, Toronto) projected as the atlas projects north-america, on CAN at (377, 165)
-Toronto,377,165
 # places.tsv city Vancouver (49.28, -123.12: Britannica, Vancouver) projected as the atlas projects north-america, on CAN at (303, 149) (moved 1 px onto its country)
 Vancouver,303,149
 # places.tsv city Calgary (51.05, -114.07: Britannica, Calgary) projected as the atlas projects north-america, on CAN at (317, 150)

@@ -90,8 +90,6 @@ Recife,431,100
 Porto Alegre,361,183
 # places.tsv city Cordoba (-31.42, -64.18: Britannica, Córdoba (Argentina)) projected as the atlas projects south-america, on ARG at (317, 189)
 Cordoba,317,189
-# places.tsv city Mendoza (-32.89, -68.83: Britannica, Mendoza (Argentina)) projected as the atlas projects south-america, on ARG at (301, 195)
-Mendoza,301,195
 # places.tsv city Medellin (6.25, -75.56: Britannica, Medellín) projected as the atlas projects south-america, on COL at (267, 39)
 Medellin,267,39
 # places.tsv city Guayaquil (-2.19, -79.89: Britannica, Guayaquil) projected as the atlas projects south-america, on ECU at (249, 74) (moved 1 px onto its country)
@@ -170,20 +168,18 @@ In which country is the city of Recife?;Colombia;Peru;Brazil;Guyana;3
 In which country is the city of Porto Alegre?;Uruguay;Colombia;Bolivia;Brazil;4
 # places.tsv Cordoba in ARG (Britannica, Córdoba (Argentina); on ARG on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
 In which country is the city of Cordoba?;Argentina;Paraguay;Suriname;Brazil;1
-# places.tsv Mendoza in ARG (Britannica, Mendoza (Argentina); on ARG on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Mendoza?;Bolivia;Argentina;Guyana;Uruguay;2
 # places.tsv Medellin in COL (Britannica, Medellín; on COL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Medellin?;Bolivia;Paraguay;Colombia;Guyana;3
+In which country is the city of Medellin?;Bolivia;Colombia;Paraguay;Guyana;2
 # places.tsv Guayaquil in ECU (Britannica, Guayaquil; on ECU on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Guayaquil?;Chile;Suriname;Colombia;Ecuador;4
+In which country is the city of Guayaquil?;Chile;Suriname;Ecuador;Colombia;3
 # places.tsv Cusco in PER (Britannica, Cusco; on PER on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Cusco?;Peru;Guyana;Venezuela;Colombia;1
+In which country is the city of Cusco?;Guyana;Venezuela;Colombia;Peru;4
 # places.tsv Santa Cruz in BOL (Britannica, Santa Cruz (Bolivia); on BOL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Santa Cruz?;Argentina;Bolivia;Peru;Suriname;2
+In which country is the city of Santa Cruz?;Bolivia;Argentina;Peru;Suriname;1
 # places.tsv Punta Arenas in CHL (Britannica, Punta Arenas; on CHL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Punta Arenas?;Ecuador;Suriname;Chile;Paraguay;3
+In which country is the city of Punta Arenas?;Ecuador;Chile;Suriname;Paraguay;2
 # places.tsv Maracaibo in VEN (Britannica, Maracaibo; on VEN on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Maracaibo?;Guyana;Uruguay;Argentina;Venezuela;4
+In which country is the city of Maracaibo?;Guyana;Uruguay;Venezuela;Argentina;3
 # end generate
 
 section 73 SANature

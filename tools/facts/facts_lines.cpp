@@ -253,6 +253,9 @@ void hidden(const Facts& f, const atlas::Region& r, std::vector<Line>& out, std:
 // ---- map places ------------------------------------------------------------------------
 
 constexpr int max_city_move = 4;  // pixels
+// Places of one section at least this far apart, so that the flashing marker (a square of 14
+// pixels round the place) is plainly on one of them.
+constexpr int min_apart = 8;
 
 struct MapPoint {
   std::string name, note;
@@ -268,8 +271,8 @@ void map_lines(const std::vector<MapPoint>& pts, std::vector<Line>& out, std::ve
       errors.push_back(region + ": " + p.name + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                        ") is off the map area");
     for (size_t j = 0; j < i; ++j)
-      if (std::hypot(p.x - pts[j].x, p.y - pts[j].y) < 6)
-        errors.push_back(region + ": " + p.name + " and " + pts[j].name + " are closer than 6 pixels");
+      if (std::hypot(p.x - pts[j].x, p.y - pts[j].y) < min_apart)
+        errors.push_back(region + ": " + p.name + " and " + pts[j].name + " are closer than " + std::to_string(min_apart) + " pixels");
     out.push_back({p.note, p.name + "," + std::to_string(p.x) + "," + std::to_string(p.y)});
   }
 }
