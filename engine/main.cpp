@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/startup.h"
 #include "engine/statedump.h"
 #include "host/host.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     app.add_option("--scale", options.scale, "show the screen this many times as large")->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", options.fullscreen, "start in full screen (Alt+Enter toggles)");
     app.add_option("--volume", options.volume, "sound volume in percent (Alt+M mutes)")->check(CLI::Range(0, 100));
+    long long seed = -1;
+    app.add_option("--seed", seed, "seed of the random generator (headless default: 1; the window: the time)")
+        ->check(CLI::Range(0LL, 4294967295LL));
     app.footer("A first argument beginning with '!' turns debug mode on.");
     try {
         app.parse(int(rest.size()), rest.data());
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roamways: --events needs --headless\n");
         return 2;
     }
+    if (seed >= 0) random_fix_seed(unsigned(seed));
     if (!host_open(options)) return 2;
     host_set_dump_writer(state_dump_text);
     int status = roamways_run(argc, argv);

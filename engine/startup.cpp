@@ -8,6 +8,7 @@
 
 #include "base/arena.h"
 #include "base/config.h"
+#include "base/random.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/picindex.h"
@@ -173,7 +174,7 @@ int roamways_run(int argc, const char* const* argv) {
     step("memory");
     if (!enough_memory()) return kLowMemoryStatus;
     objinit();
-    std::srand(unsigned(host_time()));
+    random_seed_from_clock();
     screenlock = 0;
     scrp = host_fopen("script", "w");
     step("configuration");

@@ -2,6 +2,7 @@
 // card's parts, its last touch to the board, and its idle work while no event waits.
 #include <cstdlib>
 
+#include "base/random.h"
 #include "game/game.h"
 #include "host/host.h"
 #include "stack/card.h"
@@ -28,5 +29,5 @@ void game_card_finished() {
 void game_idle() {
     bool game_card = working_bkgd_id() == kGameBkgdId;
     if (markerState < 2 && game_card && gtype[31] == 4 && host_bios_ticks() >= endtime) FlashMarker();
-    if (dlevel != 0 && game_card && std::rand() % 5000 == 1 && std::rand() % 50 == 1) GameQueueTicker();
+    if (dlevel != 0 && game_card && roam_rand() % 5000 == 1 && roam_rand() % 50 == 1) GameQueueTicker();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/arena.h"
+#include "base/random.h"
 #include "display/effects.h"
 #include "events/queue.h"
 #include "host/byteorder.h"
@@ -60,7 +61,7 @@ static int16_t hyrandom(const int16_t* args, int nargs) {
     int n = int16_t(std::strtol(arg(args, nargs, 0), nullptr, 10));
     if (n == 1) return s2h("1");
     int m = n - 1;
-    int r = (std::rand() % 32768) % m;
+    int r = (roam_rand() % 32768) % m;
     int16_t h = ffarmalloc(16);
     std::snprintf(hptr(h), 16, "%d", 1 + r);
     return h;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/arena.h"
+#include "base/random.h"
 #include "host/host.h"
 #include "script/builtins.h"
 #include "script/expr.h"
@@ -157,8 +158,8 @@ static bool chunk_bounds(const std::string& t, int n, char delim, size_t& from, 
 }
 
 static int random_chunk(int16_t h, char delim) {
-    std::srand(unsigned(host_time()));
-    return 1 + std::rand() % get_Nitem(h, delim);
+    random_seed_from_clock();
+    return 1 + roam_rand() % get_Nitem(h, delim);
 }
 
 int16_t get_item(int16_t n, int16_t h, int16_t* len, char delim) {
@@ -181,7 +182,7 @@ static int16_t select_chars(int16_t src) {
     std::string t = hptr(src), r;
     ffarfree(src);
     int len = int(t.size());
-    int from = charno == kOrdLast ? len : charno == kOrdAny && len ? 1 + std::rand() % len : charno;
+    int from = charno == kOrdLast ? len : charno == kOrdAny && len ? 1 + roam_rand() % len : charno;
     if (charrange != 0) {
         int to = charrange > len ? len : charrange;
         if (to - from + 1 > kMaxCharRange) to = from + kMaxCharRange - 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/arena.h"
+#include "base/random.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
@@ -165,7 +166,7 @@ int ordinal_card(int16_t ord) {
     switch (ord) {
     case kOrdLast: return NumberCard - 1;
     case kOrdMiddle: return NumberCard / 2;
-    case kOrdAny: return std::rand() % NumberCard;
+    case kOrdAny: return roam_rand() % NumberCard;
     case kOrdThis: return currentcard;
     default: return ord - 1;
     }

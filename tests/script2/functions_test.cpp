@@ -54,6 +54,18 @@ TEST_F(PlayTest, RandomStaysInItsRange) {
     }
 }
 
+TEST_F(PlayTest, SeedGivesTheSameRandomNumbersEveryRun) {
+    const std::string body = "put empty into r\nrepeat 8\n  put r & random(1000) & \",\" into r\n"
+                             "end repeat";
+    const std::string headless = r(body);
+    extra_args = "--seed 1";   // the headless default
+    EXPECT_EQ(r(body), headless);
+    extra_args = "--seed 2";
+    const std::string two = r(body);
+    EXPECT_NE(two, headless);
+    EXPECT_EQ(r(body), two);
+}
+
 TEST_F(PlayTest, MessagePathOrder) {
     // A handler answers before a built-in function of the same name...
     EXPECT_EQ(r("put random(6) into r", "on random n\n  return \"mine\"\nend random"), "MINE");

@@ -147,7 +147,7 @@ nlohmann::json PlayTest::play(const std::string& home, const std::string& events
     world.write("events.txt", events + "dump " + world.file("dump.json") + "\n");
     // '!': no opening sequence. The time limit only keeps a faulty build from hanging the suite.
     RunResult res = run_roamways("'!' --headless --data " + world.path + " --events " +
-                                     world.file("events.txt"),
+                                     world.file("events.txt") + " " + extra_args,
                                  "timeout 60");
     output = res.output;
     EXPECT_EQ(res.status, 0) << res.output;

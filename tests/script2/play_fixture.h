@@ -27,6 +27,7 @@ struct PlayTest : ::testing::Test {
     // The global R after running `body`.
     std::string r(const std::string& body, const std::string& card_script = "");
     std::string output;   // what the last run printed
+    std::string extra_args;   // further options of the program's command line
 };
 
 // Events: a click on the Run button.
