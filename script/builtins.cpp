@@ -11,6 +11,7 @@
 #include "display/effects.h"
 #include "events/queue.h"
 #include "host/byteorder.h"
+#include "script/chunks.h"
 #include "script/expr.h"
 #include "script/lexer.h"
 #include "script/navigate.h"

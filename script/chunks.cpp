@@ -1,5 +1,7 @@
 // chunks.cpp: characters, words, items and lines of a text: the chunk parser, reading a chunk,
 // the destination of PUT and DELETE, and building a container's new value.
+#include "script/chunks.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>

@@ -9,6 +9,7 @@
 #include "events/queue.h"
 #include "host/host.h"
 #include "script/builtins.h"
+#include "script/chunks.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"

@@ -1,5 +1,7 @@
 // control.cpp: if-structures (a pre-scan records where the parts begin, then the part chosen
 // runs) and repeat loops (the loop head's position and token are kept and read again each round).
+#include "script/control.h"
+
 #include <algorithm>
 #include <cstring>
 

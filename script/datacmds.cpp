@@ -1,5 +1,7 @@
 // datacmds.cpp: the statements that change the parts of the card (SET, SHOW, HIDE), CONVERT,
 // DRAG and SELECT.
+#include "script/datacmds.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "events/queue.h"
+#include "script/chunks.h"
 #include "script/commands.h"
 #include "script/expr.h"
 #include "script/interp.h"

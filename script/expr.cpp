@@ -7,6 +7,7 @@
 
 #include "base/arena.h"
 #include "script/builtins.h"
+#include "script/chunks.h"
 #include "script/interp.h"
 #include "script/lexer.h"
 #include "script/variables.h"

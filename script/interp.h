@@ -1,4 +1,4 @@
-// interp.h: running handlers: the message path, statements, if-structures and repeat loops.
+// interp.h: running handlers: the message path, statements and the call stack.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,6 @@ constexpr int kMaxArgs = 20;
 constexpr int kCallWindow = 3000;   // search window of a message call's handler
 
 extern int16_t fslvl;
-extern int16_t iflvl;
-extern int32_t thenloc[kMaxCallDepth][kMaxIfDepth];
-extern int32_t elseloc[kMaxCallDepth][kMaxIfDepth];
-extern int32_t jointloc[kMaxCallDepth][kMaxIfDepth];
-extern int16_t ifcode;
 extern int32_t fstack[kMaxCallDepth];
 extern int16_t fstakptr;
 extern int16_t funcresult;
@@ -36,9 +31,6 @@ int accept(int16_t code);
 int16_t function_com(int flag);
 void pushfptr(int32_t pos);
 void popfptr(int32_t* pos);
-
-int16_t if_proc();
-int16_t repeat_proc();
 
 // Takes input now and then; true when Ctrl-Break or closing the window asks the handler to end.
 bool script_break();

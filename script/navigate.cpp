@@ -13,6 +13,7 @@
 #include "display/video.h"
 #include "events/queue.h"
 #include "host/host.h"
+#include "script/chunks.h"
 #include "script/commands.h"
 #include "script/expr.h"
 #include "script/interp.h"

@@ -25,6 +25,17 @@ void handler_ended();
 int reading_stack();
 bool reading_current_stack();
 
+// Statements (called with their word as the current token; they leave it on the first token
+// after them).
+int16_t go_com();
+int16_t closeCard();
+int16_t help_com();
+int16_t wait_com();
+int16_t play_com();
+int16_t beep_com();
+void lock_screen();
+void unlock_screen();
+
 // "H:M:S" as a new text holding the number of seconds.
 int16_t time_convert(const char* text);
 // Characters 11 to 18 of a date text (HH:MM:SS) into sstime.

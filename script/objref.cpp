@@ -9,6 +9,7 @@
 
 #include "base/arena.h"
 #include "base/random.h"
+#include "script/chunks.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"

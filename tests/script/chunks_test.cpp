@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/arena.h"
+#include "script/chunks.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/script_dump.h"

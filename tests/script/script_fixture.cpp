@@ -6,6 +6,7 @@
 
 #include "base/arena.h"
 #include "engine/wiring.h"
+#include "script/chunks.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
