@@ -17,9 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The layers from the bottom up; a folder may include its own layer's files and those below.
-const std::vector<std::string> kLayers = {"host",   "base",  "sound",  "display", "events",
-                                          "stack",  "script", "game",  "engine",  "tools"};
+// The layers from the bottom up, as the build makes them; a folder may include its own layer's
+// files and those below.
+std::vector<std::string> layer_order() {
+    std::vector<std::string> layers;
+    std::string order = ROAMWAYS_LAYER_ORDER;
+    for (size_t at = 0; at <= order.size();) {
+        size_t comma = order.find(',', at);
+        if (comma == std::string::npos) comma = order.size();
+        layers.push_back(order.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return layers;
+}
+const std::vector<std::string> kLayers = layer_order();
 // Folders apart from the layers: they may include the host layer and themselves only.
 const std::set<std::string> kApart = {"setup"};
 
