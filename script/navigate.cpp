@@ -97,11 +97,9 @@ static void open_working_card() {
 
 bool go_to_card(uint32_t id) {
     if (id == 0 || get_cardnum(id) == -99) return false;
-    {
-        KeepReader kept;
-        cardidret(&wrkcard, id);
-        open_working_card();
-    }
+    KeepReader kept;
+    cardidret(&wrkcard, id);
+    open_working_card();
     return true;
 }
 
@@ -301,13 +299,11 @@ void lock_screen() { screenlock = 1; }
 
 void unlock_screen() {
     screenlock = 0;
-    {
-        KeepReader kept;
-        showcard(1);
-        restoreColor();
-        memblt1(0, kCardHeight);
-        store_mem();
-    }
+    KeepReader kept;
+    showcard(1);
+    restoreColor();
+    memblt1(0, kCardHeight);
+    store_mem();
 }
 
 // ---- waits and sounds -----------------------------------------------------------------------
