@@ -1,0 +1,99 @@
+// test_world_voices.cpp: the bundled world's voices as the player finds them: every name and
+// number the game plays is in snd.idx with a voice file that plays, and each sound is as long as
+// what it is.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "host/voc.h"
+#include "sound/sound.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr double kRate = 11111;
+
+struct Sound {
+    std::string bytes;   // keeps the samples the entry points at
+    VocEntry block;
+    double seconds() const { return block.frames / kRate; }
+};
+
+Sound voice(int number) {
+    std::ifstream in(std::string(ROAMWAYS_WORLD) + "/" + std::to_string(number) + ".snd", std::ios::binary);
+    Sound s{{std::istreambuf_iterator<char>(in), {}}, {}};
+    VocVoice v;
+    if (voc_parse_file(reinterpret_cast<const uint8_t*>(s.bytes.data()), s.bytes.size(), v).empty() &&
+        v.entries.size() == 1)
+        s.block = v.entries[0];
+    return s;
+}
+
+// The loudest sample's distance from silence (128), out of 127.
+int peak(const Sound& s) {
+    int p = 0;
+    for (uint32_t i = 0; i < s.block.frames; ++i) p = std::max(p, std::abs(int(s.block.data[i]) - 128));
+    return p;
+}
+
+class WorldVoices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HostOptions o;
+        o.headless = true;
+        o.data_dir = ROAMWAYS_WORLD;
+        ASSERT_TRUE(host_open(o));
+        rdtexsidx("snd.idx");
+    }
+    void TearDown() override { host_close(); }
+    // The file number the player finds for a name, as it looks it up.
+    static int number_of(const char* name) {
+        std::string n = name;
+        return sndsrh(n.data());
+    }
+};
+
+TEST_F(WorldVoices, EveryNameTheGamePlaysHasAVoiceThatPlays) {
+    const char* names[] = {
+        "Laugh", "Full Orchestra", "Hammering", "Clic1", "clic1", "CLICK", "badsmell", "caveblade", "hinge",
+        "goodsmell", "wind", "water", "Spaceship", "Tally", "believe", "Success1", "success2", "uhoh", "YESWAY",
+        "awele", "Cough", "Spanish", "Croation", "chinese", "French", "Swahili", "Australian",
+        "Music of S. America", "Music of Europe", "Acoustic Guitar", "Music of Africa", "Music of Oceania",
+        "HARPSICHORD"};
+    for (const char* name : names) {
+        int n = number_of(name);
+        ASSERT_NE(n, kSndNotFound) << name;
+        Sound s = voice(n);
+        EXPECT_GT(s.block.frames, 0u) << name << " (" << n << ".snd) does not play";
+        EXPECT_GT(peak(s), 100) << name << " is levelled";
+    }
+}
+
+TEST_F(WorldVoices, TheFixedNumbersAllPlay) {
+    for (int n : {5, 7, 37, 15, 30}) {   // a lost answer; HARPSICHORD; a missed letter
+        Sound s = voice(n);
+        EXPECT_GT(s.block.frames, 0u) << n << ".snd";
+        EXPECT_LE(s.seconds(), 15) << n << ".snd";
+    }
+}
+
+TEST_F(WorldVoices, EachSoundIsAsLongAsWhatItIs) {
+    struct Length {
+        const char* name;
+        double min_seconds, max_seconds;
+    } lengths[] = {
+        {"Clic1", 0, 0.1}, {"CLICK", 0, 0.1},   // a click is a click
+        {"Full Orchestra", 1, 4}, {"awele", 1, 4}, {"Hammering", 0.8, 3},
+        {"Music of S. America", 5, 15}, {"Music of Europe", 5, 15}, {"Acoustic Guitar", 5, 15},
+        {"Music of Africa", 5, 15}, {"Music of Oceania", 5, 15}, {"HARPSICHORD", 5, 15},
+    };
+    for (const Length& l : lengths) {
+        Sound s = voice(number_of(l.name));
+        EXPECT_GE(s.seconds(), l.min_seconds) << l.name;
+        EXPECT_LE(s.seconds(), l.max_seconds) << l.name;
+    }
+}
+
+}  // namespace
