@@ -60,7 +60,7 @@ size_t loud_samples(const VocEntry& s, int by) {
 // A table with one voice of each kind: speech, a SoX effect, an ABC tune.
 constexpr const char* kEachKind =
     "# two voices spoken\n\n3 | Hello there | speech en-gb | Hello!\n40 | Jambo | speech sw | Jambo, rafiki.\n"
-    "# a click\n5 | Clic1 | effect | synth 0.01 whitenoise fade q 0.0005 0.01 0.009\n"
+    "# a click,\n# short\n5 | Clic1 | effect | synth 0.01 whitenoise fade q 0.0005 0.01 0.009\n"
     "# a tune\n6 | Tune | music | music/tune.abc\n";
 constexpr const char* kTune =
     "X:1\nT:Tune\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n%%MIDI program 0\nC E G c | c G E C |]\n";
@@ -88,6 +88,7 @@ TEST(Voicec, EachKindBecomesAVoiceFileTheIndexNames) {
     }
     std::string md = d.read("a.md");
     EXPECT_NE(md.find("| 5 | Clic1 | effect | 0.0"), std::string::npos) << md;
+    EXPECT_NE(md.find("| a click, short |"), std::string::npos) << md;
     EXPECT_NE(md.find("| 6 | Tune | music | 2."), std::string::npos) << md;
     EXPECT_NE(md.find("| a tune |"), std::string::npos) << md;
     EXPECT_NE(md.find("| 3 | Hello there | speech en-gb | "), std::string::npos) << md;

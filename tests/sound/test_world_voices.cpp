@@ -1,6 +1,6 @@
 // test_world_voices.cpp: the bundled world's voices as the player finds them: every name and
-// number the game plays is in snd.idx with a voice file that plays, and each sound is as long as
-// what it is.
+// number the game plays is in snd.idx with a voice file that plays, each sound is as long as
+// what it is, and the sound card's jukebox has all its numbers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kRate = 11111;
+constexpr int kJukeboxSounds = 78;   // the sound card's random choice: 0 ("Cough") to 77
 
 struct Sound {
     std::string bytes;   // keeps the samples the entry points at
@@ -71,8 +72,9 @@ TEST_F(WorldVoices, EveryNameTheGamePlaysHasAVoiceThatPlays) {
     }
 }
 
-TEST_F(WorldVoices, TheFixedNumbersAllPlay) {
-    for (int n : {5, 7, 37, 15, 30}) {   // a lost answer; HARPSICHORD; a missed letter
+TEST_F(WorldVoices, TheJukeboxAndTheFixedNumbersAllPlay) {
+    ASSERT_NE(number_of("Cough"), kSndNotFound);   // what the jukebox's 0 plays
+    for (int n = 1; n < kJukeboxSounds; ++n) {     // 5, 7, 37 a lost answer; 15; 30 a missed letter
         Sound s = voice(n);
         EXPECT_GT(s.block.frames, 0u) << n << ".snd";
         EXPECT_LE(s.seconds(), 15) << n << ".snd";

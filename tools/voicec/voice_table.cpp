@@ -85,8 +85,8 @@ bool read_voice_table(const std::string& path, std::vector<VoiceLine>& voices, s
             comment.clear();
             continue;
         }
-        if (t[0] == '#') {
-            comment = trim(t.substr(1));
+        if (t[0] == '#') {   // the comment lines just above a voice say what it is
+            comment += (comment.empty() ? "" : " ") + trim(t.substr(1));
             continue;
         }
         std::vector<std::string> f = split_bars(t, 4);

@@ -15,7 +15,7 @@ struct VoiceLine {
     std::string language;  // speech: an espeak-ng voice name (en-gb, es-419, sw...)
     std::string source;    // speech: what is said (UTF-8); effect: SoX's arguments after the
                            // output file; music: the ABC file, as a path usable from here
-    std::string about;     // the comment line just above, if any: what the sound is
+    std::string about;     // the comment lines just above, if any: what the sound is
     int line;              // in the table, for messages
 };
 
