@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "host/voc.h"
 #include "sound/sound.h"
@@ -96,6 +98,32 @@ TEST_F(WorldVoices, EachSoundIsAsLongAsWhatItIs) {
         EXPECT_GE(s.seconds(), l.min_seconds) << l.name;
         EXPECT_LE(s.seconds(), l.max_seconds) << l.name;
     }
+}
+
+// PLAY in the scripts of the world's stack sources (the text lines after a `script` line): a
+// quoted name or a word.
+TEST_F(WorldVoices, EveryVoiceTheWorldsScriptsPlayIsThere) {
+    const std::regex play(R"re((?:^|[^\w])play\s+(?:"([^"]*)"|([^\s"]+)))re", std::regex::icase);
+    const std::regex script_line(R"(^\s*[|:])"), script_start(R"(^\s*script\s*$)");
+    int plays = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(STACK_SOURCES)) {
+        if (e.path().extension() != ".src") continue;
+        std::ifstream in(e.path());
+        std::string line;
+        bool in_script = false;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (!std::regex_search(line, script_line)) {
+                in_script = std::regex_search(line, script_start);
+                continue;
+            }
+            std::smatch m;
+            if (!in_script || !std::regex_search(line, m, play)) continue;
+            std::string name = m[1].matched ? m[1].str() : m[2].str();
+            ++plays;
+            EXPECT_NE(number_of(name.c_str()), kSndNotFound) << e.path().string() << ":" << n << ": PLAY " << name;
+        }
+    }
+    RecordProperty("plays", plays);
 }
 
 }  // namespace
