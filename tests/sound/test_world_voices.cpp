@@ -3,11 +3,11 @@
 // what it is, and the sound card's jukebox has all its numbers.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "engine/startup.h"
 #include "host/voc.h"
@@ -101,25 +101,53 @@ TEST_F(WorldVoices, EachSoundIsAsLongAsWhatItIs) {
     }
 }
 
-// PLAY in the scripts of the world's stack sources (the text lines after a `script` line): a
-// quoted name or a word.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The first word of a line after its blanks.
+std::string first_word(const std::string& line) {
+    size_t a = 0;
+    while (a < line.size() && blank(line[a])) ++a;
+    size_t b = a;
+    while (b < line.size() && !blank(line[b])) ++b;
+    return line.substr(a, b - a);
+}
+
+// The sound a script line plays: the quoted name or the word after the word PLAY, if any.
+bool played(const std::string& line, std::string& name) {
+    std::string lower = line;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t at = lower.find("play"); at != std::string::npos; at = lower.find("play", at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(lower[at - 1])) || lower[at - 1] == '_')) continue;
+        size_t i = at + 4;
+        if (i >= line.size() || !blank(line[i])) continue;
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i >= line.size()) return false;
+        size_t end = line[i] == '"' ? line.find('"', i + 1) : i;
+        if (line[i] == '"') name = line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+        else {
+            while (end < line.size() && !blank(line[end])) ++end;
+            name = line.substr(i, end - i);
+        }
+        return true;
+    }
+    return false;
+}
+
+// PLAY in the scripts of the world's stack sources (the text lines after a `script` line).
 TEST_F(WorldVoices, EveryVoiceTheWorldsScriptsPlayIsThere) {
-    const std::regex play(R"re((?:^|[^\w])play\s+(?:"([^"]*)"|([^\s"]+)))re", std::regex::icase);
-    const std::regex script_line(R"(^\s*[|:])"), script_start(R"(^\s*script\s*$)");
     int plays = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(STACK_SOURCES)) {
         if (e.path().extension() != ".src") continue;
         std::ifstream in(e.path());
-        std::string line;
+        std::string line, name;
         bool in_script = false;
         for (int n = 1; std::getline(in, line); ++n) {
-            if (!std::regex_search(line, script_line)) {
-                in_script = std::regex_search(line, script_start);
+            std::string first = first_word(line);
+            if (first.empty() || (first[0] != '|' && first[0] != ':')) {
+                in_script = first == "script";
                 continue;
             }
-            std::smatch m;
-            if (!in_script || !std::regex_search(line, m, play)) continue;
-            std::string name = m[1].matched ? m[1].str() : m[2].str();
+            if (!in_script || !played(line, name)) continue;
             ++plays;
             EXPECT_NE(number_of(name.c_str()), kSndNotFound) << e.path().string() << ":" << n << ": PLAY " << name;
         }
