@@ -43,7 +43,7 @@ struct Dir {
     }
 };
 
-// The first sound block of a built voice file.
+// The first sound block of a built voice file; its samples point into `bytes`.
 VocEntry sound_of(const std::string& bytes) {
     VocVoice voice;
     std::string e = voc_parse_file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), voice);
@@ -78,7 +78,8 @@ TEST(Voicec, EachKindBecomesAVoiceFileTheIndexNames) {
         double min_seconds, max_seconds;
     } expect[] = {{"a/3.snd", 0.25, 3}, {"a/40.snd", 0.25, 3}, {"a/5.snd", 0.005, 0.05}, {"a/6.snd", 1.8, 4}};
     for (const Expect& e : expect) {
-        VocEntry s = sound_of(d.read(e.file));
+        std::string bytes = d.read(e.file);
+        VocEntry s = sound_of(bytes);
         ASSERT_EQ(s.rate, 11111u) << e.file;
         EXPECT_EQ(s.bits, 8);
         EXPECT_EQ(s.channels, 1);
