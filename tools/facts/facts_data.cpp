@@ -191,6 +191,11 @@ Facts read_facts(const FactPaths& paths) {
   }
   std::string hpath = (fs::path(paths.facts_dir) / "hidden-words.tsv").string();
   for (auto& [n, r] : read_table(hpath, 3)) f.hidden.push_back({r[0], r[1], r[2], n});
+  std::string mpath = (fs::path(paths.facts_dir) / "memory.tsv").string();
+  for (auto& [n, r] : read_table(mpath, 2)) {
+    if (!f.countries.count(r[1])) throw std::runtime_error(mpath + ":" + std::to_string(n) + ": no country " + r[1]);
+    f.memory.emplace_back(int(to_number(r[0], mpath + ":" + std::to_string(n))), r[1]);
+  }
   return f;
 }
 

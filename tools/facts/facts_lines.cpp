@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <set>
 
 #include "display/charset.h"
@@ -222,6 +225,38 @@ void city_in(const Facts& f, const atlas::Region& r, FreeText& ft) {
   }
 }
 
+// ---- memory pictures ----------------------------------------------------------------------
+
+// The flags of memory.tsv as colour icon ids of the atlas (flags/clricons.txt: "ID CODE.png"),
+// four lines a group, the groups in order.
+void memory(const Facts& f, std::vector<Line>& out, std::vector<std::string>& errors) {
+  std::string list = f.atlas_build + "/flags/clricons.txt";
+  std::ifstream in(list);
+  std::map<std::string, std::string> id_of;  // code -> icon id
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string id, file;
+    if (line.empty() || line[0] == '#' || !(words >> id >> file)) continue;
+    id_of[file.substr(0, file.find('.'))] = id;
+  }
+  std::map<int, std::vector<std::string>> groups;
+  for (const auto& [g, code] : f.memory) groups[g].push_back(code);
+  for (const auto& [g, codes] : groups) {
+    if (codes.size() != 4) errors.push_back("memory.tsv: group " + std::to_string(g) + " has " +
+                                            std::to_string(codes.size()) + " flags, not 4");
+    for (const std::string& code : codes) {
+      auto id = id_of.find(code);
+      if (id == id_of.end()) {
+        errors.push_back("memory.tsv: " + list + " has no flag icon of " + code);
+        continue;
+      }
+      out.push_back({"flag of " + f.countries.at(code).name + ": atlas flags/clricons.txt " + id->second + " " + code +
+                         ".png; memory.tsv group " + std::to_string(g),
+                     id->second});
+    }
+  }
+}
+
 // ---- hidden words ----------------------------------------------------------------------
 
 bool hideable(const std::string& w) {
@@ -385,6 +420,7 @@ std::vector<Line> generate(const Facts& f, const std::string& kind, const std::s
   else if (kind == "landlocked") landlocked(f, r, ft);
   else if (kind == "city-in") city_in(f, r, ft);
   else if (kind == "hidden") hidden(f, r, out, errors);
+  else if (kind == "memory") memory(f, out, errors);
   else if (kind == "map-countries") map_countries(f, r, out, errors);
   else if (kind == "map-cities") map_cities(f, r, out, errors);
   else errors.push_back("no kind of line \"" + kind + "\"");
