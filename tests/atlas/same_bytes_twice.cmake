@@ -10,6 +10,7 @@ foreach(run a b)
   endif()
   execute_process(COMMAND ${FLAGS_TOOL} --countries ${SOURCES}/countries.tsv
                           --iso-codes ${ISO_JSON} --flags-dir ${FLAGS_DIR} --out ${out}/flags
+                          --large-out ${out}/flags-large
                   RESULT_VARIABLE rc ERROR_QUIET)
   if(rc)
     message(FATAL_ERROR "roam-flags failed: ${rc}")

@@ -71,6 +71,17 @@ IndexedImage flag_icon(const RgbaImage& flag) {
   return icon;
 }
 
+IndexedImage large_flag(const RgbaImage& flag) {
+  IndexedImage pic;
+  pic.width = large_flag_width + 2;
+  pic.height = large_flag_height + 2;
+  pic.pixels.assign(size_t(pic.width) * pic.height, black);
+  IndexedImage body = reduce_to_palette(flag, large_flag_width, large_flag_height);
+  for (int y = 0; y < large_flag_height; ++y)
+    for (int x = 0; x < large_flag_width; ++x) pic.at(1 + x, 1 + y) = body.at(x, y);
+  return pic;
+}
+
 RgbaImage render_svg(const std::string& path, int width, int height) {
   GError* err = nullptr;
   RsvgHandle* svg = rsvg_handle_new_from_file(path.c_str(), &err);

@@ -23,6 +23,10 @@ IndexedImage reduce_to_palette(const RgbaImage& src, int width, int height);
 // The 32 x 32 icon of a flag picture.
 IndexedImage flag_icon(const RgbaImage& flag);
 
+// A flag as a game picture: the flag in a black frame, 96 x 64 in all.
+inline constexpr int large_flag_width = 94, large_flag_height = 62;
+IndexedImage large_flag(const RgbaImage& flag);
+
 // Draws an SVG flag picture, smoothed, at width x height as RGBA (the reduction then picks
 // whole palette colours). Throws std::runtime_error on a file librsvg cannot read.
 RgbaImage render_svg(const std::string& path, int width, int height);

@@ -15,11 +15,14 @@ using namespace atlas;
 int main(int argc, char** argv) {
   CLI::App app{"Makes a 32 x 32 16-colour flag icon (PNG) for every country of the atlas's countries table "
                "from the flag pictures named by ISO 3166-1 alpha-2 code (cc.svg or cc.png), without dithering."};
-  std::string countries, iso_json, flags_dir, out;
+  std::string countries, iso_json, flags_dir, out, large_out;
   app.add_option("--countries", countries, "countries table of the atlas")->required()->check(CLI::ExistingFile);
   app.add_option("--iso-codes", iso_json, "iso-codes' iso_3166-1.json")->required()->check(CLI::ExistingFile);
   app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.svg or cc.png")->required()->check(CLI::ExistingDirectory);
   app.add_option("-o,--out", out, "output directory")->required();
+  app.add_option("--large-out", large_out,
+                 "also draw every flag as a 96 x 64 game picture into this directory (with pictures.txt, "
+                 "ids 40000 + the country's row)");
   CLI11_PARSE(app, argc, argv);
   try {
     std::vector<Country> table = read_countries(countries);
@@ -29,6 +32,12 @@ int main(int argc, char** argv) {
     list << "code\tname\tpicture\ticon_id\n";
     std::ofstream icons(fs::path(out) / "clricons.txt");
     icons << "# Flag icons as colour icons: ID FILE (15000 + the country's row in countries.tsv).\n";
+    std::ofstream large_list;
+    if (!large_out.empty()) {
+      fs::create_directories(large_out);
+      large_list.open(fs::path(large_out) / "pictures.txt");
+      large_list << "# Flags as game pictures: ID FILE (40000 + the country's row in countries.tsv).\n";
+    }
     int row = 0;
     for (const Country& c : table) {
       int id = 15000 + ++row;
@@ -45,6 +54,12 @@ int main(int argc, char** argv) {
       RgbaImage picture = fs::exists(svg) ? render_svg(svg.string(), flag_width * 10, flag_height * 10)
                                           : read_png_rgba(png.string());
       write_indexed_png((fs::path(out) / name).string(), flag_icon(picture));
+      if (!large_out.empty()) {
+        RgbaImage big = fs::exists(svg) ? render_svg(svg.string(), large_flag_width * 10, large_flag_height * 10)
+                                        : picture;
+        write_indexed_png((fs::path(large_out) / name).string(), large_flag(big));
+        large_list << 40000 + row << " " << name << "\n";
+      }
       list << c.code << "\t" << c.name << "\t" << name << "\t" << id << "\n";
       icons << id << " " << name << "\n";
     }

@@ -196,6 +196,11 @@ Facts read_facts(const FactPaths& paths) {
     if (!f.countries.count(r[1])) throw std::runtime_error(mpath + ":" + std::to_string(n) + ": no country " + r[1]);
     f.memory.emplace_back(int(to_number(r[0], mpath + ":" + std::to_string(n))), r[1]);
   }
+  std::string fpath = (fs::path(paths.facts_dir) / "flags.tsv").string();
+  for (auto& [n, r] : read_table(fpath, 1)) {
+    if (!f.countries.count(r[0])) throw std::runtime_error(fpath + ":" + std::to_string(n) + ": no country " + r[0]);
+    f.flags.push_back(r[0]);
+  }
   return f;
 }
 

@@ -51,6 +51,7 @@ struct Facts {
   std::vector<ExtraPlace> places;
   std::vector<HiddenWord> hidden;
   std::vector<std::pair<int, std::string>> memory;  // memory.tsv: group, country code
+  std::vector<std::string> flags;                     // flags.tsv: country codes
   std::string atlas_build;  // <build>/atlas: places tables and owner masks
 
   const atlas::Region& region(const std::string& key) const;

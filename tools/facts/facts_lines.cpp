@@ -2,6 +2,7 @@
 #include "tools/facts/facts_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -225,20 +226,32 @@ void city_in(const Facts& f, const atlas::Region& r, FreeText& ft) {
   }
 }
 
-// ---- memory pictures ----------------------------------------------------------------------
+// ---- memory pictures and picture questions ---------------------------------------------------
 
-// The flags of memory.tsv as colour icon ids of the atlas (flags/clricons.txt: "ID CODE.png"),
-// four lines a group, the groups in order.
-void memory(const Facts& f, std::vector<Line>& out, std::vector<std::string>& errors) {
-  std::string list = f.atlas_build + "/flags/clricons.txt";
+std::string lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// An atlas list of "ID FILE" lines (FILE is CODE.png): code -> id.
+std::map<std::string, std::string> atlas_ids(const std::string& list, std::vector<std::string>& errors) {
   std::ifstream in(list);
-  std::map<std::string, std::string> id_of;  // code -> icon id
+  if (!in) errors.push_back(list + ": cannot be read (build the atlas first)");
+  std::map<std::string, std::string> id_of;
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::string id, file;
     if (line.empty() || line[0] == '#' || !(words >> id >> file)) continue;
     id_of[file.substr(0, file.find('.'))] = id;
   }
+  return id_of;
+}
+
+// The flags of memory.tsv as colour icon ids of the atlas (flags/clricons.txt), four lines a
+// group, the groups in order.
+void memory(const Facts& f, std::vector<Line>& out, std::vector<std::string>& errors) {
+  std::string list = f.atlas_build + "/flags/clricons.txt";
+  std::map<std::string, std::string> id_of = atlas_ids(list, errors);
   std::map<int, std::vector<std::string>> groups;
   for (const auto& [g, code] : f.memory) groups[g].push_back(code);
   for (const auto& [g, codes] : groups) {
@@ -254,6 +267,24 @@ void memory(const Facts& f, std::vector<Line>& out, std::vector<std::string>& er
                          ".png; memory.tsv group " + std::to_string(g),
                      id->second});
     }
+  }
+}
+
+// The picture question's flags: "country,,picture id" for every country of flags.tsv, with the
+// atlas's large flag pictures (flags-large/pictures.txt).
+void flag_pictures(const Facts& f, std::vector<Line>& out, std::vector<std::string>& errors) {
+  std::string list = f.atlas_build + "/flags-large/pictures.txt";
+  std::map<std::string, std::string> id_of = atlas_ids(list, errors);
+  for (const std::string& code : f.flags) {
+    auto id = id_of.find(code);
+    if (id == id_of.end()) {
+      errors.push_back("flags.tsv: " + list + " has no flag picture of " + code);
+      continue;
+    }
+    const CountryFacts& c = f.countries.at(code);
+    out.push_back({"flag of " + c.name + ": atlas flags-large/pictures.txt " + id->second + " " + code +
+                       ".png, drawn from iso-flags-svg " + lower(c.alpha2) + ".svg",
+                   c.name + ",," + id->second});
   }
 }
 
@@ -421,6 +452,7 @@ std::vector<Line> generate(const Facts& f, const std::string& kind, const std::s
   else if (kind == "city-in") city_in(f, r, ft);
   else if (kind == "hidden") hidden(f, r, out, errors);
   else if (kind == "memory") memory(f, out, errors);
+  else if (kind == "flags") flag_pictures(f, out, errors);
   else if (kind == "map-countries") map_countries(f, r, out, errors);
   else if (kind == "map-cities") map_cities(f, r, out, errors);
   else errors.push_back("no kind of line \"" + kind + "\"");

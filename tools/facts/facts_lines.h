@@ -18,7 +18,8 @@ struct Line {
 // its country) are added to `errors`.
 //
 // Kinds: capital, capital-of, currency, language, landlocked, city-in (free text); hidden (hidden words);
-// map-countries, map-cities (map questions); memory (the memory game's flags, any region).
+// map-countries, map-cities (map questions); memory (the memory game's
+// flags) and flags (the picture question's flags), for any region.
 std::vector<Line> generate(const Facts& f, const std::string& kind, const std::string& region, int first,
                            std::vector<std::string>& errors);
 
