@@ -348,22 +348,16 @@ Which money is used in Vietnam?;Vietnamese Dong;Azerbaijani Manat;Kyrgyz Som;US 
 Which of these countries has no coast on the sea?;Maldives;Afghanistan;Georgia;Cambodia;2
 # country-json "Armenia" landlocked 1, costline 0; wrong: GEO costline 310 km, BGD costline 580 km, KHM costline 443 km
 Which of these countries has no coast on the sea?;Georgia;Bangladesh;Armenia;Cambodia;3
-# country-json "Azerbaijan" landlocked 1, costline 0; wrong: GEO costline 310 km, KHM costline 443 km, MDV costline 644 km
-Which of these countries has no coast on the sea?;Georgia;Cambodia;Maldives;Azerbaijan;4
 # country-json "Bhutan" landlocked 1, costline 0; wrong: BGD costline 580 km, MDV costline 644 km, GEO costline 310 km
-Which of these countries has no coast on the sea?;Bhutan;Bangladesh;Maldives;Georgia;1
+Which of these countries has no coast on the sea?;Bangladesh;Maldives;Georgia;Bhutan;4
 # country-json "Kyrgyzstan" landlocked 1, costline 0; wrong: GEO costline 310 km, BGD costline 580 km, KHM costline 443 km
-Which of these countries has no coast on the sea?;Georgia;Kyrgyzstan;Bangladesh;Cambodia;2
+Which of these countries has no coast on the sea?;Kyrgyzstan;Georgia;Bangladesh;Cambodia;1
 # country-json "Laos" landlocked 1, costline 0; wrong: BGD costline 580 km, GEO costline 310 km, KHM costline 443 km
-Which of these countries has no coast on the sea?;Bangladesh;Georgia;Laos;Cambodia;3
+Which of these countries has no coast on the sea?;Bangladesh;Laos;Georgia;Cambodia;2
 # country-json "Mongolia" landlocked 1, costline 0; wrong: MDV costline 644 km, KHM costline 443 km, GEO costline 310 km
-Which of these countries has no coast on the sea?;Maldives;Cambodia;Georgia;Mongolia;4
+Which of these countries has no coast on the sea?;Maldives;Cambodia;Mongolia;Georgia;3
 # country-json "Nepal" landlocked 1, costline 0; wrong: KHM costline 443 km, GEO costline 310 km, MDV costline 644 km
-Which of these countries has no coast on the sea?;Nepal;Cambodia;Georgia;Maldives;1
+Which of these countries has no coast on the sea?;Cambodia;Georgia;Maldives;Nepal;4
 # country-json "Tajikistan" landlocked 1, costline 0; wrong: KHM costline 443 km, BGD costline 580 km, GEO costline 310 km
-Which of these countries has no coast on the sea?;Cambodia;Tajikistan;Bangladesh;Georgia;2
-# country-json "Turkmenistan" landlocked 1, costline 0; wrong: GEO costline 310 km, MDV costline 644 km, BGD costline 580 km
-Which of these countries has no coast on the sea?;Georgia;Maldives;Turkmenistan;Bangladesh;3
-# country-json "Uzbekistan" landlocked 1, costline 0; wrong: GEO costline 310 km, MDV costline 644 km, BGD costline 580 km
-Which of these countries has no coast on the sea?;Georgia;Maldives;Bangladesh;Uzbekistan;4
+Which of these countries has no coast on the sea?;Tajikistan;Cambodia;Bangladesh;Georgia;1
 # end generate
