@@ -436,14 +436,14 @@ Which money is used in Algeria?;Algerian Dinar;Angolan Kwanza;Sierra Leonean Leo
 Which money is used in Angola?;Malawian Kwacha;Angolan Kwanza;Ghanaian Cedi;Namibian Dollar;2
 # countries-list BJ.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Benin" currency_name "CFA Franc BCEAO"; wrong: BWP of BWA, KMF of COM, UGX of UGA
 Which money is used in Benin?;Botswanan Pula;Comorian Franc;West African CFA Franc;Ugandan Shilling;3
-# countries-list BW.currency BWP = currencies.min.json "Botswanan Pula"; country-json "Botswana" currency_name "Botswana Pula"; wrong: CVE of CPV, TND of TUN, ERN of ERI
-Which money is used in Botswana?;Cape Verdean Escudo;Tunisian Dinar;Eritrean Nakfa;Botswanan Pula;4
-# countries-list BF.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Burkina Faso" currency_name "CFA Franc BCEAO"; wrong: TND of TUN, SCR of SYC, BWP of BWA
-Which money is used in Burkina Faso?;West African CFA Franc;Tunisian Dinar;Seychellois Rupee;Botswanan Pula;1
+# countries-list BW.currency BWP = currencies.min.json "Botswanan Pula"; country-json "Botswana" currency_name "Botswana Pula"; wrong: CVE of CPV, STN of STP, TND of TUN
+Which money is used in Botswana?;Cape Verdean Escudo;São Tomé Dobra;Tunisian Dinar;Botswanan Pula;4
+# countries-list BF.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Burkina Faso" currency_name "CFA Franc BCEAO"; wrong: TND of TUN, STN of STP, SCR of SYC
+Which money is used in Burkina Faso?;West African CFA Franc;Tunisian Dinar;São Tomé Dobra;Seychellois Rupee;1
 # countries-list BI.currency BIF = currencies.min.json "Burundian Franc"; country-json "Burundi" currency_name "Burundi Franc"; wrong: LRD of LBR, CVE of CPV, TND of TUN
 Which money is used in Burundi?;Liberian Dollar;Burundian Franc;Cape Verdean Escudo;Tunisian Dinar;2
-# countries-list CV.currency CVE = currencies.min.json "Cape Verdean Escudo"; country-json "Cape Verde" currency_name "Cape Verde Escudo"; wrong: RWF of RWA, MAD of MAR, SCR of SYC
-Which money is used in Cape Verde?;Rwandan Franc;Moroccan Dirham;Cape Verdean Escudo;Seychellois Rupee;3
+# countries-list CV.currency CVE = currencies.min.json "Cape Verdean Escudo"; country-json "Cape Verde" currency_name "Cape Verde Escudo"; wrong: RWF of RWA, MAD of MAR, STN of STP
+Which money is used in Cape Verde?;Rwandan Franc;Moroccan Dirham;Cape Verdean Escudo;São Tomé Dobra;3
 # countries-list CM.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Cameroon" currency_name "CFA Franc BEAC"; wrong: SDG of SDN, LRD of LBR, MAD of MAR
 Which money is used in Cameroon?;Sudanese Pound;Liberian Dollar;Moroccan Dirham;Central African CFA Franc;4
 # countries-list CF.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Central African Republic" currency_name "CFA Franc BEAC"; wrong: GMD of GMB, XOF of BEN, MUR of MUS
@@ -470,12 +470,12 @@ Which money is used in Eritrea?;West African CFA Franc;Eritrean Nakfa;Ghanaian C
 Which money is used in Eswatini?;Cape Verdean Escudo;Somali Shilling;Swazi Lilangeni;Ethiopian Birr;3
 # countries-list ET.currency ETB = currencies.min.json "Ethiopian Birr"; country-json "Ethiopia" currency_name "Ethiopian Birr"; wrong: SZL of SWZ, KES of KEN, TZS of TZA
 Which money is used in Ethiopia?;Swazi Lilangeni;Kenyan Shilling;Tanzanian Shilling;Ethiopian Birr;4
-# countries-list GA.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Gabon" currency_name "CFA Franc BEAC"; wrong: LSL of LSO, MZN of MOZ, TZS of TZA
-Which money is used in Gabon?;Central African CFA Franc;Lesotho Loti;Mozambican Metical;Tanzanian Shilling;1
+# countries-list GA.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Gabon" currency_name "CFA Franc BEAC"; wrong: LSL of LSO, STN of STP, MZN of MOZ
+Which money is used in Gabon?;Central African CFA Franc;Lesotho Loti;São Tomé Dobra;Mozambican Metical;1
 # countries-list GM.currency GMD = currencies.min.json "Gambian Dalasi"; country-json "Gambia" currency_name "Gambian Dalasi"; wrong: ZAR of ZAF, SDG of SDN, KMF of COM
 Which money is used in the Gambia?;South African Rand;Gambian Dalasi;Sudanese Pound;Comorian Franc;2
-# countries-list GH.currency GHS = currencies.min.json "Ghanaian Cedi"; country-json "Ghana" currency_name "Ghanaian Cedi"; wrong: XOF of BEN, STN of STP, TZS of TZA
-Which money is used in Ghana?;West African CFA Franc;São Tomé & Príncipe Dobra;Ghanaian Cedi;Tanzanian Shilling;3
+# countries-list GH.currency GHS = currencies.min.json "Ghanaian Cedi"; country-json "Ghana" currency_name "Ghanaian Cedi"; wrong: XOF of BEN, TZS of TZA, RWF of RWA
+Which money is used in Ghana?;West African CFA Franc;Tanzanian Shilling;Ghanaian Cedi;Rwandan Franc;3
 # countries-list GN.currency GNF = currencies.min.json "Guinean Franc"; country-json "Guinea" currency_name "Guinea Franc"; wrong: ERN of ERI, BWP of BWA, NGN of NGA
 Which money is used in Guinea?;Eritrean Nakfa;Botswanan Pula;Nigerian Naira;Guinean Franc;4
 # countries-list GW.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Guinea-Bissau" currency_name "West African CFA franc"; wrong: SOS of SOM, MZN of MOZ, ZMW of ZMB
@@ -510,8 +510,8 @@ Which money is used in Niger?;Comorian Franc;West African CFA Franc;Liberian Dol
 Which money is used in Nigeria?;Kenyan Shilling;Burundian Franc;Nigerian Naira;Seychellois Rupee;3
 # countries-list RW.currency RWF = currencies.min.json "Rwandan Franc"; country-json "Rwanda" currency_name "Rwanda Franc"; wrong: KMF of COM, BWP of BWA, ZAR of ZAF
 Which money is used in Rwanda?;Comorian Franc;Botswanan Pula;South African Rand;Rwandan Franc;4
-# countries-list ST.currency STN = currencies.min.json "São Tomé & Príncipe Dobra"; country-json "Sao Tome and Principe" currency_name " Dobra"; wrong: CDF of COD, XOF of BEN, ZAR of ZAF
-Which money is used in Sao Tome and Principe?;São Tomé & Príncipe Dobra;Congolese Franc;West African CFA Franc;South African Rand;1
+# countries-list ST.currency STN = currencies.min.json "São Tomé Dobra"; country-json "Sao Tome and Principe" currency_name " Dobra"; wrong: CDF of COD, XOF of BEN, ZAR of ZAF
+Which money is used in Sao Tome and Principe?;São Tomé Dobra;Congolese Franc;West African CFA Franc;South African Rand;1
 # countries-list SN.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Senegal" currency_name "CFA Franc BCEAO"; wrong: ETB of ETH, GNF of GIN, SSP of SSD
 Which money is used in Senegal?;Ethiopian Birr;West African CFA Franc;Guinean Franc;South Sudanese Pound;2
 # countries-list SC.currency SCR = currencies.min.json "Seychellois Rupee"; country-json "Seychelles" currency_name "Seychelles Rupee"; wrong: SDG of SDN, ZMW of ZMB, MAD of MAR
@@ -526,8 +526,8 @@ Which money is used in South Africa?;Libyan Dinar;South African Rand;Ugandan Shi
 Which money is used in South Sudan?;Eritrean Nakfa;Malawian Kwacha;South Sudanese Pound;Namibian Dollar;3
 # countries-list SD.currency SDG = currencies.min.json "Sudanese Pound"; country-json "Sudan" currency_name "Sudanese Pound"; wrong: BWP of BWA, ZMW of ZMB, CDF of COD
 Which money is used in Sudan?;Botswanan Pula;Zambian Kwacha;Congolese Franc;Sudanese Pound;4
-# countries-list TZ.currency TZS = currencies.min.json "Tanzanian Shilling"; country-json "Tanzania" currency_name "Tanzanian Shilling"; wrong: MZN of MOZ, KES of KEN, STN of STP
-Which money is used in Tanzania?;Tanzanian Shilling;Mozambican Metical;Kenyan Shilling;São Tomé & Príncipe Dobra;1
+# countries-list TZ.currency TZS = currencies.min.json "Tanzanian Shilling"; country-json "Tanzania" currency_name "Tanzanian Shilling"; wrong: MZN of MOZ, KES of KEN, ZMW of ZMB
+Which money is used in Tanzania?;Tanzanian Shilling;Mozambican Metical;Kenyan Shilling;Zambian Kwacha;1
 # countries-list TG.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Togo" currency_name "CFA Franc BCEAO"; wrong: MWK of MWI, EGP of EGY, MZN of MOZ
 Which money is used in Togo?;Malawian Kwacha;West African CFA Franc;Egyptian Pound;Mozambican Metical;2
 # countries-list TN.currency TND = currencies.min.json "Tunisian Dinar"; country-json "Tunisia" currency_name "Tunisian Dollar"; wrong: AOA of AGO, GHS of GHA, LSL of LSO

@@ -206,7 +206,7 @@ Which canal joins the Atlantic and the Pacific Ocean across Central America?;Pan
 # Britannica, Cuba: the largest island of the West Indies
 Which is the largest island of the Caribbean Sea?;Jamaica;Cuba;Barbados;Grenada;2
 # Britannica, Hispaniola: the island shared by Haiti and the Dominican Republic
-Which two countries share the island of Hispaniola?;Cuba and Jamaica;Trinidad and Tobago;Haiti and the Dominican Republic;Belize and Guatemala;3
+Which country shares the island of Hispaniola with Haiti?;Cuba;Jamaica;Dominican Republic;Bahamas;3
 # Britannica, Great Blue Hole: a round sinkhole in Lighthouse Reef, off the coast of Belize
 In which country is the Great Blue Hole, a round sea cave in a coral reef?;Guatemala;El Salvador;Honduras;Belize;4
 # Britannica, Lake Nicaragua: the largest lake of Central America

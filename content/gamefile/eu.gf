@@ -352,18 +352,18 @@ Which island country has many volcanoes and geysers?;Ireland;Iceland;Malta;Cypru
 Which money is used in Albania?;Euro;Romanian Leu;Albanian Lek;Moldovan Leu;3
 # countries-list AD.currency EUR = currencies.min.json "Euro"; country-json "Andorra" currency_name "Euro"; wrong: GBP of GBR, ISK of ISL, BYN of BLR
 Which money is used in Andorra?;British Pound;Icelandic Króna;Belarusian Ruble;Euro;4
-# countries-list AT.currency EUR = currencies.min.json "Euro"; country-json "Austria" currency_name "Euro"; wrong: ALL of ALB, CHF of LIE, BAM of BIH
-Which money is used in Austria?;Euro;Albanian Lek;Swiss Franc;Bosnia-Herzegovina Convertible Mark;1
+# countries-list AT.currency EUR = currencies.min.json "Euro"; country-json "Austria" currency_name "Euro"; wrong: ALL of ALB, CHF of LIE, RSD of SRB
+Which money is used in Austria?;Euro;Albanian Lek;Swiss Franc;Serbian Dinar;1
 # countries-list BY.currency BYN = currencies.min.json "Belarusian Ruble"; country-json "Belarus" currency_name "Belarussian Ruble"; wrong: RON of ROU, ISK of ISL, GBP of GBR
 Which money is used in Belarus?;Romanian Leu;Belarusian Ruble;Icelandic Króna;British Pound;2
 # countries-list BE.currency EUR = currencies.min.json "Euro"; country-json "Belgium" currency_name "Euro"; wrong: BYN of BLR, MKD of MKD, CHF of LIE
 Which money is used in Belgium?;Belarusian Ruble;Macedonian Denar;Euro;Swiss Franc;3
-# countries-list BA.currency BAM = currencies.min.json "Bosnia-Herzegovina Convertible Mark"; country-json "Bosnia and Herzegovina" currency_name "Convertible Mark"; wrong: EUR of AND, PLN of POL, HUF of HUN
-Which money is used in Bosnia and Herzegovina?;Euro;Polish Zloty;Hungarian Forint;Bosnia-Herzegovina Convertible Mark;4
-# countries-list BG.currency EUR = currencies.min.json "Euro"; country-json "Bulgaria" currency_name "Bulgarian Lev"; wrong: SEK of SWE, BAM of BIH, NOK of NOR
-Which money is used in Bulgaria?;Euro;Swedish Krona;Bosnia-Herzegovina Convertible Mark;Norwegian Krone;1
-# countries-list HR.currency EUR = currencies.min.json "Euro"; country-json "Croatia" currency_name "Croatian Kuna"; wrong: CZK of CZE, BYN of BLR, DKK of DNK
-Which money is used in Croatia?;Czech Koruna;Euro;Belarusian Ruble;Danish Krone;2
+# countries-list BA.currency BAM = currencies.min.json "Convertible Mark"; country-json "Bosnia and Herzegovina" currency_name "Convertible Mark"; wrong: EUR of AND, PLN of POL, HUF of HUN
+Which money is used in Bosnia and Herzegovina?;Euro;Polish Zloty;Hungarian Forint;Convertible Mark;4
+# countries-list BG.currency EUR = currencies.min.json "Euro"; country-json "Bulgaria" currency_name "Bulgarian Lev"; wrong: SEK of SWE, NOK of NOR, UAH of UKR
+Which money is used in Bulgaria?;Euro;Swedish Krona;Norwegian Krone;Ukrainian Hryvnia;1
+# countries-list HR.currency EUR = currencies.min.json "Euro"; country-json "Croatia" currency_name "Croatian Kuna"; wrong: CZK of CZE, BYN of BLR, BAM of BIH
+Which money is used in Croatia?;Czech Koruna;Euro;Belarusian Ruble;Convertible Mark;2
 # countries-list CZ.currency CZK = currencies.min.json "Czech Koruna"; country-json "Czech Republic" currency_name "Czech Koruna"; wrong: CHF of LIE, UAH of UKR, SEK of SWE
 Which money is used in the Czech Republic?;Swiss Franc;Ukrainian Hryvnia;Czech Koruna;Swedish Krona;3
 # countries-list DK.currency DKK = currencies.min.json "Danish Krone"; country-json "Denmark" currency_name "Danish Krone"; wrong: GBP of GBR, CHF of LIE, RSD of SRB
@@ -374,66 +374,66 @@ Which money is used in Estonia?;Euro;Icelandic Króna;Hungarian Forint;Moldovan 
 Which money is used in Finland?;Swiss Franc;Euro;Swedish Krona;Norwegian Krone;2
 # countries-list FR.currency EUR = currencies.min.json "Euro"; country-json "France" currency_name "Euro"; wrong: BYN of BLR, DKK of DNK, NOK of NOR
 Which money is used in France?;Belarusian Ruble;Danish Krone;Euro;Norwegian Krone;3
-# countries-list DE.currency EUR = currencies.min.json "Euro"; country-json "Germany" currency_name "Euro"; wrong: HUF of HUN, GBP of GBR, BAM of BIH
-Which money is used in Germany?;Hungarian Forint;British Pound;Bosnia-Herzegovina Convertible Mark;Euro;4
-# countries-list GR.currency EUR = currencies.min.json "Euro"; country-json "Greece" currency_name "Euro"; wrong: HUF of HUN, ISK of ISL, ALL of ALB
-Which money is used in Greece?;Euro;Hungarian Forint;Icelandic Króna;Albanian Lek;1
-# countries-list HU.currency HUF = currencies.min.json "Hungarian Forint"; country-json "Hungary" currency_name "Hungarian Forint"; wrong: GBP of GBR, BAM of BIH, CZK of CZE
-Which money is used in Hungary?;British Pound;Hungarian Forint;Bosnia-Herzegovina Convertible Mark;Czech Koruna;2
-# countries-list IS.currency ISK = currencies.min.json "Icelandic Króna"; country-json "Iceland" currency_name "Iceland Krona"; wrong: BAM of BIH, PLN of POL, NOK of NOR
-Which money is used in Iceland?;Bosnia-Herzegovina Convertible Mark;Polish Zloty;Icelandic Króna;Norwegian Krone;3
+# countries-list DE.currency EUR = currencies.min.json "Euro"; country-json "Germany" currency_name "Euro"; wrong: HUF of HUN, GBP of GBR, PLN of POL
+Which money is used in Germany?;Hungarian Forint;British Pound;Polish Zloty;Euro;4
+# countries-list GR.currency EUR = currencies.min.json "Euro"; country-json "Greece" currency_name "Euro"; wrong: BAM of BIH, HUF of HUN, ISK of ISL
+Which money is used in Greece?;Euro;Convertible Mark;Hungarian Forint;Icelandic Króna;1
+# countries-list HU.currency HUF = currencies.min.json "Hungarian Forint"; country-json "Hungary" currency_name "Hungarian Forint"; wrong: GBP of GBR, CZK of CZE, ALL of ALB
+Which money is used in Hungary?;British Pound;Hungarian Forint;Czech Koruna;Albanian Lek;2
+# countries-list IS.currency ISK = currencies.min.json "Icelandic Króna"; country-json "Iceland" currency_name "Iceland Krona"; wrong: PLN of POL, BAM of BIH, NOK of NOR
+Which money is used in Iceland?;Polish Zloty;Convertible Mark;Icelandic Króna;Norwegian Krone;3
 # countries-list IE.currency EUR = currencies.min.json "Euro"; country-json "Ireland" currency_name "Euro"; wrong: MKD of MKD, BYN of BLR, MDL of MDA
 Which money is used in Ireland?;Macedonian Denar;Belarusian Ruble;Moldovan Leu;Euro;4
-# countries-list IT.currency EUR = currencies.min.json "Euro"; country-json "Italy" currency_name "Euro"; wrong: NOK of NOR, MKD of MKD, RON of ROU
-Which money is used in Italy?;Euro;Norwegian Krone;Macedonian Denar;Romanian Leu;1
+# countries-list IT.currency EUR = currencies.min.json "Euro"; country-json "Italy" currency_name "Euro"; wrong: NOK of NOR, BAM of BIH, MKD of MKD
+Which money is used in Italy?;Euro;Norwegian Krone;Convertible Mark;Macedonian Denar;1
 # countries-list LV.currency EUR = currencies.min.json "Euro"; country-json "Latvia" currency_name "Latvian Lats"; wrong: MKD of MKD, SEK of SWE, BYN of BLR
 Which money is used in Latvia?;Macedonian Denar;Euro;Swedish Krona;Belarusian Ruble;2
 # countries-list LI.currency CHF = currencies.min.json "Swiss Franc"; country-json "Liechtenstein" currency_name "Swiss Franc"; wrong: RSD of SRB, ALL of ALB, CZK of CZE
 Which money is used in Liechtenstein?;Serbian Dinar;Albanian Lek;Swiss Franc;Czech Koruna;3
 # countries-list LT.currency EUR = currencies.min.json "Euro"; country-json "Lithuania" currency_name "Lithuanian Litas"; wrong: SEK of SWE, BYN of BLR, CZK of CZE
 Which money is used in Lithuania?;Swedish Krona;Belarusian Ruble;Czech Koruna;Euro;4
-# countries-list LU.currency EUR = currencies.min.json "Euro"; country-json "Luxembourg" currency_name "Euro"; wrong: HUF of HUN, GBP of GBR, BAM of BIH
-Which money is used in Luxembourg?;Euro;Hungarian Forint;British Pound;Bosnia-Herzegovina Convertible Mark;1
-# countries-list MT.currency EUR = currencies.min.json "Euro"; country-json "Malta" currency_name "Euro"; wrong: ISK of ISL, DKK of DNK, PLN of POL
-Which money is used in Malta?;Icelandic Króna;Euro;Danish Krone;Polish Zloty;2
+# countries-list LU.currency EUR = currencies.min.json "Euro"; country-json "Luxembourg" currency_name "Euro"; wrong: HUF of HUN, GBP of GBR, NOK of NOR
+Which money is used in Luxembourg?;Euro;Hungarian Forint;British Pound;Norwegian Krone;1
+# countries-list MT.currency EUR = currencies.min.json "Euro"; country-json "Malta" currency_name "Euro"; wrong: ISK of ISL, DKK of DNK, BAM of BIH
+Which money is used in Malta?;Icelandic Króna;Euro;Danish Krone;Convertible Mark;2
 # countries-list MD.currency MDL = currencies.min.json "Moldovan Leu"; country-json "Moldova" currency_name "Moldovan Leu"; wrong: SEK of SWE, EUR of AND, DKK of DNK
 Which money is used in Moldova?;Swedish Krona;Euro;Moldovan Leu;Danish Krone;3
 # countries-list MC.currency EUR = currencies.min.json "Euro"; country-json "Monaco" currency_name "Euro"; wrong: MKD of MKD, RSD of SRB, ISK of ISL
 Which money is used in Monaco?;Macedonian Denar;Serbian Dinar;Icelandic Króna;Euro;4
-# countries-list ME.currency EUR = currencies.min.json "Euro"; country-json "Montenegro" currency_name ""; wrong: UAH of UKR, ALL of ALB, DKK of DNK
-Which money is used in Montenegro?;Euro;Ukrainian Hryvnia;Albanian Lek;Danish Krone;1
+# countries-list ME.currency EUR = currencies.min.json "Euro"; country-json "Montenegro" currency_name ""; wrong: UAH of UKR, ALL of ALB, BAM of BIH
+Which money is used in Montenegro?;Euro;Ukrainian Hryvnia;Albanian Lek;Convertible Mark;1
 # countries-list NL.currency EUR = currencies.min.json "Euro"; country-json "Netherlands" currency_name "Euro"; wrong: BYN of BLR, NOK of NOR, SEK of SWE
 Which money is used in the Netherlands?;Belarusian Ruble;Euro;Norwegian Krone;Swedish Krona;2
 # countries-list MK.currency MKD = currencies.min.json "Macedonian Denar"; country-json "North Macedonia" currency_name "Denar"; wrong: HUF of HUN, RSD of SRB, SEK of SWE
 Which money is used in North Macedonia?;Hungarian Forint;Serbian Dinar;Macedonian Denar;Swedish Krona;3
-# countries-list NO.currency NOK = currencies.min.json "Norwegian Krone"; country-json "Norway" currency_name "Norwegian Krone"; wrong: RSD of SRB, BAM of BIH, SEK of SWE
-Which money is used in Norway?;Serbian Dinar;Bosnia-Herzegovina Convertible Mark;Swedish Krona;Norwegian Krone;4
+# countries-list NO.currency NOK = currencies.min.json "Norwegian Krone"; country-json "Norway" currency_name "Norwegian Krone"; wrong: RSD of SRB, SEK of SWE, DKK of DNK
+Which money is used in Norway?;Serbian Dinar;Swedish Krona;Danish Krone;Norwegian Krone;4
 # countries-list PL.currency PLN = currencies.min.json "Polish Zloty"; country-json "Poland" currency_name "Polish Zloty"; wrong: CHF of LIE, RSD of SRB, ISK of ISL
 Which money is used in Poland?;Polish Zloty;Swiss Franc;Serbian Dinar;Icelandic Króna;1
-# countries-list PT.currency EUR = currencies.min.json "Euro"; country-json "Portugal" currency_name "Euro"; wrong: CHF of LIE, GBP of GBR, MKD of MKD
-Which money is used in Portugal?;Swiss Franc;Euro;British Pound;Macedonian Denar;2
+# countries-list PT.currency EUR = currencies.min.json "Euro"; country-json "Portugal" currency_name "Euro"; wrong: CHF of LIE, BAM of BIH, GBP of GBR
+Which money is used in Portugal?;Swiss Franc;Euro;Convertible Mark;British Pound;2
 # countries-list RO.currency RON = currencies.min.json "Romanian Leu"; country-json "Romania" currency_name "Romanian New Leu"; wrong: UAH of UKR, PLN of POL, GBP of GBR
 Which money is used in Romania?;Ukrainian Hryvnia;Polish Zloty;Romanian Leu;British Pound;3
 # countries-list SM.currency EUR = currencies.min.json "Euro"; country-json "San Marino" currency_name "Euro"; wrong: BYN of BLR, SEK of SWE, MKD of MKD
 Which money is used in San Marino?;Belarusian Ruble;Swedish Krona;Macedonian Denar;Euro;4
 # countries-list RS.currency RSD = currencies.min.json "Serbian Dinar"; country-json "Serbia" currency_name "Serbian dinar"; wrong: MDL of MDA, SEK of SWE, DKK of DNK
 Which money is used in Serbia?;Serbian Dinar;Moldovan Leu;Swedish Krona;Danish Krone;1
-# countries-list SK.currency EUR = currencies.min.json "Euro"; country-json "Slovakia" currency_name "Euro"; wrong: RON of ROU, ALL of ALB, BAM of BIH
-Which money is used in Slovakia?;Romanian Leu;Euro;Albanian Lek;Bosnia-Herzegovina Convertible Mark;2
-# countries-list SI.currency EUR = currencies.min.json "Euro"; country-json "Slovenia" currency_name "Euro"; wrong: CZK of CZE, MDL of MDA, BAM of BIH
-Which money is used in Slovenia?;Czech Koruna;Moldovan Leu;Euro;Bosnia-Herzegovina Convertible Mark;3
+# countries-list SK.currency EUR = currencies.min.json "Euro"; country-json "Slovakia" currency_name "Euro"; wrong: RON of ROU, ALL of ALB, GBP of GBR
+Which money is used in Slovakia?;Romanian Leu;Euro;Albanian Lek;British Pound;2
+# countries-list SI.currency EUR = currencies.min.json "Euro"; country-json "Slovenia" currency_name "Euro"; wrong: CZK of CZE, MDL of MDA, NOK of NOR
+Which money is used in Slovenia?;Czech Koruna;Moldovan Leu;Euro;Norwegian Krone;3
 # countries-list ES.currency EUR = currencies.min.json "Euro"; country-json "Spain" currency_name "Euro"; wrong: DKK of DNK, HUF of HUN, GBP of GBR
 Which money is used in Spain?;Danish Krone;Hungarian Forint;British Pound;Euro;4
-# countries-list SE.currency SEK = currencies.min.json "Swedish Krona"; country-json "Sweden" currency_name "Swedish Krona"; wrong: GBP of GBR, BAM of BIH, HUF of HUN
-Which money is used in Sweden?;Swedish Krona;British Pound;Bosnia-Herzegovina Convertible Mark;Hungarian Forint;1
+# countries-list SE.currency SEK = currencies.min.json "Swedish Krona"; country-json "Sweden" currency_name "Swedish Krona"; wrong: GBP of GBR, HUF of HUN, NOK of NOR
+Which money is used in Sweden?;Swedish Krona;British Pound;Hungarian Forint;Norwegian Krone;1
 # countries-list CH.currency CHF = currencies.min.json "Swiss Franc"; country-json "Switzerland" currency_name "Swiss Franc"; wrong: RSD of SRB, HUF of HUN, GBP of GBR
 Which money is used in Switzerland?;Serbian Dinar;Swiss Franc;Hungarian Forint;British Pound;2
 # countries-list UA.currency UAH = currencies.min.json "Ukrainian Hryvnia"; country-json "Ukraine" currency_name "Ukraine Hryvnia"; wrong: RSD of SRB, PLN of POL, RON of ROU
 Which money is used in Ukraine?;Serbian Dinar;Polish Zloty;Ukrainian Hryvnia;Romanian Leu;3
 # countries-list GB.currency GBP = currencies.min.json "British Pound"; country-json "Northern Ireland" currency_name "Pound Sterling"; wrong: CHF of LIE, CZK of CZE, MKD of MKD
 Which money is used in the United Kingdom?;Swiss Franc;Czech Koruna;Macedonian Denar;British Pound;4
-# countries-list VA.currency EUR = currencies.min.json "Euro"; country-json "Holy See (Vatican City State)" currency_name "Euro"; wrong: DKK of DNK, HUF of HUN, CHF of LIE
-Which money is used in Vatican City?;Euro;Danish Krone;Hungarian Forint;Swiss Franc;1
+# countries-list VA.currency EUR = currencies.min.json "Euro"; country-json "Holy See (Vatican City State)" currency_name "Euro"; wrong: DKK of DNK, HUF of HUN, BAM of BIH
+Which money is used in Vatican City?;Euro;Danish Krone;Hungarian Forint;Convertible Mark;1
 # end generate
 # generate landlocked europe
 # country-json "Andorra" landlocked 1, costline 0; wrong: LVA costline 498 km, BGR costline 354 km, POL costline 440 km

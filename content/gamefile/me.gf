@@ -226,8 +226,8 @@ In which city is the skyscraper Burj Khalifa?;Riyadh;Doha;Muscat;Dubai;4
 # generate currency middle-east
 # countries-list TR.currency TRY = currencies.min.json "Turkish Lira"; country-json "Turkey" currency_name "Turkish Lira"; wrong: ILS of ISR, KWD of KWT, EUR of CYP
 Which money is used in Turkey?;Turkish Lira;Israeli New Shekel;Kuwaiti Dinar;Euro;1
-# countries-list CY.currency EUR = currencies.min.json "Euro"; country-json "Cyprus" currency_name "Euro"; wrong: JOD of JOR, SAR of SAU, OMR of OMN
-Which money is used in Cyprus?;Jordanian Dinar;Euro;Saudi Riyal;Omani Rial;2
+# countries-list CY.currency EUR = currencies.min.json "Euro"; country-json "Cyprus" currency_name "Euro"; wrong: JOD of JOR, SAR of SAU, AED of ARE
+Which money is used in Cyprus?;Jordanian Dinar;Euro;Saudi Riyal;Emirati Dirham;2
 # countries-list SY.currency SYP = currencies.min.json "Syrian Pound"; country-json "Syria" currency_name "Syrian Pound"; wrong: IQD of IRQ, EGP of EGY, LBP of LBN
 Which money is used in Syria?;Iraqi Dinar;Egyptian Pound;Syrian Pound;Lebanese Pound;3
 # countries-list LB.currency LBP = currencies.min.json "Lebanese Pound"; country-json "Lebanon" currency_name "Lebanese Pound"; wrong: OMR of OMN, IQD of IRQ, EGP of EGY
@@ -238,22 +238,22 @@ Which money is used in Israel?;Israeli New Shekel;Egyptian Pound;Bahraini Dinar;
 Which money is used in Jordan?;Iranian Rial;Jordanian Dinar;Israeli New Shekel;Omani Rial;2
 # countries-list IQ.currency IQD = currencies.min.json "Iraqi Dinar"; country-json "Iraq" currency_name "Iraqi Dinar"; wrong: IRR of IRN, OMR of OMN, LBP of LBN
 Which money is used in Iraq?;Iranian Rial;Omani Rial;Iraqi Dinar;Lebanese Pound;3
-# countries-list IR.currency IRR = currencies.min.json "Iranian Rial"; country-json "Iran" currency_name "Iranian Rial"; wrong: EGP of EGY, AED of ARE, BHD of BHR
-Which money is used in Iran?;Egyptian Pound;United Arab Emirates Dirham;Bahraini Dinar;Iranian Rial;4
+# countries-list IR.currency IRR = currencies.min.json "Iranian Rial"; country-json "Iran" currency_name "Iranian Rial"; wrong: EGP of EGY, BHD of BHR, LBP of LBN
+Which money is used in Iran?;Egyptian Pound;Bahraini Dinar;Lebanese Pound;Iranian Rial;4
 # countries-list SA.currency SAR = currencies.min.json "Saudi Riyal"; country-json "Saudi Arabia" currency_name "Saudi Riyal"; wrong: QAR of QAT, IQD of IRQ, ILS of ISR
 Which money is used in Saudi Arabia?;Saudi Riyal;Qatari Riyal;Iraqi Dinar;Israeli New Shekel;1
 # countries-list KW.currency KWD = currencies.min.json "Kuwaiti Dinar"; country-json "Kuwait" currency_name "Kuwaiti Dinar"; wrong: EUR of CYP, IQD of IRQ, BHD of BHR
 Which money is used in Kuwait?;Euro;Kuwaiti Dinar;Iraqi Dinar;Bahraini Dinar;2
-# countries-list BH.currency BHD = currencies.min.json "Bahraini Dinar"; country-json "Bahrain" currency_name "Bahraini Dinar"; wrong: SAR of SAU, YER of YEM, KWD of KWT
-Which money is used in Bahrain?;Saudi Riyal;Yemeni Rial;Bahraini Dinar;Kuwaiti Dinar;3
+# countries-list BH.currency BHD = currencies.min.json "Bahraini Dinar"; country-json "Bahrain" currency_name "Bahraini Dinar"; wrong: AED of ARE, SAR of SAU, YER of YEM
+Which money is used in Bahrain?;Emirati Dirham;Saudi Riyal;Bahraini Dinar;Yemeni Rial;3
 # countries-list QA.currency QAR = currencies.min.json "Qatari Riyal"; country-json "Qatar" currency_name "Qatari Rial"; wrong: EGP of EGY, KWD of KWT, BHD of BHR
 Which money is used in Qatar?;Egyptian Pound;Kuwaiti Dinar;Bahraini Dinar;Qatari Riyal;4
-# countries-list AE.currency AED = currencies.min.json "United Arab Emirates Dirham"; country-json "United Arab Emirates" currency_name "Arab Emirates Dirham"; wrong: IQD of IRQ, SYP of SYR, SAR of SAU
-Which money is used in the United Arab Emirates?;United Arab Emirates Dirham;Iraqi Dinar;Syrian Pound;Saudi Riyal;1
+# countries-list AE.currency AED = currencies.min.json "Emirati Dirham"; country-json "United Arab Emirates" currency_name "Arab Emirates Dirham"; wrong: IQD of IRQ, SYP of SYR, SAR of SAU
+Which money is used in the United Arab Emirates?;Emirati Dirham;Iraqi Dinar;Syrian Pound;Saudi Riyal;1
 # countries-list OM.currency OMR = currencies.min.json "Omani Rial"; country-json "Oman" currency_name "Omani Rial"; wrong: BHD of BHR, QAR of QAT, IRR of IRN
 Which money is used in Oman?;Bahraini Dinar;Omani Rial;Qatari Riyal;Iranian Rial;2
-# countries-list YE.currency YER = currencies.min.json "Yemeni Rial"; country-json "Yemen" currency_name "Yemeni Rial"; wrong: IQD of IRQ, TRY of TUR, AED of ARE
-Which money is used in Yemen?;Iraqi Dinar;Turkish Lira;Yemeni Rial;United Arab Emirates Dirham;3
-# countries-list EG.currency EGP = currencies.min.json "Egyptian Pound"; country-json "Egypt" currency_name "Egyptian Pound"; wrong: AED of ARE, KWD of KWT, OMR of OMN
-Which money is used in Egypt?;United Arab Emirates Dirham;Kuwaiti Dinar;Omani Rial;Egyptian Pound;4
+# countries-list YE.currency YER = currencies.min.json "Yemeni Rial"; country-json "Yemen" currency_name "Yemeni Rial"; wrong: AED of ARE, IQD of IRQ, TRY of TUR
+Which money is used in Yemen?;Emirati Dirham;Iraqi Dinar;Yemeni Rial;Turkish Lira;3
+# countries-list EG.currency EGP = currencies.min.json "Egyptian Pound"; country-json "Egypt" currency_name "Egyptian Pound"; wrong: KWD of KWT, OMR of OMN, ILS of ISR
+Which money is used in Egypt?;Kuwaiti Dinar;Omani Rial;Israeli New Shekel;Egyptian Pound;4
 # end generate

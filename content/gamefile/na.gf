@@ -212,6 +212,6 @@ In which city is the Golden Gate Bridge?;Los Angeles;Seattle;San Francisco;New Y
 # Britannica, Hawaii: the state of the United States made up of a chain of islands in the Pacific Ocean
 Which state of the United States is made up only of islands?;Alaska;Florida;Maine;Hawaii;4
 # Britannica, Canada-United States border: about 8,900 km, the longest border between two countries
-Which two countries share the longest border in the world?;Canada and the United States;Mexico and the United States;Canada and Greenland;Mexico and Guatemala;1
+The United States shares the longest border in the world with which country?;Canada;Mexico;Cuba;Greenland;1
 # Britannica, Popocatépetl: a volcano about 70 km south-east of Mexico City
 Which volcano stands near Mexico City?;Mount St. Helens;Popocatépetl;Mauna Loa;Mount Fuji;2

@@ -149,7 +149,14 @@ Facts read_facts(const FactPaths& paths) {
       for (const json& k : e.value("currency", json::array())) {
         std::string code = k;
         cf.currency_codes.push_back(code);
-        cf.currencies.push_back(currencies.contains(code) ? currencies[code].value("name", code) : code);
+        // Shorter names, as English reference works also write them, where the data's would not
+        // fit an answer field.
+        static const std::map<std::string, std::string> shorter = {
+            {"BAM", "Convertible Mark"}, {"AED", "Emirati Dirham"}, {"STN", "São Tomé Dobra"}};
+        auto s = shorter.find(code);
+        cf.currencies.push_back(s != shorter.end()            ? s->second
+                                : currencies.contains(code) ? currencies[code].value("name", code)
+                                                            : code);
       }
       for (const json& k : e.value("languages", json::array())) {
         std::string code = k;
