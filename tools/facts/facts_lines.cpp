@@ -56,11 +56,18 @@ std::vector<std::string> pick_wrong(const std::string& seed, const std::string& 
     uint32_t ha = fnv(seed + "|" + a.first), hb = fnv(seed + "|" + b.first);
     return ha != hb ? ha < hb : a.first < b.first;
   });
+  // A wrong answer spelt almost as the right one ("Kingstown" for "Kingston", "Niger" for
+  // "Nigeria") would be a trick: answers that begin with the same six letters are not offered.
+  auto alike = [](const std::string& a, const std::string& b) {
+    std::string fa = fold(a), fb = fold(b);
+    size_t n = std::min({fa.size(), fb.size(), size_t(6)});
+    return fa.compare(0, n, fb, 0, n) == 0;
+  };
   std::vector<std::string> out;
   std::set<std::string> seen{fold(right)};
   for (const auto& [text, reason] : candidates) {
     if (out.size() == 3) break;
-    if (!seen.insert(fold(text)).second || !ascii(text)) continue;
+    if (alike(text, right) || !seen.insert(fold(text)).second || !ascii(text)) continue;
     out.push_back(text);
     why.push_back(reason);
   }
