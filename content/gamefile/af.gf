@@ -552,8 +552,8 @@ Which of these countries has no coast on the sea?;Mauritania;Chad;Guinea;Nigeria
 Which of these countries has no coast on the sea?;Sierra Leone;Cameroon;Eswatini;Guinea;3
 # country-json "Ethiopia" landlocked 1, costline 0; wrong: CMR costline 402 km, COM costline 340 km, DJI costline 314 km
 Which of these countries has no coast on the sea?;Cameroon;Comoros;Djibouti;Ethiopia;4
-# country-json "Lesotho" landlocked 1, costline 0; wrong: GNB costline 350 km, NGA costline 853 km, GIN costline 320 km
-Which of these countries has no coast on the sea?;Lesotho;Guinea-Bissau;Nigeria;Guinea;1
+# country-json "Lesotho" landlocked 1, costline 0; wrong: GNB costline 350 km, NGA costline 853 km, CIV costline 515 km
+Which of these countries has no coast on the sea?;Lesotho;Guinea-Bissau;Nigeria;Ivory Coast;1
 # country-json "Malawi" landlocked 1, costline 0; wrong: CIV costline 515 km, COM costline 340 km, CMR costline 402 km
 Which of these countries has no coast on the sea?;Ivory Coast;Malawi;Comoros;Cameroon;2
 # country-json "Mali" landlocked 1, costline 0; wrong: LBR costline 579 km, DJI costline 314 km, CPV costline 965 km

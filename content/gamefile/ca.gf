@@ -116,8 +116,8 @@ What is the capital of El Salvador?;Havana;Port of Spain;San Salvador;Castries;3
 What is the capital of Honduras?;Bridgetown;Guatemala City;San Jose;Tegucigalpa;4
 # countries.tsv NIC capital "Managua" = countries-list NI.capital = country-json "Nicaragua"; wrong: capital of DOM, capital of LCA, capital of KNA
 What is the capital of Nicaragua?;Managua;Santo Domingo;Castries;Basseterre;1
-# countries.tsv CRI capital "San Jose" = countries-list CR.capital = country-json "Costa Rica"; wrong: capital of VCT, capital of ATG, capital of JAM
-What is the capital of Costa Rica?;Kingstown;San Jose;Saint John's;Kingston;2
+# countries.tsv CRI capital "San Jose" = countries-list CR.capital = country-json "Costa Rica"; wrong: capital of VCT, capital of ATG, capital of TTO
+What is the capital of Costa Rica?;Kingstown;San Jose;Saint John's;Port of Spain;2
 # countries.tsv PAN capital "Panama City" = countries-list PA.capital; country-json "Panama" has "Ciudad de Panamá" (local or older name; the two above agree); wrong: capital of BLZ, capital of KNA, capital of BHS
 What is the capital of Panama?;Belmopan;Basseterre;Panama City;Nassau;3
 # countries.tsv CUB capital "Havana" = countries-list CU.capital; country-json "Cuba" has "La Habana" (local or older name; the two above agree); wrong: capital of SLV, capital of DOM, capital of ATG
@@ -170,8 +170,8 @@ Santo Domingo is the capital of ...;Dominican Republic;El Salvador;Honduras;Guat
 Nassau is the capital of ...;Panama;Bahamas;Barbados;Jamaica;2
 # countries.tsv TTO capital "Port of Spain" = countries-list TT.capital = country-json "Trinidad and Tobago"; wrong: capital of VCT, capital of NIC, capital of BLZ
 Port of Spain is the capital of ...;Saint Vincent;Nicaragua;Trinidad and Tobago;Belize;3
-# countries.tsv BRB capital "Bridgetown" = countries-list BB.capital = country-json "Barbados"; wrong: capital of VCT, capital of DOM, capital of DMA
-Bridgetown is the capital of ...;Saint Vincent;Dominican Republic;Dominica;Barbados;4
+# countries.tsv BRB capital "Bridgetown" = countries-list BB.capital = country-json "Barbados"; wrong: capital of VCT, capital of DOM, capital of NIC
+Bridgetown is the capital of ...;Saint Vincent;Dominican Republic;Nicaragua;Barbados;4
 # countries.tsv KNA capital "Basseterre" = countries-list KN.capital = country-json "Saint Kitts and Nevis"; wrong: capital of ATG, capital of VCT, capital of BHS
 Basseterre is the capital of ...;Saint Kitts and Nevis;Antigua and Barbuda;Saint Vincent;Bahamas;1
 # countries.tsv ATG capital "Saint John's" = countries-list AG.capital = country-json "Antigua and Barbuda"; wrong: capital of KNA, capital of PAN, capital of CRI

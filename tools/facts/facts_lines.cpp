@@ -57,7 +57,8 @@ std::vector<std::string> pick_wrong(const std::string& seed, const std::string& 
     return ha != hb ? ha < hb : a.first < b.first;
   });
   // A wrong answer spelt almost as the right one ("Kingstown" for "Kingston", "Niger" for
-  // "Nigeria") would be a trick: answers that begin with the same six letters are not offered.
+  // "Nigeria") would be a trick: answers that begin with the same six letters are not offered
+  // together.
   auto alike = [](const std::string& a, const std::string& b) {
     std::string fa = fold(a), fb = fold(b);
     size_t n = std::min({fa.size(), fb.size(), size_t(6)});
@@ -67,7 +68,9 @@ std::vector<std::string> pick_wrong(const std::string& seed, const std::string& 
   std::set<std::string> seen{fold(right)};
   for (const auto& [text, reason] : candidates) {
     if (out.size() == 3) break;
-    if (alike(text, right) || !seen.insert(fold(text)).second || !ascii(text)) continue;
+    if (alike(text, right) || !ascii(text)) continue;
+    if (std::any_of(out.begin(), out.end(), [&](const std::string& o) { return alike(o, text); })) continue;
+    if (!seen.insert(fold(text)).second) continue;
     out.push_back(text);
     why.push_back(reason);
   }
