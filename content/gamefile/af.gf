@@ -414,7 +414,7 @@ Harare is the capital of ...;Botswana;Zimbabwe;Tunisia;Chad;2
 
 section 77 AFNature
 # Britannica, Sahara: the largest hot desert in the world, across northern Africa
-Which is the largest hot desert in the world?;Sahara;Gobi Desert;Kalahari Desert;Atacama Desert;1
+Which is the largest hot desert in the world?;Sahara Desert;Gobi Desert;Kalahari Desert;Atacama Desert;1
 # Britannica, Kilimanjaro: 5,895 metres, the highest mountain of Africa, in Tanzania
 Which is the highest mountain of Africa?;Mount Kenya;Mount Kilimanjaro;Mount Cameroon;Table Mountain;2
 # Britannica, Victoria Falls: waterfalls of the Zambezi River on the border of Zambia and Zimbabwe

@@ -270,7 +270,7 @@ In which country is the volcano Mount Fuji?;China;Philippines;Vietnam;Japan;4
 # UNESCO World Heritage List, Angkor (Cambodia)
 In which country are the temples of Angkor?;Cambodia;Mongolia;Japan;Pakistan;1
 # Britannica, Gobi: a desert of Mongolia and northern China
-Which desert lies in Mongolia and northern China?;Sahara;Gobi Desert;Kalahari Desert;Atacama Desert;2
+Which desert lies in Mongolia and northern China?;Sahara Desert;Gobi Desert;Kalahari Desert;Atacama Desert;2
 # Britannica, Ganges River: the great river of northern India, sacred to Hindus
 Which river of India is sacred to Hindus?;Mekong River;Yangtze River;Ganges River;Amur River;3
 # Britannica, Himalayas: the mountains between the plateau of Tibet and the plains of India and Nepal

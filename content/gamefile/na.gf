@@ -196,7 +196,7 @@ In which country are the Maya ruins of Chichen Itza?;Canada;Cuba;Mexico;United S
 # US National Park Service, Yellowstone National Park: the geyser Old Faithful
 In which national park is the geyser Old Faithful?;Grand Canyon;Everglades;Yosemite;Yellowstone;4
 # Britannica, Mojave Desert: a desert of the south-western United States (California, Nevada, Arizona, Utah)
-Which desert lies in the south-west of the United States?;Mojave Desert;Sahara;Gobi;Atacama Desert;1
+Which desert lies in the south-west of the United States?;Mojave Desert;Sahara Desert;Gobi Desert;Atacama Desert;1
 # Britannica, Yukon River: it rises in British Columbia, flows through the Yukon and Alaska into the Bering Sea
 Which river flows through the Yukon and Alaska?;Hudson River;Yukon River;Rio Grande;Ohio River;2
 # Britannica, Hudson Bay: an inland sea of north-eastern Canada
@@ -204,7 +204,7 @@ Which large bay lies in the north of Canada?;Chesapeake Bay;Bay of Biscay;Hudson
 # Britannica, St. Lawrence River: it flows from Lake Ontario to the Gulf of St. Lawrence on the Atlantic Ocean
 Which river flows from the Great Lakes to the Atlantic Ocean?;Mississippi River;Colorado River;Rio Grande;St. Lawrence River;4
 # Britannica, Yucatán Peninsula: the peninsula of south-eastern Mexico where Cancun lies
-On which peninsula of Mexico does the city of Cancun lie?;Yucatán Peninsula;Baja California;Florida;Labrador;1
+On which peninsula of Mexico does the city of Cancun lie?;Yucatán Peninsula;Baja California Peninsula;Florida Peninsula;Labrador Peninsula;1
 # US National Park Service, Mount Rushmore National Memorial, in the Black Hills of South Dakota
 In which state of the United States is Mount Rushmore?;Texas;South Dakota;Florida;Alaska;2
 # US National Park Service, Golden Gate National Recreation Area: the Golden Gate Bridge joins San Francisco to Marin County
