@@ -185,8 +185,8 @@ Into which sea does the Mississippi River flow?;Gulf of Mexico;Hudson Bay;Bering
 Which mountains run through the west of the United States and Canada?;Appalachian Mountains;Rocky Mountains;Andes;Alps;2
 # Britannica, Appalachian Mountains: the mountain system of eastern North America
 Which mountains run through the east of the United States?;Andes;Rocky Mountains;Appalachian Mountains;Sierra Madre;3
-# Britannica, Rio Grande: it forms the border between Texas (United States) and Mexico
-Which river forms part of the border between the United States and Mexico?;Ohio River;Colorado River;Missouri River;Rio Grande;4
+# Britannica, Rio Grande: it forms the border between Texas (United States) and Mexico; the Colorado River also forms a short stretch of the border (Arizona), so it is not offered
+Which river forms part of the border between the United States and Mexico?;Ohio River;Hudson River;Missouri River;Rio Grande;4
 # US National Park Service, Statue of Liberty National Monument: on Liberty Island in New York Harbor
 In which city is the Statue of Liberty?;New York;Boston;Chicago;Miami;1
 # Britannica, CN Tower: a tower in Toronto, Ontario, Canada
