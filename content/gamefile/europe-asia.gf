@@ -19,8 +19,8 @@ From which country does sushi come?;India;Japan;Russia;Mongolia;2
 Which festival of lights is held in India in October or November?;Oktoberfest;Carnival;Diwali;Thanksgiving;3
 # Britannica, chopsticks: a pair of sticks used to eat in China, Japan, Korea and Vietnam
 What do many people in China and Japan use to eat rice?;Forks;Spoons only;Their bare hands only;Chopsticks;4
-# Britannica, yurt: the round tent of felt of the herders of Mongolia and Central Asia
-What do herders of Mongolia call their round felt tent?;Yurt;Igloo;Tepee;Chalet;1
+# Britannica, yurt: the round tent of felt of the herders of Mongolia and Central Asia (Mongolian herders call it a ger, so the question does not ask what they call it)
+Which round felt tent do the herders of Mongolia and Central Asia live in?;Yurt;Igloo;Tepee;Chalet;1
 # Britannica, panda: the giant panda lives in the wild only in the mountains of central China
 In which country does the giant panda live in the wild?;India;China;Japan;Indonesia;2
 # generate language europe

@@ -5,8 +5,8 @@
 section 93 MEAfricaOceaniaPpl
 # Britannica, Bedouin: Arabic-speaking herders of the deserts of the Middle East and North Africa
 Which people herd camels and goats in the deserts of Arabia?;Bedouin;Inuit;Maori;Maasai;1
-# Britannica, hieroglyphs: the picture writing of ancient Egypt
-Which people wrote in hieroglyphs?;The Vikings;The ancient Egyptians;The Aztecs;The Maori;2
+# Britannica, hieroglyphs: the picture writing of ancient Egypt (the Maya and Aztec writings are also called glyphs, so neither is offered)
+Which people wrote in hieroglyphs?;The Vikings;The ancient Egyptians;The ancient Romans;The Maori;2
 # Britannica, camel: the one-humped camel (dromedary) of Arabia and North Africa
 Which animal has long carried people and goods across the deserts of Arabia?;Kangaroo;Llama;Camel;Penguin;3
 # Britannica, Maasai: herding people of southern Kenya and northern Tanzania
