@@ -208,7 +208,7 @@ Which is the largest island of the Caribbean Sea?;Jamaica;Cuba;Barbados;Grenada;
 # Britannica, Hispaniola: the island shared by Haiti and the Dominican Republic
 Which country shares the island of Hispaniola with Haiti?;Cuba;Jamaica;Dominican Republic;Bahamas;3
 # Britannica, Great Blue Hole: a round sinkhole in Lighthouse Reef, off the coast of Belize
-In which country is the Great Blue Hole, a round sea cave in a coral reef?;Guatemala;El Salvador;Honduras;Belize;4
+In which country is the Great Blue Hole, a huge round sinkhole in a coral reef?;Guatemala;El Salvador;Honduras;Belize;4
 # Britannica, Lake Nicaragua: the largest lake of Central America
 Which is the largest lake of Central America?;Lake Nicaragua;Lake Titicaca;Lake Superior;Lake Victoria;1
 # Smithsonian Global Volcanism Program, Arenal (Costa Rica)

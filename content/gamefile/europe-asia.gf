@@ -4,7 +4,7 @@
 
 section 92 EuropeAsiaPeoples
 # Britannica, Oktoberfest: a festival held every year in Munich, Germany, since 1810
-In which country is the Oktoberfest held every year in Munich?;Germany;Spain;Greece;Norway;1
+In which country is the Oktoberfest of the city of Munich held?;Germany;Spain;Greece;Norway;1
 # Britannica, flamenco: a song, dance and guitar music of Andalusia, southern Spain
 From which country does the flamenco dance come?;Sweden;Spain;Poland;Ireland;2
 # Britannica, Vikings: seafaring people from Scandinavia (Norway, Sweden and Denmark) of the 8th to 11th centuries

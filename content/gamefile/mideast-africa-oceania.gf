@@ -22,7 +22,7 @@ Which dance of New Zealand do rugby players perform before a match?;Tango;Flamen
 # Britannica, boomerang: a curved throwing stick of the Aboriginal peoples of Australia
 Which curved throwing stick comes from Australia?;Boomerang;Spear;Lasso;Arrow;1
 # Britannica, Polynesian culture: Polynesian sailors found their way across the Pacific by the stars, waves and birds
-How did Polynesian sailors find their way across the Pacific long ago?;By satellite;By the stars and waves;By roads;By railway maps;2
+How did Polynesian sailors find their way across the Pacific long ago?;By satellite navigation;By the stars and waves;By a magnetic compass;By radio signals;2
 # generate language middle-east
 # countries-list TR.languages [Turkish]; none of the wrong answers is among them or country-json "Turkey" languages [Arabic, Kurdish, Turkish]; wrong: Persian of IRN, Armenian of CYP, Hebrew of ISR
 Which of these is an official language of Turkey?;Persian;Armenian;Turkish;Hebrew;3
