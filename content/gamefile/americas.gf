@@ -3,7 +3,7 @@
 
 section 91 AmericasPeoples
 # Britannica, Tenochtitlan: the capital of the Aztec empire, where Mexico City stands today
-Which people built the city of Tenochtitlan, where Mexico City stands today?;Aztecs;Incas;Vikings;Romans;1
+Which people built the city of Tenochtitlan, where Mexico City stands today?;Aztecs;Incas;Maya;Inuit;1
 # Britannica, Inuit: the Indigenous people of the Arctic of Alaska, Canada and Greenland
 Where do the Inuit people mainly live?;In the Sonoran Desert;In the Arctic north;In the Caribbean;In the Amazon rainforest;2
 # Official Languages Act of Canada: English and French are the official languages of Canada

@@ -211,8 +211,8 @@ section 76 MENature
 In which country are the pyramids of Giza?;Egypt;Iraq;Turkey;Oman;1
 # Britannica, Tigris-Euphrates river system: the two rivers of Mesopotamia, in today's Iraq
 Which two rivers flow through Iraq?;Nile and Jordan;Tigris and Euphrates;Indus and Ganges;Danube and Rhine;2
-# Britannica, Dead Sea: a salt lake between Israel, the West Bank and Jordan, the lowest place on land
-Which salt lake is the lowest place on land?;Caspian Sea;Lake Van;Dead Sea;Red Sea;3
+# Britannica, Dead Sea: a salt lake between Israel, the West Bank and Jordan, the lowest place on land; Lake Van and Lake Urmia are salt lakes high above the sea, the Caspian Sea lies about 28 metres below it
+Which salt lake is the lowest place on land?;Caspian Sea;Lake Van;Dead Sea;Lake Urmia;3
 # UNESCO World Heritage List, Petra (Jordan): a city cut into rock
 In which country is the rock city of Petra?;Egypt;Oman;Yemen;Jordan;4
 # Britannica, Suez Canal: a canal in Egypt joining the Mediterranean Sea and the Red Sea

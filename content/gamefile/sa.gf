@@ -197,8 +197,8 @@ To which country do the Galapagos Islands belong?;Ecuador;Peru;Colombia;Chile;1
 In which country is the Atacama Desert, one of the driest places on Earth?;Brazil;Chile;Uruguay;Paraguay;2
 # UNESCO World Heritage List, Historic Sanctuary of Machu Picchu (Peru)
 In which country is the Inca city of Machu Picchu?;Brazil;Argentina;Peru;Venezuela;3
-# Britannica, Aconcagua: 6,961 metres, in Argentina, the highest mountain of the Americas
-Which is the highest mountain of South America?;Mount Kilimanjaro;Mont Blanc;Mount Everest;Aconcagua;4
+# Britannica, Aconcagua: 6,961 metres, in Argentina, the highest mountain of the Americas; Huascarán 6,768, Chimborazo 6,263 and Cotopaxi 5,897 metres (Britannica) are lower
+Which is the highest mountain of South America?;Chimborazo;Huascarán;Cotopaxi;Aconcagua;4
 # Britannica, Iguaçu Falls: waterfalls of the Iguaçu River on the border of Argentina and Brazil
 Which two countries share the Iguazu Falls?;Argentina and Brazil;Peru and Chile;Venezuela and Colombia;Ecuador and Peru;1
 # Britannica, Tierra del Fuego: the islands at the southern tip of South America, shared by Argentina and Chile
