@@ -96,8 +96,8 @@ Medellin,267,39
 Guayaquil,249,74
 # places.tsv city Cusco (-13.53, -71.97: Britannica, Cusco) projected as the atlas projects south-america, on PER at (284, 118)
 Cusco,284,118
-# places.tsv city Santa Cruz (-17.78, -63.18: Britannica, Santa Cruz (Bolivia)) projected as the atlas projects south-america, on BOL at (319, 133)
-Santa Cruz,319,133
+# places.tsv city Santa Cruz de la Sierra (-17.78, -63.18: Britannica, Santa Cruz (Bolivia), in full Santa Cruz de la Sierra (many towns of South America are called Santa Cruz)) projected as the atlas projects south-america, on BOL at (319, 133)
+Santa Cruz de la Sierra,319,133
 # places.tsv city Punta Arenas (-53.16, -70.91: Britannica, Punta Arenas) projected as the atlas projects south-america, on CHL at (303, 274) (moved 3 px onto its country)
 Punta Arenas,303,274
 # places.tsv city Maracaibo (10.65, -71.64: Britannica, Maracaibo) projected as the atlas projects south-america, on VEN at (282, 20) (moved 1 px onto its country)
@@ -174,8 +174,8 @@ In which country is the city of Medellin?;Bolivia;Colombia;Paraguay;Guyana;2
 In which country is the city of Guayaquil?;Chile;Suriname;Ecuador;Colombia;3
 # places.tsv Cusco in PER (Britannica, Cusco; on PER on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
 In which country is the city of Cusco?;Guyana;Venezuela;Colombia;Peru;4
-# places.tsv Santa Cruz in BOL (Britannica, Santa Cruz (Bolivia); on BOL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
-In which country is the city of Santa Cruz?;Bolivia;Argentina;Peru;Suriname;1
+# places.tsv Santa Cruz de la Sierra in BOL (Britannica, Santa Cruz (Bolivia), in full Santa Cruz de la Sierra (many towns of South America are called Santa Cruz); on BOL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Santa Cruz de la Sierra?;Bolivia;Colombia;Guyana;Argentina;1
 # places.tsv Punta Arenas in CHL (Britannica, Punta Arenas; on CHL on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
 In which country is the city of Punta Arenas?;Ecuador;Chile;Suriname;Paraguay;2
 # places.tsv Maracaibo in VEN (Britannica, Maracaibo; on VEN on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
