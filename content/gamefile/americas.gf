@@ -81,24 +81,16 @@ Which of these is an official language of Saint Vincent?;English;Haitian Creole;
 Which of these is an official language of Grenada?;Spanish;English;Haitian Creole;French;2
 # end generate
 # generate language south-america
-# countries-list BO.languages [Spanish, Aymara, Quechua]; none of the wrong answers is among them or country-json "Bolivia" languages [Aimar√°, Guaran√≠, Ket¬öua, Spanish]; wrong: Dutch of SUR, English of GUY, Guarani of PRY
-Which of these is an official language of Bolivia?;Dutch;English;Spanish;Guarani;3
-# countries-list BR.languages [Portuguese]; none of the wrong answers is among them or country-json "Brazil" languages [German, Indian Languages, Italian, Japanese, Portuguese]; wrong: Aymara of BOL, Quechua of BOL, Spanish of BOL
-Which of these is an official language of Brazil?;Aymara;Quechua;Spanish;Portuguese;4
-# countries-list CO.languages [Spanish]; none of the wrong answers is among them or country-json "Colombia" languages [Arawakan, Caribbean, Chibcha, Creole English, Spanish]; wrong: English of GUY, Aymara of BOL, Dutch of SUR
-Which of these is an official language of Colombia?;Spanish;English;Aymara;Dutch;1
-# countries-list EC.languages [Spanish]; none of the wrong answers is among them or country-json "Ecuador" languages [Ket¬öua, Spanish]; wrong: Dutch of SUR, Quechua of BOL, Aymara of BOL
-Which of these is an official language of Ecuador?;Dutch;Spanish;Quechua;Aymara;2
-# countries-list GY.languages [English]; none of the wrong answers is among them or country-json "Guyana" languages [Arawakan, Caribbean, Creole English]; wrong: Guarani of PRY, Dutch of SUR, Aymara of BOL
-Which of these is an official language of Guyana?;Guarani;Dutch;English;Aymara;3
-# countries-list PY.languages [Spanish, Guarani]; none of the wrong answers is among them or country-json "Paraguay" languages [German, Guaran√≠, Portuguese, Spanish]; wrong: Dutch of SUR, English of GUY, Aymara of BOL
-Which of these is an official language of Paraguay?;Dutch;English;Aymara;Spanish;4
-# countries-list PE.languages [Spanish]; none of the wrong answers is among them or country-json "Peru" languages [Aimar√°, Ket¬öua, Spanish]; wrong: English of GUY, Guarani of PRY, Aymara of BOL
-Which of these is an official language of Peru?;Spanish;English;Guarani;Aymara;1
-# countries-list SR.languages [Dutch]; none of the wrong answers is among them or country-json "Suriname" languages [Hindi, Sranantonga]; wrong: Portuguese of BRA, Spanish of BOL, Quechua of BOL
-Which of these is an official language of Suriname?;Portuguese;Dutch;Spanish;Quechua;2
-# countries-list VE.languages [Spanish]; none of the wrong answers is among them or country-json "Venezuela" languages [Goajiro, Spanish, Warrau]; wrong: English of GUY, Quechua of BOL, Portuguese of BRA
-Which of these is an official language of Venezuela?;English;Quechua;Spanish;Portuguese;3
+# countries-list BR.languages [Portuguese]; none of the wrong answers is among them or country-json "Brazil" languages [German, Indian Languages, Italian, Japanese, Portuguese]; wrong: Spanish of PRY, Dutch of SUR, Guarani of PRY
+Which of these is an official language of Brazil?;Spanish;Dutch;Portuguese;Guarani;3
+# countries-list GY.languages [English]; none of the wrong answers is among them or country-json "Guyana" languages [Arawakan, Caribbean, Creole English]; wrong: Guarani of PRY, Dutch of SUR, Spanish of PRY
+Which of these is an official language of Guyana?;Guarani;Dutch;Spanish;English;4
+# countries-list PY.languages [Spanish, Guarani]; none of the wrong answers is among them or country-json "Paraguay" languages [German, Guaran√≠, Portuguese, Spanish]; wrong: Dutch of SUR, English of GUY, Italian (world list)
+Which of these is an official language of Paraguay?;Spanish;Dutch;English;Italian;1
+# countries-list SR.languages [Dutch]; none of the wrong answers is among them or country-json "Suriname" languages [Hindi, Sranantonga]; wrong: Portuguese of BRA, Spanish of PRY, English of GUY
+Which of these is an official language of Suriname?;Portuguese;Dutch;Spanish;English;2
+# countries-list VE.languages [Spanish]; none of the wrong answers is among them or country-json "Venezuela" languages [Goajiro, Spanish, Warrau]; wrong: English of GUY, Portuguese of BRA, Guarani of PRY
+Which of these is an official language of Venezuela?;English;Portuguese;Spanish;Guarani;3
 # end generate
 # generate landlocked south-america
 # country-json "Bolivia" landlocked 1, costline 0; wrong: URY costline 660 km, SUR costline 386 km, GUY costline 459 km

@@ -62,14 +62,14 @@ Which of these is an official language of Egypt?;Greek;Arabic;Hebrew;Kurdish;2
 Which of these is an official language of Algeria?;Swati;Zulu;Arabic;Kinyarwanda;3
 # countries-list AO.languages [Portuguese]; none of the wrong answers is among them or country-json "Angola" languages [Ambo, Chokwe, Kongo, Luchazi, Luimbe-nganguela, Luvale, Mbundu, Nyaneka-nkhumbi, Ovimbundu]; wrong: Spanish of GNQ, French of BEN, Somali of SOM
 Which of these is an official language of Angola?;Spanish;French;Somali;Portuguese;4
-# countries-list BJ.languages [French]; none of the wrong answers is among them or country-json "Benin" languages [Adja, Aizo, Bariba, Fon, Ful, Joruba, Somba]; wrong: Shona of ZWE, Somali of SOM, Amharic of ETH
-Which of these is an official language of Benin?;French;Shona;Somali;Amharic;1
+# countries-list BJ.languages [French]; none of the wrong answers is among them or country-json "Benin" languages [Adja, Aizo, Bariba, Fon, Ful, Joruba, Somba]; wrong: Somali of SOM, Amharic of ETH, Xhosa of ZAF
+Which of these is an official language of Benin?;French;Somali;Amharic;Xhosa;1
 # countries-list BW.languages [English, Tswana]; none of the wrong answers is among them or country-json "Botswana" languages [Khoekhoe, Ndebele, San, Shona, Tswana]; wrong: Arabic of DZA, Tsonga of ZAF, Fula of GIN
 Which of these is an official language of Botswana?;Arabic;English;Tsonga;Fula;2
 # countries-list BI.languages [French, Kirundi]; none of the wrong answers is among them or country-json "Burundi" languages [French, Kirundi, Swahili]; wrong: Tsonga of ZAF, Arabic of DZA, Luba-Katanga of COD
 Which of these is an official language of Burundi?;Tsonga;Arabic;French;Luba-Katanga;3
-# countries-list CV.languages [Portuguese]; none of the wrong answers is among them or country-json "Cape Verde" languages [Crioulo, Portuguese]; wrong: English of BWA, Xhosa of ZAF, Shona of ZWE
-Which of these is an official language of Cape Verde?;English;Xhosa;Shona;Portuguese;4
+# countries-list CV.languages [Portuguese]; none of the wrong answers is among them or country-json "Cape Verde" languages [Crioulo, Portuguese]; wrong: English of BWA, Xhosa of ZAF, South Ndebele of ZAF
+Which of these is an official language of Cape Verde?;English;Xhosa;South Ndebele;Portuguese;4
 # countries-list CM.languages [English, French]; none of the wrong answers is among them or country-json "Cameroon" languages [Bamileke-bamum, Duala, Fang, Ful, Maka, Mandara, Masana, Tikar]; wrong: Luba-Katanga of COD, Fula of GIN, Zulu of ZAF
 Which of these is an official language of Cameroon?;English;Luba-Katanga;Fula;Zulu;1
 # countries-list CF.languages [French, Sango]; none of the wrong answers is among them or country-json "Central African Republic" languages [Banda, Gbaya, Mandjia, Mbum, Ngbaka, Sara]; wrong: Fula of GIN, Arabic of DZA, Somali of SOM
@@ -88,22 +88,22 @@ Which of these is an official language of Ivory Coast?;Venda;English;French;Kiny
 Which of these is an official language of Djibouti?;Kirundi;Chichewa;Tsonga;French;4
 # countries-list EG.languages [Arabic]; none of the wrong answers is among them or country-json "Egypt" languages [Arabic, Sinaberberi]; wrong: Kinyarwanda of RWA, Swati of SWZ, Luba-Katanga of COD
 Which of these is an official language of Egypt?;Arabic;Kinyarwanda;Swati;Luba-Katanga;1
-# countries-list GQ.languages [Spanish, French]; none of the wrong answers is among them or country-json "Equatorial Guinea" languages [Bubi, Fang]; wrong: Afrikaans of NAM, Luba-Katanga of COD, Shona of ZWE
-Which of these is an official language of Equatorial Guinea?;Afrikaans;Spanish;Luba-Katanga;Shona;2
+# countries-list GQ.languages [Spanish, French]; none of the wrong answers is among them or country-json "Equatorial Guinea" languages [Bubi, Fang]; wrong: Afrikaans of NAM, Luba-Katanga of COD, Venda of ZAF
+Which of these is an official language of Equatorial Guinea?;Afrikaans;Spanish;Luba-Katanga;Venda;2
 # countries-list SZ.languages [English, Swati]; none of the wrong answers is among them or country-json "Eswatini" languages [Swazi, Zulu]; wrong: Chichewa of MWI, South Ndebele of ZAF, Luba-Katanga of COD
 Which of these is an official language of Eswatini?;Chichewa;South Ndebele;English;Luba-Katanga;3
 # countries-list ET.languages [Amharic]; none of the wrong answers is among them or country-json "Ethiopia" languages [Amharic, Gurage, Oromo, Sidamo, Somali, Tigrigna, Walaita]; wrong: Swahili of COD, Luba-Katanga of COD, South Ndebele of ZAF
 Which of these is an official language of Ethiopia?;Swahili;Luba-Katanga;South Ndebele;Amharic;4
 # countries-list GA.languages [French]; none of the wrong answers is among them or country-json "Gabon" languages [Fang, Mbete, Mpongwe, Punu-sira-nzebi]; wrong: Afrikaans of NAM, Arabic of DZA, Venda of ZAF
 Which of these is an official language of Gabon?;French;Afrikaans;Arabic;Venda;1
-# countries-list GM.languages [English]; none of the wrong answers is among them or country-json "Gambia" languages [Diola, Ful, Malinke, Soninke, Wolof]; wrong: Southern Sotho of LSO, Amharic of ETH, North Ndebele of ZWE
-Which of these is an official language of the Gambia?;Southern Sotho;English;Amharic;North Ndebele;2
-# countries-list GH.languages [English]; none of the wrong answers is among them or country-json "Ghana" languages [Akan, Ewe, Ga-adangme, Gurma, Joruba, Mossi]; wrong: Xhosa of ZAF, Shona of ZWE, Venda of ZAF
-Which of these is an official language of Ghana?;Xhosa;Shona;English;Venda;3
-# countries-list GN.languages [French, Fula]; none of the wrong answers is among them or country-json "Guinea" languages [Ful, Kissi, Kpelle, Loma, Malinke, Susu, Yalunka]; wrong: Shona of ZWE, Swahili of COD, Malagasy of MDG
-Which of these is an official language of Guinea?;Shona;Swahili;Malagasy;French;4
-# countries-list GW.languages [Portuguese]; none of the wrong answers is among them or country-json "Guinea-Bissau" languages [Balante, Crioulo, Ful, Malinke, Mandyako, Portuguese]; wrong: Venda of ZAF, Kirundi of BDI, North Ndebele of ZWE
-Which of these is an official language of Guinea-Bissau?;Portuguese;Venda;Kirundi;North Ndebele;1
+# countries-list GM.languages [English]; none of the wrong answers is among them or country-json "Gambia" languages [Diola, Ful, Malinke, Soninke, Wolof]; wrong: Southern Sotho of LSO, Amharic of ETH, Kinyarwanda of RWA
+Which of these is an official language of the Gambia?;Southern Sotho;English;Amharic;Kinyarwanda;2
+# countries-list GH.languages [English]; none of the wrong answers is among them or country-json "Ghana" languages [Akan, Ewe, Ga-adangme, Gurma, Joruba, Mossi]; wrong: Xhosa of ZAF, Venda of ZAF, Kongo of COD
+Which of these is an official language of Ghana?;Xhosa;Venda;English;Kongo;3
+# countries-list GN.languages [French, Fula]; none of the wrong answers is among them or country-json "Guinea" languages [Ful, Kissi, Kpelle, Loma, Malinke, Susu, Yalunka]; wrong: Swahili of COD, Malagasy of MDG, Amharic of ETH
+Which of these is an official language of Guinea?;Swahili;Malagasy;Amharic;French;4
+# countries-list GW.languages [Portuguese]; none of the wrong answers is among them or country-json "Guinea-Bissau" languages [Balante, Crioulo, Ful, Malinke, Mandyako, Portuguese]; wrong: Venda of ZAF, Kirundi of BDI, Swahili of COD
+Which of these is an official language of Guinea-Bissau?;Portuguese;Venda;Kirundi;Swahili;1
 # countries-list KE.languages [English, Swahili]; none of the wrong answers is among them or country-json "Kenya" languages [Gusii, Kalenjin, Kamba, Kikuyu, Luhya, Luo, Masai, Meru, Nyika, Turkana]; wrong: Afrikaans of NAM, French of BEN, Sango of CAF
 Which of these is an official language of Kenya?;Afrikaans;English;French;Sango;2
 # countries-list LS.languages [English, Southern Sotho]; none of the wrong answers is among them or country-json "Lesotho" languages [English, Sotho, Zulu]; wrong: Venda of ZAF, Kirundi of BDI, Spanish of GNQ
@@ -112,24 +112,24 @@ Which of these is an official language of Lesotho?;Venda;Kirundi;English;Spanish
 Which of these is an official language of Liberia?;Amharic;Kongo;Spanish;English;4
 # countries-list LY.languages [Arabic]; none of the wrong answers is among them or country-json "Libya" languages [Arabic, Berberi]; wrong: Sango of CAF, Swati of SWZ, Xhosa of ZAF
 Which of these is an official language of Libya?;Arabic;Sango;Swati;Xhosa;1
-# countries-list MG.languages [French, Malagasy]; none of the wrong answers is among them or country-json "Madagascar" languages [French, Malagasy]; wrong: Shona of ZWE, Luba-Katanga of COD, Chichewa of MWI
-Which of these is an official language of Madagascar?;Shona;French;Luba-Katanga;Chichewa;2
+# countries-list MG.languages [French, Malagasy]; none of the wrong answers is among them or country-json "Madagascar" languages [French, Malagasy]; wrong: Luba-Katanga of COD, Chichewa of MWI, Tsonga of ZAF
+Which of these is an official language of Madagascar?;Luba-Katanga;French;Chichewa;Tsonga;2
 # countries-list MW.languages [English, Chichewa]; none of the wrong answers is among them or country-json "Malawi" languages [Chichewa, Lomwe, Ngoni, Yao]; wrong: Malagasy of MDG, Zulu of ZAF, Southern Sotho of LSO
 Which of these is an official language of Malawi?;Malagasy;Zulu;English;Southern Sotho;3
-# countries-list MR.languages [Arabic]; none of the wrong answers is among them or country-json "Mauritania" languages [Ful, Hassaniya, Soninke, Tukulor, Wolof, Zenaga]; wrong: Shona of ZWE, Sango of CAF, Zulu of ZAF
-Which of these is an official language of Mauritania?;Shona;Sango;Zulu;Arabic;4
+# countries-list MR.languages [Arabic]; none of the wrong answers is among them or country-json "Mauritania" languages [Ful, Hassaniya, Soninke, Tukulor, Wolof, Zenaga]; wrong: Sango of CAF, Zulu of ZAF, Amharic of ETH
+Which of these is an official language of Mauritania?;Sango;Zulu;Amharic;Arabic;4
 # countries-list MA.languages [Arabic]; none of the wrong answers is among them or country-json "Morocco" languages [Arabic, Berberi]; wrong: Lingala of COD, South Ndebele of ZAF, Tswana of BWA
 Which of these is an official language of Morocco?;Arabic;Lingala;South Ndebele;Tswana;1
-# countries-list MZ.languages [Portuguese]; none of the wrong answers is among them or country-json "Mozambique" languages [Chuabo, Lomwe, Makua, Marendje, Nyanja, Ronga, Sena, Shona, Tsonga, Tswa]; wrong: North Ndebele of ZWE, Afrikaans of NAM, Fula of GIN
-Which of these is an official language of Mozambique?;North Ndebele;Portuguese;Afrikaans;Fula;2
-# countries-list NA.languages [English, Afrikaans]; none of the wrong answers is among them or country-json "Namibia" languages [Afrikaans, Caprivi, German, Herero, Kavango, Nama, Ovambo, San]; wrong: Venda of ZAF, Lingala of COD, Shona of ZWE
-Which of these is an official language of Namibia?;Venda;Lingala;English;Shona;3
+# countries-list MZ.languages [Portuguese]; none of the wrong answers is among them or country-json "Mozambique" languages [Chuabo, Lomwe, Makua, Marendje, Nyanja, Ronga, Sena, Shona, Tsonga, Tswa]; wrong: Afrikaans of NAM, Fula of GIN, French of BEN
+Which of these is an official language of Mozambique?;Afrikaans;Portuguese;Fula;French;2
+# countries-list NA.languages [English, Afrikaans]; none of the wrong answers is among them or country-json "Namibia" languages [Afrikaans, Caprivi, German, Herero, Kavango, Nama, Ovambo, San]; wrong: Venda of ZAF, Lingala of COD, Chichewa of MWI
+Which of these is an official language of Namibia?;Venda;Lingala;English;Chichewa;3
 # countries-list NG.languages [English]; none of the wrong answers is among them or country-json "Nigeria" languages [Bura, Edo, Ful, Hausa, Ibibio, Ibo, Ijo, Yoruba, Kanuri, Tiv]; wrong: Southern Sotho of LSO, Xhosa of ZAF, Zulu of ZAF
 Which of these is an official language of Nigeria?;Southern Sotho;Xhosa;Zulu;English;4
 # countries-list RW.languages [Kinyarwanda, English, French]; none of the wrong answers is among them or country-json "Rwanda" languages [French, Rwanda]; wrong: Venda of ZAF, South Ndebele of ZAF, Amharic of ETH
 Which of these is an official language of Rwanda?;Kinyarwanda;Venda;South Ndebele;Amharic;1
-# countries-list ST.languages [Portuguese]; none of the wrong answers is among them or country-json "Sao Tome and Principe" languages [Crioulo, French]; wrong: Tsonga of ZAF, Venda of ZAF, Shona of ZWE
-Which of these is an official language of Sao Tome and Principe?;Tsonga;Portuguese;Venda;Shona;2
+# countries-list ST.languages [Portuguese]; none of the wrong answers is among them or country-json "Sao Tome and Principe" languages [Crioulo, French]; wrong: Tsonga of ZAF, Venda of ZAF, Southern Sotho of LSO
+Which of these is an official language of Sao Tome and Principe?;Tsonga;Portuguese;Venda;Southern Sotho;2
 # countries-list SN.languages [French]; none of the wrong answers is among them or country-json "Senegal" languages [Diola, Ful, Malinke, Serer, Soninke, Wolof]; wrong: Xhosa of ZAF, Kinyarwanda of RWA, Lingala of COD
 Which of these is an official language of Senegal?;Xhosa;Kinyarwanda;French;Lingala;3
 # countries-list SC.languages [French, English]; none of the wrong answers is among them or country-json "Seychelles" languages [English, French, Seselwa]; wrong: Fula of GIN, Kongo of COD, Swati of SWZ
@@ -138,14 +138,14 @@ Which of these is an official language of the Seychelles?;Fula;Kongo;Swati;Frenc
 Which of these is an official language of Sierra Leone?;English;Malagasy;Kongo;Arabic;1
 # countries-list SO.languages [Somali, Arabic]; none of the wrong answers is among them or country-json "Somalia" languages [Arabic, Somali]; wrong: Sango of CAF, Amharic of ETH, Kirundi of BDI
 Which of these is an official language of Somalia?;Sango;Somali;Amharic;Kirundi;2
-# countries-list ZA.languages [Afrikaans, English, South Ndebele, Southern Sotho, Swati, Tswana, Tsonga, Venda, Xhosa, Zulu]; none of the wrong answers is among them or country-json "South Africa" languages [Afrikaans, English, Ndebele, Northsotho, Southsotho, Swazi, Tsonga, Tswana, Venda, Xhosa, Zulu]; wrong: Arabic of DZA, Lingala of COD, Shona of ZWE
-Which of these is an official language of South Africa?;Arabic;Lingala;Afrikaans;Shona;3
+# countries-list ZA.languages [Afrikaans, English, South Ndebele, Southern Sotho, Swati, Tswana, Tsonga, Venda, Xhosa, Zulu]; none of the wrong answers is among them or country-json "South Africa" languages [Afrikaans, English, Ndebele, Northsotho, Southsotho, Swazi, Tsonga, Tswana, Venda, Xhosa, Zulu]; wrong: Arabic of DZA, Lingala of COD, Chichewa of MWI
+Which of these is an official language of South Africa?;Arabic;Lingala;Afrikaans;Chichewa;3
 # countries-list SS.languages [English]; none of the wrong answers is among them or country-json "South Sudan" languages []; wrong: Portuguese of AGO, Kirundi of BDI, Venda of ZAF
 Which of these is an official language of South Sudan?;Portuguese;Kirundi;Venda;English;4
 # countries-list SD.languages [Arabic, English]; none of the wrong answers is among them or country-json "Sudan" languages [Arabic, Bari, Beja, Chilluk, Dinka, Fur, Lotuko, Nubian Languages, Nuer, Zande]; wrong: Fula of GIN, Luba-Katanga of COD, Kirundi of BDI
 Which of these is an official language of Sudan?;Arabic;Fula;Luba-Katanga;Kirundi;1
-# countries-list TZ.languages [Swahili, English]; none of the wrong answers is among them or country-json "Tanzania" languages [Chaga and Pare, Sambaa, Bondei, Digo, Gogo, Ha, Haya, Hehet, Luguru, Makonde, Nyakusa, Nyamwezi, Shambala, Swahili]; wrong: Xhosa of ZAF, Shona of ZWE, Malagasy of MDG
-Which of these is an official language of Tanzania?;Xhosa;Swahili;Shona;Malagasy;2
+# countries-list TZ.languages [Swahili, English]; none of the wrong answers is among them or country-json "Tanzania" languages [Chaga and Pare, Sambaa, Bondei, Digo, Gogo, Ha, Haya, Hehet, Luguru, Makonde, Nyakusa, Nyamwezi, Shambala, Swahili]; wrong: Xhosa of ZAF, Malagasy of MDG, Afrikaans of NAM
+Which of these is an official language of Tanzania?;Xhosa;Swahili;Malagasy;Afrikaans;2
 # countries-list TG.languages [French]; none of the wrong answers is among them or country-json "Togo" languages [Ane, Ewe, Gurma, Kaby√©, Kotokoli, Moba, Naudemba, Watyi]; wrong: Xhosa of ZAF, Swati of SWZ, Kinyarwanda of RWA
 Which of these is an official language of Togo?;Xhosa;Swati;French;Kinyarwanda;3
 # countries-list TN.languages [Arabic]; none of the wrong answers is among them or country-json "Tunisia" languages [Arabic, Arabic-French, Arabic-French-English]; wrong: English of BWA, Sango of CAF, Xhosa of ZAF
@@ -154,28 +154,26 @@ Which of these is an official language of Tunisia?;English;Sango;Xhosa;Arabic;4
 Which of these is an official language of Uganda?;English;Xhosa;Kinyarwanda;Fula;1
 # countries-list ZM.languages [English]; none of the wrong answers is among them or country-json "Zambia" languages [Bemba, Chewa, Lozi, Nsenga, Nyanja, Tongan]; wrong: Portuguese of AGO, Sango of CAF, Luba-Katanga of COD
 Which of these is an official language of Zambia?;Portuguese;English;Sango;Luba-Katanga;2
-# countries-list ZW.languages [English, Shona, North Ndebele]; none of the wrong answers is among them or country-json "Zimbabwe" languages [English, Ndebele, Nyanja, Shona]; wrong: Southern Sotho of LSO, Swahili of COD, Arabic of DZA
-Which of these is an official language of Zimbabwe?;Southern Sotho;Swahili;English;Arabic;3
 # end generate
 # generate language oceania
 # countries-list PG.languages [English]; none of the wrong answers is among them or country-json "Papua New Guinea" languages [Malenasian Languages, Papuan Languages]; wrong: Hindi of FJI, Bislama of VUT, Samoan of WSM
-Which of these is an official language of Papua New Guinea?;Hindi;Bislama;Samoan;English;4
+Which of these is an official language of Papua New Guinea?;Hindi;Bislama;English;Samoan;3
 # countries-list FJ.languages [English, Fijian, Hindi, Urdu]; none of the wrong answers is among them or country-json "Fiji Islands" languages [Fijian, Hindi]; wrong: Marshallese of MHL, French of VUT, Samoan of WSM
-Which of these is an official language of Fiji?;English;Marshallese;French;Samoan;1
+Which of these is an official language of Fiji?;Marshallese;French;Samoan;English;4
 # countries-list SB.languages [English]; none of the wrong answers is among them or country-json "Solomon Islands" languages [Malenasian Languages, Papuan Languages, Polynesian Languages]; wrong: Urdu of FJI, Marshallese of MHL, Tongan of TON
-Which of these is an official language of the Solomon Islands?;Urdu;English;Marshallese;Tongan;2
+Which of these is an official language of the Solomon Islands?;English;Urdu;Marshallese;Tongan;1
 # countries-list VU.languages [Bislama, English, French]; none of the wrong answers is among them or country-json "Vanuatu" languages [Bislama, English, French]; wrong: Samoan of WSM, Urdu of FJI, Hindi of FJI
-Which of these is an official language of Vanuatu?;Samoan;Urdu;Bislama;Hindi;3
+Which of these is an official language of Vanuatu?;Samoan;Bislama;Urdu;Hindi;2
 # countries-list WS.languages [Samoan, English]; none of the wrong answers is among them or country-json "Samoa" languages [English, Samoan, Samoan-English]; wrong: Tongan of TON, Fijian of FJI, Urdu of FJI
-Which of these is an official language of Samoa?;Tongan;Fijian;Urdu;Samoan;4
+Which of these is an official language of Samoa?;Tongan;Fijian;Samoan;Urdu;3
 # countries-list TO.languages [English, Tongan]; none of the wrong answers is among them or country-json "Tonga" languages [English, Tongan]; wrong: Fijian of FJI, Samoan of WSM, Hindi of FJI
-Which of these is an official language of Tonga?;English;Fijian;Samoan;Hindi;1
+Which of these is an official language of Tonga?;Fijian;Samoan;Hindi;English;4
 # countries-list KI.languages [English]; none of the wrong answers is among them or country-json "Kiribati" languages [Kiribati, Tuvalu]; wrong: Urdu of FJI, Fijian of FJI, French of VUT
-Which of these is an official language of Kiribati?;Urdu;English;Fijian;French;2
+Which of these is an official language of Kiribati?;English;Urdu;Fijian;French;1
 # countries-list FM.languages [English]; none of the wrong answers is among them or country-json "Micronesia, Federated States of" languages [Kosrean, Mortlock, Pohnpei, Trukese, Wolea, Yap]; wrong: Samoan of WSM, Hindi of FJI, Tongan of TON
-Which of these is an official language of Micronesia?;Samoan;Hindi;English;Tongan;3
+Which of these is an official language of Micronesia?;Samoan;English;Hindi;Tongan;2
 # countries-list MH.languages [English, Marshallese]; none of the wrong answers is among them or country-json "Marshall Islands" languages [English, Marshallese]; wrong: Fijian of FJI, Bislama of VUT, French of VUT
-Which of these is an official language of the Marshall Islands?;Fijian;Bislama;French;English;4
+Which of these is an official language of the Marshall Islands?;Fijian;Bislama;English;French;3
 # countries-list PW.languages [English]; none of the wrong answers is among them or country-json "Palau" languages [Chinese, English, Palau, Philippene Languages]; wrong: Hindi of FJI, Bislama of VUT, Fijian of FJI
-Which of these is an official language of Palau?;English;Hindi;Bislama;Fijian;1
+Which of these is an official language of Palau?;Hindi;Bislama;Fijian;English;4
 # end generate
