@@ -173,13 +173,13 @@ Which city was built where the Aztec capital Tenochtitlan stood?;Guadalajara;Mon
 section 71 NANature
 # US National Park Service, Grand Canyon National Park: the canyon was carved by the Colorado River
 Which river carved the Grand Canyon?;Colorado River;Mississippi River;Hudson River;Yukon River;1
-# Britannica, Denali: 6,190 metres, the highest mountain of North America
+# Britannica, Denali: 6,190 metres, the highest mountain of North America (also called Mount McKinley, its federal name in the United States again since 2025; Denali is the name of Alaska and of English reference works)
 What is the highest mountain in North America?;Mount Whitney;Denali;Pikes Peak;Mount Rainier;2
 # Britannica, Lake Superior: the largest of the Great Lakes (about 82,000 km2; Lake Huron about 60,000)
 Which is the largest of the Great Lakes?;Lake Erie;Lake Ontario;Lake Superior;Lake Huron;3
 # Britannica, Niagara Falls: waterfalls of the Niagara River on the border of Ontario (Canada) and New York (United States)
 Which waterfalls lie on the border of Canada and the United States?;Angel Falls;Victoria Falls;Iguazu Falls;Niagara Falls;4
-# Britannica, Mississippi River: it flows into the Gulf of Mexico
+# Britannica, Mississippi River: it flows into the Gulf of Mexico (the international name; United States federal use has called it the Gulf of America since 2025)
 Into which sea does the Mississippi River flow?;Gulf of Mexico;Hudson Bay;Bering Sea;Labrador Sea;1
 # Britannica, Rocky Mountains: the mountain system of western North America, from New Mexico to British Columbia and Alaska
 Which mountains run through the west of the United States and Canada?;Appalachian Mountains;Rocky Mountains;Andes;Alps;2
@@ -204,7 +204,7 @@ Which large bay lies in the north of Canada?;Chesapeake Bay;Bay of Biscay;Hudson
 # Britannica, St. Lawrence River: it flows from Lake Ontario to the Gulf of St. Lawrence on the Atlantic Ocean
 Which river flows from the Great Lakes to the Atlantic Ocean?;Mississippi River;Colorado River;Rio Grande;St. Lawrence River;4
 # Britannica, Yucatán Peninsula: the peninsula of south-eastern Mexico where Cancun lies
-On which peninsula of Mexico does the city of Cancun lie?;Yucatán Peninsula;Baja California Peninsula;Florida Peninsula;Labrador Peninsula;1
+On which peninsula of Mexico does the city of Cancun lie?;Yucatán;Baja California;Florida;Labrador;1
 # US National Park Service, Mount Rushmore National Memorial, in the Black Hills of South Dakota
 In which state of the United States is Mount Rushmore?;Texas;South Dakota;Florida;Alaska;2
 # US National Park Service, Golden Gate National Recreation Area: the Golden Gate Bridge joins San Francisco to Marin County
