@@ -18,7 +18,7 @@ From which country does sushi come?;India;Japan;Russia;Mongolia;2
 # Britannica, Diwali: the Hindu festival of lights, held in India in October or November
 Which festival of lights is held in India in October or November?;Oktoberfest;Carnival;Diwali;Thanksgiving;3
 # Britannica, chopsticks: a pair of sticks used to eat in China, Japan, Korea and Vietnam
-What do many people in China and Japan use to eat rice?;Forks;Spoons only;Their bare hands only;Chopsticks;4
+What do many people in China and Japan use to eat rice?;Forks and knives;Spoons only;Skewers;Chopsticks;4
 # Britannica, yurt: the round tent of felt of the herders of Mongolia and Central Asia (Mongolian herders call it a ger, so the question does not ask what they call it)
 Which round felt tent do the herders of Mongolia and Central Asia live in?;Yurt;Igloo;Tepee;Chalet;1
 # Britannica, panda: the giant panda lives in the wild only in the mountains of central China
