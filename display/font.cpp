@@ -72,9 +72,9 @@ bool font_loadable(const fonttab1& f) {
 const fonttab1& current_font() { return fonttab[currentfontidx]; }
 
 int fontalloc() {
-    charimg = static_cast<uint8_t*>(host_farmalloc(kCharImgSize));
-    Loctab = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
-    offwid = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
+    if (!charimg) charimg = static_cast<uint8_t*>(host_farmalloc(kCharImgSize));
+    if (!Loctab) Loctab = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
+    if (!offwid) offwid = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
     for (uint8_t* p : {charimg, Loctab, offwid})
         if (p) memset(p, 0, p == charimg ? kCharImgSize : kFontTableBytes);
     return charimg && Loctab && offwid;

@@ -62,8 +62,8 @@ size_t plane_bytes_of(uint8_t** planes) {
 }
 
 int lpcxbufalloc() {
-    lpGMemPcx = static_cast<uint8_t*>(host_farmalloc(kPcxBlockBytes));
-    scbuf = static_cast<uint8_t*>(host_farmalloc(kIconCacheBytes));
+    if (!lpGMemPcx) lpGMemPcx = static_cast<uint8_t*>(host_farmalloc(kPcxBlockBytes));
+    if (!scbuf) scbuf = static_cast<uint8_t*>(host_farmalloc(kIconCacheBytes));
     if (!scbuf) host_printf("no memeory for scbuf\n");
     iconsCached = 0;
     return scbuf != nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "host/audio.h"
 #include "host/backend.h"
@@ -19,6 +20,7 @@ host_isr vectors[256] = {};
 
 constexpr long kDefaultFarMemory = 520000;
 long far_free = -1;
+std::unordered_map<void*, size_t> far_blocks;   // the size of every block given out
 
 void init_far_free() {
     if (far_free >= 0) return;
@@ -87,11 +89,22 @@ void* host_farmalloc(size_t size) {
     init_far_free();
     if (size == 0 || long(size) > far_free) return nullptr;
     void* p = std::calloc(1, size);
-    if (p != nullptr) far_free -= long(size);
+    if (p == nullptr) return nullptr;
+    far_free -= long(size);
+    far_blocks[p] = size;
     return p;
 }
 
-void host_farfree(void* block) { std::free(block); }
+// A freed block is free far memory again, as DOS gave it back.
+void host_farfree(void* block) {
+    if (block == nullptr) return;
+    auto it = far_blocks.find(block);
+    if (it != far_blocks.end()) {
+        far_free += long(it->second);
+        far_blocks.erase(it);
+    }
+    std::free(block);
+}
 
 // ---- time
 

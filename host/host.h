@@ -24,6 +24,10 @@ struct HostOptions {
     int scale = 0;               // 0: the back end chooses
     int volume = 100;            // percent
     bool fullscreen = false;
+    // Headless: after this many busy pumps with no wait for input between them, every further
+    // busy pump is a Ctrl-Break, so that a handler looping for ever ends as the user would end
+    // it (the fuzz targets' and the soak test's watchdog). 0: never.
+    long break_after_busy_pumps = 0;
 };
 
 // Opens the back end (window or headless). Returns false with a message on stderr when it cannot.

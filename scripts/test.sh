@@ -11,4 +11,8 @@ ctest --test-dir build -j"$jobs" --output-on-failure
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROAMWAYS_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
+# The fuzz targets as libFuzzer programs, each once over its seed corpus (clang only).
+if command -v clang++ >/dev/null; then
+    bash scripts/fuzz.sh --check
+fi
 echo "test: all tests passed, plain and with the sanitizers"

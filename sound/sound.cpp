@@ -125,7 +125,8 @@ void rdtexsidx(const char* path) {
     std::fclose(f);
     Nsnd = unsigned(entries.size());
     sndidx = static_cast<sndkk1*>(std::malloc(sizeof(sndkk1) * (entries.size() + 1)));
-    std::memcpy(sndidx, entries.data(), sizeof(sndkk1) * entries.size());
+    if (!entries.empty())   // an index of no entries has no table to copy from
+        std::memcpy(sndidx, entries.data(), sizeof(sndkk1) * entries.size());
 }
 
 int sndsrh(char* name) {

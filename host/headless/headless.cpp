@@ -19,6 +19,7 @@ class HeadlessBackend : public HostBackend {
 public:
     bool open(const HostOptions& options) override {
         scale_ = options.scale > 0 ? options.scale : 1;
+        busy_limit_ = options.break_after_busy_pumps;
         struct tm start {};
         start.tm_year = 2026 - 1900;
         start.tm_mon = 2;
@@ -54,6 +55,7 @@ public:
 
     void pump(bool idle) override {
         if (!idle) {   // a busy program takes only a break, once it has settled after start
+            if (busy_limit_ > 0 && ++busy_ > busy_limit_) host_input_break();
             if (seen_idle_ && next_ < steps_.size() && steps_[next_].kind == ScriptStep::Break) {
                 ++next_;
                 host_input_break();
@@ -61,6 +63,7 @@ public:
             return;
         }
         seen_idle_ = true;
+        busy_ = 0;
         while (next_ < steps_.size()) {
             const ScriptStep& s = steps_[next_++];
             if (s.kind == ScriptStep::Shot) {
@@ -133,6 +136,8 @@ private:
     int buttons_ = 0;
     long idle_after_end_ = 0;
     bool seen_idle_ = false;
+    long busy_limit_ = 0;
+    long busy_ = 0;
 };
 
 }  // namespace

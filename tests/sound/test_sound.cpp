@@ -95,6 +95,11 @@ TEST(SoundIndex, MissingFileOrShortCountLeavesWhatWasRead) {
     open_headless(dir);
     rdtexsidx("snd.idx");
     EXPECT_EQ(Nsnd, 0u);
+    for (const char* none : {"", "0\n", "-3\n"}) {   // no entries: no table copied
+        dir.write("snd.idx", none);
+        rdtexsidx("snd.idx");
+        EXPECT_EQ(Nsnd, 0u);
+    }
     dir.write("snd.idx", "40\n1 one\n2 two\n");
     CaptureStderr();
     rdtexsidx("snd.idx");

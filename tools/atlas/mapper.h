@@ -17,8 +17,8 @@ struct CardRect {
   int height() const { return rly - luy + 1; }
 };
 
-inline constexpr CardRect full_card{"card", 0, 0, 511, 341};
-inline constexpr CardRect map_area{"area", 179, 9, 500, 295};
+inline const CardRect full_card{"card", 0, 0, 511, 341};
+inline const CardRect map_area{"area", 179, 9, 500, 295};
 
 // Colours of the maps.
 inline constexpr int sea_colour = 11;         // light cyan

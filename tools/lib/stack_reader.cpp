@@ -105,6 +105,13 @@ struct Reader {
                 throw Fail{"part of kind " + std::to_string(p[fmt::kPartKind]) + " at " +
                            std::to_string(loc + at)};
             fmt::PartHead h = fmt::get_part_head(p);
+            if (h.id < 1 || h.id > 32767)
+                throw Fail{"part id " + std::to_string(h.id) + " at " + hexpos(loc + at) +
+                           " is not from 1 to 32767"};
+            for (const Part& other : o.parts)
+                if (other.id == h.id)
+                    throw Fail{"part id " + std::to_string(h.id) + " at " + hexpos(loc + at) +
+                               " used twice in one layer"};
             Part q;
             q.field = h.kind == fmt::kKindField;
             q.id = h.id;
@@ -143,6 +150,7 @@ struct Reader {
         fmt::BkgdHead h = fmt::get_bkgd_head(rec);
         Object o;
         o.id = h.id;
+        if (o.id == 0) throw Fail{"background at " + hexpos(e.loc) + " has id 0"};
         o.bmpflag = e.bmpflag;
         list << hexpos(e.loc) << " background " << o.id << " size " << e.size << " cards "
              << h.ncards << " parts " << h.nparts << "\n";
@@ -158,6 +166,7 @@ struct Reader {
         fmt::CardHead h = fmt::get_card_head(rec);
         Object o;
         o.id = h.id;
+        if (o.id == 0) throw Fail{"card at " + hexpos(e.loc) + " has id 0"};
         o.bkgd = h.bkgd;
         o.bmpflag = e.bmpflag;
         int nparts = h.nparts, ncont = h.ncontents;
@@ -189,7 +198,11 @@ struct Reader {
         if (z == std::string::npos)
             throw Fail{"card " + std::to_string(o.id) + ": name without its zero byte"};
         o.name = area.substr(0, z);
+        if (o.name.size() > 38 || o.name.find_first_of("\r\n") != std::string::npos)
+            throw Fail{"card " + std::to_string(o.id) + ": the name at " + hexpos(e.loc + end) +
+                       (o.name.size() > 38 ? " is longer than 38 characters" : " holds a line end")};
         o.script = area.substr(z + 1);
+        card_at[o.id] = e.loc;
         list << "  " << hexpos(e.loc + end) << " name " << stacksrc::quote(o.name) << ", script "
              << o.script.size() << " bytes\n";
         picture(o, i < locs.size() ? locs[i] : kNoPictureLoc, "card-" + std::to_string(o.id));
@@ -198,6 +211,7 @@ struct Reader {
 
     Bytes grp;
     std::set<int32_t> offsets;
+    std::map<uint32_t, size_t> card_at;   // card id -> its record's offset
     std::map<int32_t, std::string> named;
 
     // A picture is kept as PNG when our encoder gives its bytes back; else as it is.
@@ -288,6 +302,46 @@ struct Reader {
         }
     }
 
+    void warn(const std::string& m) { r.warnings.push_back(m); }
+
+    // The name as the player keeps it: at most 19 characters; an empty one is the file name.
+    std::string stack_name(std::string name) {
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (name.empty()) {
+            warn("stacktab: the stack's name is empty; it is named " + fname);
+            return fname;
+        }
+        if (name.size() > 19) {
+            warn("stacktab: the stack's name \"" + name + "\" is cut to 19 characters");
+            name.resize(19);
+        }
+        return name;
+    }
+
+    // A card's link to a background the stack does not have: the player shows the stack's one
+    // background; with more than one the link cannot be mended.
+    void check_links() {
+        for (Object& c : r.stack.cards) {
+            bool found = false;
+            for (const Object& b : r.stack.bkgds) found |= b.id == c.bkgd;
+            if (found) continue;
+            if (r.stack.bkgds.size() != 1)
+                throw Fail{"card " + std::to_string(c.id) + " at " + hexpos(card_at[c.id]) +
+                           " names background " + std::to_string(c.bkgd) + ", which the stack does not have"};
+            warn("card " + std::to_string(c.id) + " at " + hexpos(card_at[c.id]) + " names background " +
+                 std::to_string(c.bkgd) + ", which the stack does not have; it gets the stack's one background " +
+                 std::to_string(r.stack.bkgds[0].id));
+            c.bkgd = r.stack.bkgds[0].id;
+        }
+    }
+
+    // A second entry of one id in the index order: the player finds the first.
+    bool repeated(std::set<uint32_t>& seen, uint32_t id, const std::string& ext) {
+        if (seen.insert(id).second) return false;
+        warn(fname + ext + ": id " + std::to_string(id) + " is listed twice; the second is left out");
+        return true;
+    }
+
     void world() {
         Bytes tab;
         r.stack.name = fname;
@@ -300,10 +354,13 @@ struct Reader {
             std::istringstream w(file);
             w >> file;
             if (file != fname) continue;
-            r.stack.name = name;
+            r.stack.name = stack_name(name);
             Bytes st;
-            if (i == 0 && slurp(dir + "/start", st))
-                r.stack.start = int(std::strtol(line_of(st).c_str(), nullptr, 10));
+            if (i == 0 && slurp(dir + "/start", st)) {
+                const long start = std::strtol(line_of(st).c_str(), nullptr, 10);
+                if (start >= 0 && start <= 32767) r.stack.start = int(start);
+                else warn("start: the first card's number " + std::to_string(start) + " is left out");
+            }
         }
     }
 
@@ -329,14 +386,19 @@ struct Reader {
         std::vector<int32_t> bl = locs(".bgx", kMaxBkgds), cl = locs(".cgx", kMaxCards);
         std::vector<uint32_t> bids, cids;
         std::vector<Entry> be = index(".bdx", bids), ce = index(".cdx", cids);
+        std::set<uint32_t> seen;
         for (size_t i = 0; i < bids.size(); ++i) {
+            if (repeated(seen, bids[i], ".bdx")) continue;
             const Entry& e = find(be, bids[i], "background");
             bkgd(e, bl, size_t(&e - be.data()));
         }
+        seen.clear();
         for (size_t i = 0; i < cids.size(); ++i) {
+            if (repeated(seen, cids[i], ".cdx")) continue;
             const Entry& e = find(ce, cids[i], "card");
             card(e, cl, size_t(&e - ce.data()));
         }
+        check_links();
         texts();
         r.listing = list.str();
     }
@@ -352,6 +414,13 @@ bool read(const std::string& dir, const std::string& fname, const std::string& p
         rd.run();
     } catch (const Fail& f) {
         error = f.message;
+        return false;
+    }
+    // Whatever else the source could not say is refused with the parser's reason.
+    stacksrc::Stack again;
+    std::string why;
+    if (!stacksrc::parse(stacksrc::write(out.stack), fname + ".src", again, why)) {
+        error = "the stack cannot be written as a source: " + why;
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "tools/lib/picture_encode.h"
 #include "tools/lib/stack_reader.h"
+#include "tools/lib/stack_writer.h"
 #include "tools/lib/stack_source.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::cerr << "stackdump: " << error << "\n";
         return 1;
     }
+    for (const std::string& w : r.warnings) std::cerr << "stackdump: warning: " << w << "\n";
     if (list) {
         std::cout << r.listing;
         if (out_file.empty()) return 0;
@@ -52,6 +54,16 @@ int main(int argc, char** argv) {
         }
     }
     std::string text = stacksrc::write(r.stack);
+    // The source must compile as it is written: stackc's own checks, pictures and limits.
+    stacksrc::Stack again;
+    stackwrite::Files files;
+    std::vector<std::string> warnings;
+    if (!stacksrc::parse(text, fname + ".src", again, error) ||
+        !stackwrite::build(again, base.string(), files, warnings, error)) {
+        std::cerr << "stackdump: the stack cannot be written as a source that compiles: " << error
+                  << "\n";
+        return 1;
+    }
     if (out_file.empty()) {
         std::cout << text;
         return 0;

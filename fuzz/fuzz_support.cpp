@@ -1,0 +1,110 @@
+// fuzz_support.cpp: the scratch world, the host over it and the player's whole run.
+#include "fuzz/fuzz_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/startup.h"
+#include "engine/statedump.h"
+#include "events/queue.h"
+#include "host/host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Busy pumps come every 256 statements: this ends a handler after about 2.5 million.
+constexpr long kBusyPumps = 10000;
+
+struct World {
+    std::string dir;
+    std::map<std::string, std::string> files;
+    World() {
+        // The tables start-up takes stay taken from one run to the next (as start-up takes each
+        // only once): the far memory is as much larger as they hold.
+        setenv("ROAMWAYS_FAR_MEMORY", "800000", 0);
+        char pattern[] = "/tmp/roamways-fuzz-XXXXXX";
+        dir = mkdtemp(pattern);
+        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            files[e.path().filename().string()] = bytes;
+            fuzz_write(e.path().filename().string(), bytes);
+        }
+    }
+    ~World() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void fuzz_write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir + "/" + name, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+}  // namespace
+
+const std::string& fuzz_world() { return world().dir; }
+
+void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size) {
+    fuzz_put(name, std::string(reinterpret_cast<const char*>(bytes), size));
+}
+
+void fuzz_put(const std::string& name, const std::string& bytes) { world().fuzz_write(name, bytes); }
+
+void fuzz_restore(const std::string& name) {
+    World& w = world();
+    auto it = w.files.find(name);
+    if (it != w.files.end()) {
+        w.fuzz_write(name, it->second);
+    } else {
+        std::error_code ec;
+        fs::remove(w.dir + "/" + name, ec);
+    }
+}
+
+void fuzz_open_host(const std::string& events) {
+    HostOptions o;
+    o.headless = true;
+    o.data_dir = fuzz_world();
+    o.break_after_busy_pumps = kBusyPumps;
+    if (!events.empty()) {
+        fuzz_put("fuzz-events.txt", events);
+        o.events_file = fuzz_world() + "/fuzz-events.txt";
+    }
+    if (!host_open(o)) std::abort();
+}
+
+void fuzz_run_world(const std::string& events) {
+    fuzz_open_host(events);
+    host_set_dump_writer(state_dump_text);
+    ctrl_break = 0;
+    const char* argv[] = {"roamways", "!", nullptr};
+    roamways_run(2, argv);
+    host_close();
+    ctrl_break = 0;
+}
+
+const std::string& fuzz_clicks() {
+    static const std::string clicks = [] {
+        std::string s;
+        // A coarse grid over the card, then the corners where the parts of a card often are.
+        for (int y = 20; y < 342; y += 60)
+            for (int x = 30; x < 512; x += 90) s += "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        s += "key Tab\nkey a\nkey Enter\nkey Right\nclick 500 330\nclick 10 330\n";
+        return s;
+    }();
+    return clicks;
+}
+
+FuzzChoice fuzz_choose(const uint8_t* data, size_t size, size_t choices) {
+    if (size == 0) return {0, data, 0};
+    return {size_t(data[0]) % choices, data + 1, size - 1};
+}

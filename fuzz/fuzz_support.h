@@ -1,0 +1,35 @@
+// fuzz_support.h: what the fuzz targets share: a scratch copy of the bundled world that a target
+// changes one file of, the headless host over it, and a whole run of the player there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The scratch world: made on first use from the bundled world, removed at exit.
+const std::string& fuzz_world();
+// Writes `bytes` as the file `name` of the scratch world.
+void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size);
+void fuzz_put(const std::string& name, const std::string& bytes);
+// Puts the bundled world's own file `name` back (or removes it when the world has none).
+void fuzz_restore(const std::string& name);
+
+// Opens the headless host over the scratch world (with the event script `events` when not
+// empty), with the watchdog that ends endless handlers as Ctrl-Break does.
+void fuzz_open_host(const std::string& events = "");
+
+// Runs the player over the scratch world in debug mode with the event script `events`, from
+// start-up to shutdown, as `roamways '!' --headless --events` does.
+void fuzz_run_world(const std::string& events);
+
+// Clicks over the card and its parts and a few keys, then the end of the script.
+const std::string& fuzz_clicks();
+
+// An input split at its first byte: the byte chooses one of `choices`, the rest is the content.
+struct FuzzChoice {
+    size_t index;
+    const uint8_t* data;
+    size_t size;
+};
+FuzzChoice fuzz_choose(const uint8_t* data, size_t size, size_t choices);

@@ -1,0 +1,16 @@
+// picture_decoder.cpp: fuzz target: the stack dumper's decoder of PCX and packed pictures.
+#include <string>
+
+#include "tools/lib/picture_encode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    picture::Decoded d;
+    std::string error;
+    if (picture::decode_picture(data, size, d, error)) {
+        // What decodes must encode again.
+        std::vector<uint8_t> out;
+        if (d.packed) picture::encode_packed(d.image, d.options.transparent, out, error);
+        else picture::encode_pcx(d.image, d.options, out, error);
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+// seeds.cpp: fuzz_seeds OUT WORLD SOURCE: the fuzz targets' seed corpora, made from the bundled
+// world (WORLD, as built), the repository's sources and fixtures (SOURCE) and pictures our
+// encoder makes, with the kept regression inputs (SOURCE/fuzz/regressions) added.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/lib/picture_encode.h"
+#include "tools/lib/stack_source.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Seeds {
+    fs::path out;
+    std::map<std::string, int> counts;
+    void add(const std::string& target, const std::string& bytes) {
+        fs::create_directories(out / target);
+        const std::string name = std::to_string(counts[target]++);
+        std::ofstream(out / target / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    // A seed of a target whose first byte chooses the file.
+    void add(const std::string& target, int choice, const std::string& bytes) {
+        add(target, std::string(1, char(choice)) + bytes);
+    }
+};
+
+const char* const kStackExts[] = {"stk", "bdx", "cdx", "bgx", "cgx", "nme", "fun", "txt", "tdx", "grp"};
+const char* const kWorldFiles[] = {"stacktab", "start", "sbmp", "sbmp.idx", "clricons", "clricons.idx",
+                                   "sysfont.fnt", "iconlib.icn", "voca.has", "snd.idx",
+                                   "roamways.cfg", "roamways.swi"};
+const char* const kConfigs[] = {" VGA MICRO-SOFT SOUND-BLASTER NONE", " EGA LOGITECH IBM NONE",
+                                " HERC NONE", "MCGA"};
+const char* const kSwitches = "st 1\nbb 0\ncf 5\nbf 0\ncd 0\nbg -1\ncb 0\n";
+
+uint32_t le(const std::string& b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);
+    return v;
+}
+
+// The pictures of a picture library, cut out by its index (a count, then id and offset pairs).
+std::vector<std::string> library_pictures(const std::string& lib, const std::string& idx) {
+    std::vector<uint32_t> at;
+    for (size_t i = 0; idx.size() >= 2 && i < le(idx, 0, 2) && 2 + 8 * (i + 1) <= idx.size(); ++i)
+        at.push_back(le(idx, 6 + 8 * i, 4));
+    std::sort(at.begin(), at.end());
+    std::vector<std::string> out;
+    for (size_t i = 0; i < at.size() && i < 12; ++i) {
+        const size_t end = i + 1 < at.size() ? at[i + 1] : lib.size();
+        if (at[i] < end && end <= lib.size()) out.push_back(lib.substr(at[i], end - at[i]));
+    }
+    return out;
+}
+
+// Pictures our encoder makes: 4 planes and 1, placed and transparent, and the packed form.
+std::vector<std::string> made_pictures() {
+    auto image = [](int w, int h, auto f) {
+        picture::Image im{w, h, std::vector<uint8_t>(size_t(w) * h)};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) im.pixels[size_t(y) * w + x] = uint8_t(f(x, y));
+        return im;
+    };
+    std::vector<std::string> out;
+    std::vector<uint8_t> b;
+    std::string e;
+    auto keep = [&] { out.emplace_back(b.begin(), b.end()); };
+    if (picture::encode_pcx(image(61, 23, [](int x, int y) { return (x + y) % 16; }), {4, 8, 9, false}, b, e)) keep();
+    if (picture::encode_pcx(image(40, 17, [](int x, int y) { return (x / 3 + y) % 2 ? 15 : 0; }), {1, 30, 40, true}, b, e)) keep();
+    static const int ok[] = {0, 2, 6, 7, 8, 9, 10, 11, 12, 14, 15};
+    if (picture::encode_packed(image(512, 342, [](int x, int y) { return ok[(x / 32 + y / 19) % 11]; }), false, b, e)) keep();
+    return out;
+}
+
+std::string events_example() {
+    return "# every kind of event\nclick 100 120\ndown 10 10\nmove 40 50\nup 40 50\nkey a\nkey ctrl+shift+F5\n"
+           "key Enter\nwait 18\nshot x.png\ndump x.json\nbreak\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: fuzz_seeds OUT WORLD SOURCE\n");
+        return 2;
+    }
+    Seeds s{argv[1], {}};
+    const fs::path world = argv[2], source = argv[3];
+    std::error_code ec;
+    fs::remove_all(s.out, ec);
+
+    for (const char* stack : {"ROAMWAYS", "DEMO"})
+        for (int i = 0; i < 10; ++i) {
+            const fs::path f = world / (std::string(stack) + "." + kStackExts[i]);
+            if (!fs::exists(f)) continue;
+            s.add("stack", i, read(f));
+            s.add("stack_reader", i, read(f));
+        }
+    for (int i = 0; i < 12; ++i)
+        if (fs::exists(world / kWorldFiles[i])) s.add("world", i, read(world / kWorldFiles[i]));
+    for (const char* c : kConfigs) {
+        s.add("world", 10, c);
+        s.add("config", 0, c);
+    }
+    s.add("world", 11, kSwitches);
+    s.add("config", 1, kSwitches);
+    s.add("stacktab", 0, read(world / "stacktab"));
+    s.add("stacktab", 1, read(world / "start"));
+    s.add("stack_reader", 10, read(world / "stacktab"));
+    s.add("stack_reader", 11, read(world / "start"));
+
+    std::vector<std::string> pictures = made_pictures();
+    for (const char* lib : {"sbmp", "clricons"})
+        for (const std::string& p : library_pictures(read(world / lib), read(world / (std::string(lib) + ".idx"))))
+            pictures.push_back(p);
+    for (const std::string& p : pictures) {
+        s.add("pictures", p);
+        s.add("picture_decoder", p);
+    }
+    s.add("fonts", read(world / "sysfont.fnt"));
+    s.add("icons", read(world / "iconlib.icn"));
+    for (int n = 1; n <= 6; ++n)
+        if (fs::exists(world / (std::to_string(n) + ".snd"))) s.add("voice", read(world / (std::to_string(n) + ".snd")));
+    s.add("sound_index", read(world / "snd.idx"));
+    s.add("sound_index", "");
+    s.add("vocabulary", read(world / "voca.has"));
+    s.add("vocabulary_compiler", read(source / "content/vocabulary/keywords.txt"));
+    s.add("events", events_example());
+
+    // Stack sources: the world's and the fixtures'; their scripts for the script target.
+    std::vector<fs::path> sources;
+    for (const fs::path& dir : {source / "content/stacks", source / "tests/fixtures/stack"})
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.path().extension() == ".src") sources.push_back(e.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& p : sources) {
+        const std::string text = read(p);
+        s.add("stack_source", text);
+        stacksrc::Stack st;
+        std::string error;
+        if (!stacksrc::parse(text, p.string(), st, error)) continue;
+        if (!st.script.empty()) s.add("script", st.script);
+        for (const auto* objects : {&st.bkgds, &st.cards})
+            for (const stacksrc::Object& o : *objects) {
+                if (!o.script.empty()) s.add("script", o.script);
+                for (const stacksrc::Part& part : o.parts)
+                    if (!part.script.empty()) s.add("script", part.script);
+            }
+    }
+
+    // The regression inputs kept for each target.
+    for (const auto& dir : fs::directory_iterator(source / "fuzz/regressions", ec)) {
+        if (!dir.is_directory()) continue;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.is_regular_file()) s.add(dir.path().filename().string(), read(e.path()));
+    }
+    std::ofstream(s.out / "made") << "seed corpora of " << s.counts.size() << " targets\n";
+    for (const auto& [target, n] : s.counts) std::printf("%s: %d seeds\n", target.c_str(), n);
+    return 0;
+}
