@@ -176,7 +176,9 @@ void restore_saved_card() {
 }
 
 void waiting() {
-    if (!geticon(kBusySignIcon, 0, icnimgbuf)) return;
+    // The busy sign goes onto the card planes, which are taken when a card is first shown: a
+    // stack whose first card cannot be shown has none.
+    if (Galloc == 0 || !geticon(kBusySignIcon, 0, icnimgbuf)) return;
     imgwidth = kBusySignSize;
     imgheight = kBusySignSize;
     nplane = 1;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/startup.h"
+#include "engine/statedump.h"
 #include "script_fixture.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +36,30 @@ TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
     EXPECT_EQ(r.status, 0) << r.output;
     nlohmann::json dump = nlohmann::json::parse(out.read("dump.json"));
     EXPECT_EQ(dump["globals"]["R"], "LOOPING");   // the handler ended inside the loop
+    EXPECT_GT(std::stoi(dump["globals"]["N"].get<std::string>()), 0);
+}
+
+// The fuzz targets' watchdog: with no break in the event script, the handler is ended as
+// Ctrl-Break ends it once it has run long without waiting for input.
+TEST(HeadlessRun, TheWatchdogEndsAnEndlessLoopAsCtrlBreakDoes) {
+    TempDir world;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy(e.path(), world.file(e.path().filename().string()));
+    compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
+    world.write("events.txt", "down 150 120\nup 150 120\n");
+    HostOptions o;
+    o.headless = true;
+    o.data_dir = world.path;
+    o.events_file = world.file("events.txt");
+    o.dump_file = world.file("dump.json");
+    o.break_after_busy_pumps = 50;
+    ASSERT_TRUE(host_open(o));
+    host_set_dump_writer(state_dump_text);
+    const char* argv[] = {"roamways", "!", nullptr};
+    EXPECT_EQ(roamways_run(2, argv), 0);
+    host_close();
+    nlohmann::json dump = nlohmann::json::parse(world.read("dump.json"));
+    EXPECT_EQ(dump["globals"]["R"], "LOOPING");
     EXPECT_GT(std::stoi(dump["globals"]["N"].get<std::string>()), 0);
 }
 
