@@ -2,7 +2,7 @@
 // start-up reads them.
 #include <iterator>
 
-#include "engine/config.h"
+#include "base/config.h"
 #include "fuzz/fuzz_support.h"
 #include "host/host.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/startup.h"
 #include "engine/statedump.h"
+#include "engine/wiring.h"
 #include "events/queue.h"
 #include "host/host.h"
 
@@ -80,6 +81,7 @@ void fuzz_open_host(const std::string& events) {
         o.events_file = fuzz_world() + "/fuzz-events.txt";
     }
     if (!host_open(o)) std::abort();
+    connect_layers();
 }
 
 void fuzz_run_world(const std::string& events) {

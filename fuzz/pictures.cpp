@@ -6,7 +6,7 @@
 #include "display/video.h"
 #include "fuzz/fuzz_support.h"
 #include "host/host.h"
-#include "stack/objects.h"
+#include "display/picindex.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_open_host();
@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     GraphAlloc();
     GbufAlloc();
     lpcxbufalloc();
-    objectalloc();
     return 0;
 }
 

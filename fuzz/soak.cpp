@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/arena.h"
+#include "base/arena.h"
 #include "engine/statedump.h"
 #include "fuzz/fuzz_support.h"
 #include "host/host.h"
