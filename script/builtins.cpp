@@ -190,7 +190,11 @@ int16_t field_value(bool card) {
     int16_t type = card ? OBJ_CD_FIELD : OBJ_BG_FIELD;
     int16_t n = descriptor(type);
     if (n < 1) return s2h("");
-    return get_field_data1(n - 1, type == OBJ_CD_FIELD ? 0 : kBkgdLayer);
+    const int layer = type == OBJ_CD_FIELD ? 0 : kBkgdLayer;
+    // By name the text is copied from its position (a 0 byte there skipped); by number from
+    // one byte after it.
+    if (!field_ref_name.empty()) return get_field_data(field_ref_name.c_str(), layer);
+    return get_field_data1(n - 1, layer);
 }
 
 int16_t field_container(bool card) {

@@ -32,6 +32,8 @@ void upper_name(char* dst, const char* src, int size) {
     strup(dst);
 }
 
+std::string field_ref_name;
+
 namespace {
 
 bool is_word(int16_t code) { return code == T_IDENT || code == K_VARWORD44 || code == K_TEXT; }
@@ -52,9 +54,11 @@ bool is_field(int16_t type) { return type == OBJ_CD_FIELD || type == OBJ_BG_FIEL
 bool is_button(int16_t type) { return type == OBJ_CD_BUTTON || type == OBJ_BG_BUTTON; }
 int field_layer(int16_t type) { return type == OBJ_CD_FIELD ? 0 : kBkgdLayer; }
 
+
 int16_t field_by_name(int16_t type, const std::string& name) {
     char up[kTokenText];
     upper_name(up, name.c_str(), sizeof up);
+    field_ref_name = up;
     int16_t n = from_index(fieldsrh(up, field_layer(type)));
     return n;
 }
@@ -91,6 +95,7 @@ int16_t button_ref(int16_t type) {
 }
 
 int16_t field_ref(int16_t type) {
+    field_ref_name.clear();
     lex1();
     switch (tokenval) {
     case T_END: case K_FIELD: return -99;

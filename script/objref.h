@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Object types of a reference.
 enum : int16_t {
@@ -29,6 +30,8 @@ int parse_object(int16_t* type, int16_t* number);
 // nothing is named) or after FIELD (type 5 card, 7 background: the field's number from 1 or
 // -99), starting with the next token.
 int16_t descriptor(int16_t type);
+// The upper-cased name the last field reference gave, empty when it gave a number or an id.
+extern std::string field_ref_name;
 // NAME (form ABBREVIATED, LONG, SHORT or NAME) or LOC of an object, as a new text.
 int16_t find_ptr(int16_t form, int16_t property, int16_t type, int16_t number);
 // THE property [OF object] for the property word `word` (the current token): a new text, or

@@ -97,3 +97,47 @@ TEST_F(PlayTest, HideAndShowByIdAndNumber) {
 }
 
 }  // namespace
+
+// A field's text read by a script: by name from the text's position (a 0 byte there skipped),
+// by number from one byte after it. The position of a background field's text is past a style
+// block, and past the leading 0 byte of odd-length contents.
+TEST_F(PlayTest, FieldTextByNameAndByNumber) {
+    struct Case {
+        const char* what;
+        bool card;
+        const char* contents;   // as stored, quoted for the source
+        const char* by_name;
+        const char* by_number;
+    } cases[] = {
+        {"background, odd", false, "\\x00Rome", "Rome", "ome"},
+        {"background, even", false, "\\x00Paris", "Paris", "Paris"},
+        {"background, style block of 2", false, "\\x80\\x02Oslo", "Oslo", "slo"},
+        {"background, style block of 4", false, "\\x80\\x04\\x01\\x02Riga", "Riga", "iga"},
+        {"card, odd", true, "\\x00Rome", "Rome", "Rome"},
+        {"card, even", true, "\\x00Paris", "Paris", "Paris"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string ref = c.card ? "card field" : "field";
+        const std::string home = std::string(R"(stack "Home"
+file ROAMWAYS
+start 0
+background 1
+  button 1 "Run"
+    rect 400 300 500 330
+    style rectangle
+    showname
+    script
+    | on mouseUp
+    |   global r, s
+    |   put )") + ref + R"( "Text" into r
+    |   put )" + ref + R"( 1 into s
+    | end mouseUp
+)" + (c.card ? "card 100 \"Intro\"\n  field 7 \"Text\"\n    rect 10 10 200 60\n  contents -7 \"" :
+               "  field 2 \"Text\"\n    rect 10 10 200 60\ncard 100 \"Intro\"\n  contents 2 \"") +
+                                 c.contents + "\"\n";
+        nlohmann::json d = play(home, kClickRun, "");
+        EXPECT_EQ(d["globals"]["R"], c.by_name) << output;
+        EXPECT_EQ(d["globals"]["S"], c.by_number);
+    }
+}
