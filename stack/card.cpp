@@ -328,4 +328,9 @@ void restore_grp(int kind) {
     std::fclose(f);
 }
 
-uint32_t working_bkgd_id() { return wrkcard.available ? wrkcard.bkgdlnk : 0; }
+// The background in force: the one read for the card, which is the stack's one background when
+// the card names an id the stack does not have.
+uint32_t working_bkgd_id() {
+    if (!wrkcard.available) return 0;
+    return wrkbkgd.bkgdid ? wrkbkgd.bkgdid : wrkcard.bkgdlnk;
+}

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "host/byteorder.h"
 #include "stack/stackfmt.h"
@@ -125,6 +128,29 @@ TEST(Dumper, RefusesOrMendsWhatTheCompilerWouldRefuse) {
         EXPECT_TRUE(stacksrc::parse(stacksrc::write(r.stack), "again.src", again, error)) << error;
         EXPECT_TRUE(compile(stacksrc::write(r.stack)).count("S.stk"));
     }
+}
+
+// A card naming a background the stack does not have is shown on the stack's one background,
+// and the state dump names that one.
+TEST(StateDump, BackgroundInForce) {
+    TempDir world, out;
+    for (const auto& e : std::filesystem::directory_iterator(ROAMWAYS_WORLD))
+        std::filesystem::copy_file(e.path(), world.file(e.path().filename().string()));
+    const std::string source = "stack \"S\"\nfile ROAMWAYS\nstart 0\nbackground 1\ncard 2 \"ONE\"\n";
+    compile_world(world, source);
+    stackwrite::Files files = compile(source);
+    std::vector<uint8_t>& s = files["ROAMWAYS.stk"];
+    const std::vector<uint8_t>& cdx = files["ROAMWAYS.cdx"];
+    const size_t card = le32(&cdx[2 + 4 * le16(cdx.data()) + 4]);
+    put_be32(&s[card + stackfmt::kCardBkgd], 9);
+    world.write("ROAMWAYS.stk", std::string(s.begin(), s.end()));
+    out.write("events.txt", "break\n");
+    RunResult r = run_roamways("'!' --headless --data " + world.path + " --events " +
+                               out.file("events.txt") + " --dump-state " + out.file("dump.json"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    nlohmann::json dump = nlohmann::json::parse(out.read("dump.json"));
+    EXPECT_EQ(dump["card"]["id"], 2);
+    EXPECT_EQ(dump["background"]["id"], 1);
 }
 
 }   // namespace
