@@ -9,10 +9,7 @@
 #include "host/host.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_open_host();
-    set_video(kModeVGA);
-    GraphAlloc();
-    GbufAlloc();
+    fuzz_open_display();
     bufcharimgalloc();
     fontalloc();
     return 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "display/video.h"
 #include "engine/startup.h"
 #include "engine/statedump.h"
 #include "engine/wiring.h"
@@ -92,6 +93,20 @@ void fuzz_run_world(const std::string& events) {
     roamways_run(2, argv);
     host_close();
     ctrl_break = 0;
+}
+
+void fuzz_open_display() {
+    fuzz_open_host();
+    set_video(kModeVGA);
+    GraphAlloc();
+    GbufAlloc();
+}
+
+void fuzz_play_with_file(const char* const* files, size_t count, const uint8_t* data, size_t size) {
+    const FuzzChoice c = fuzz_choose(data, size, count);
+    fuzz_put(files[c.index], c.data, c.size);
+    fuzz_run_world(fuzz_clicks());
+    fuzz_restore(files[c.index]);
 }
 
 const std::string& fuzz_clicks() {

@@ -23,6 +23,13 @@ void fuzz_open_host(const std::string& events = "");
 // start-up to shutdown, as `roamways '!' --headless --events` does.
 void fuzz_run_world(const std::string& events);
 
+// Opens the host and takes the display planes and buffers, for the targets that draw.
+void fuzz_open_display();
+
+// One of `files` (chosen by the input's first byte) replaced by the rest of the input for a
+// whole run with fuzz_clicks(), then put back.
+void fuzz_play_with_file(const char* const* files, size_t count, const uint8_t* data, size_t size);
+
 // Clicks over the card and its parts and a few keys, then the end of the script.
 const std::string& fuzz_clicks();
 

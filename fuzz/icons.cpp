@@ -5,10 +5,7 @@
 #include "host/host.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_open_host();
-    set_video(kModeVGA);
-    GraphAlloc();
-    GbufAlloc();
+    fuzz_open_display();
     return 0;
 }
 

@@ -9,10 +9,7 @@
 #include "display/picindex.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_open_host();
-    set_video(kModeVGA);
-    GraphAlloc();
-    GbufAlloc();
+    fuzz_open_display();
     lpcxbufalloc();
     return 0;
 }

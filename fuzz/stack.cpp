@@ -11,9 +11,6 @@ const char* const kFiles[] = {"ROAMWAYS.stk", "ROAMWAYS.bdx", "ROAMWAYS.cdx", "R
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FuzzChoice c = fuzz_choose(data, size, std::size(kFiles));
-    fuzz_put(kFiles[c.index], c.data, c.size);
-    fuzz_run_world(fuzz_clicks());
-    fuzz_restore(kFiles[c.index]);
+    fuzz_play_with_file(kFiles, std::size(kFiles), data, size);
     return 0;
 }
