@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     s.add("vocabulary", read(world / "voca.has"));
     s.add("vocabulary_compiler", read(source / "content/vocabulary/keywords.txt"));
     s.add("events", events_example());
+    s.add("gamefile", 0, read(world / "gamefile.idx"));
+    s.add("gamefile", 1, read(world / "gamefile.dat"));
 
     // Stack sources: the world's and the fixtures'; their scripts for the script target.
     std::vector<fs::path> sources;
