@@ -122,3 +122,44 @@ TEST_F(GameTest, RunThatEndsWhileTheTitleWaitsStops) {
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(d["card"]["id"], 100);
 }
+
+TEST_F(GameTest, DogamemiscLooksAtTheFirstLetterAndForFAndSTheSecond) {
+    struct Case {
+        const char* from;   // the card the sub-command is given on
+        const char* word;
+        uint32_t card;      // the card afterwards
+        int helpOn;
+    } cases[] = {
+        {"Home", "exit", 2527, 0},      // away from the board and score cards: only a voice
+        {"Home", "quit", 2527, 0},
+        {"Board", "exit", 124101, 0},   // from the board to the score card
+        {"Board", "Q", 124101, 0},
+        {"Home", "FG", 124464, 0},
+        {"Home", "SG", 124101, 0},
+        {"Home", "F", 90315, 0},        // the board, then a new game
+        {"Home", "SN", 90315, 0},
+        {"Home", "help", 2527, 1},
+        {"Home", "hide", 2527, 0},
+        {"Home", "zebra", 2527, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir fresh;
+        std::swap(world.path, fresh.path);
+        nlohmann::json d = play(game_stack(), std::string("do go to card \"") + c.from +
+                                                  "\"\ndo dogamemisc " + c.word + "\n",
+                                false);
+        EXPECT_EQ(d["card"]["id"], c.card) << c.from << " " << c.word;
+        EXPECT_EQ(d["game"]["helpOn"], c.helpOn) << c.word;
+        if (c.card == 2527) {
+            EXPECT_EQ(field_named(d, "HELP")["visible"], c.helpOn == 1) << c.word;
+        }
+        std::swap(world.path, fresh.path);
+    }
+}
+
+TEST_F(GameTest, GogameFreezeAndUnfreeze) {
+    nlohmann::json d = play(game_stack("freeze\nunfreeze\ngogame\nput \"on\" into r"), kRun, false);
+    EXPECT_EQ(d["card"]["id"], 90315);
+    EXPECT_EQ(d["game"]["gFreeze"], 0);
+    EXPECT_EQ(d["globals"]["R"], "ON");
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/video.h"
+#include "events/drivers.h"
 #include "events/queue.h"
 #include "game/goback.h"
 #include "game/helpers.h"
@@ -300,4 +302,34 @@ TEST_F(CoreTest, InfoLineTypesACharacterAtATime) {
     drawInfo("Welcome   to the tour", 20, 260, 400, 290, kInfoFont, 0, kInfoLineHeight,
              kInfoColour, 1);
     EXPECT_EQ(check_golden_card(dspbuf, place, "info_done"), "");
+}
+
+TEST_F(CoreTest, AskTakesTheTypedNameAndPutsTheCardBack) {
+    struct Case {
+        const char* events;
+        const char* name;
+    } cases[] = {{"key T\nkey o\nkey m\nkey Enter\n", "Tom"},
+                 {"key a\nkey b\nkey c\nkey d\nkey Enter\n", "abc"},   // at most three
+                 {"key Enter\n", ""},
+                 {"key a\nbreak\n", ""}};
+    for (const Case& c : cases) {
+        open(c.events);
+        graphics();
+        install_keyboard();
+        Mouse_reset();
+        LMouseEventSet();
+        for (int k = 0; k < 4; k++)
+            for (int i = 0; i < kPlaneBytes; i++) dspbuf[k][i] = uint8_t(i * (k + 3));
+        store_mem();
+        std::vector<uint8_t> card(dspbuf[2], dspbuf[2] + kPlaneBytes);
+        char name[kItemSize] = "kept";
+        do_ask("Your name?", name, 3);
+        EXPECT_STREQ(name, c.name) << c.events;
+        EXPECT_TRUE(std::equal(card.begin(), card.end(), dspbuf[2])) << "the dialog stays on the card";
+        restore_keyboard();
+        font_close();
+        host_close();
+        fs::remove_all(dir.path);
+        fs::create_directory(dir.path);
+    }
 }

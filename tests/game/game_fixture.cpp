@@ -92,7 +92,7 @@ std::string game_stack(const std::string& run_body, const std::string& extra) {
              " 40\n    style transparent\n";
     s += "  field 6 \"INFO\"\n    rect 10 260 390 290\n    style transparent\n";
     s += "  field 7 \"MAINQUESTION\"\n    rect 10 50 390 80\n    style transparent\n";
-    s += "card 90315 \"Board\"\ncard 124101 \"Score\"\ncard 140 \"Map\"\n";
+    s += "card 90315 \"Board\"\ncard 124101 \"Score\"\ncard 124464 \"Choice\"\ncard 140 \"Map\"\n";
     return s;
 }
 
