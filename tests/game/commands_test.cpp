@@ -163,3 +163,14 @@ TEST_F(GameTest, GogameFreezeAndUnfreeze) {
     EXPECT_EQ(d["game"]["gFreeze"], 0);
     EXPECT_EQ(d["globals"]["R"], "ON");
 }
+
+TEST_F(GameTest, DmuzikPlaysTheNamedVoicesAndStopsAtTheEndOfTheText) {
+    // The last name has no closing quote: the list ends there. Without the field a voice of the
+    // world plays; either way the script goes on.
+    nlohmann::json d = play(game_stack("dmuzik\nput \"played\" into r"),
+                            "do go to card \"Map\"\n" + std::string(kRun) + "do go to card \"C1\"\n" + kRun,
+                            false);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(d["globals"]["R"], "PLAYED");
+    EXPECT_EQ(d["card"]["id"], 101);
+}

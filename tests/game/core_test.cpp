@@ -312,12 +312,14 @@ TEST_F(CoreTest, AskTakesTheTypedNameAndPutsTheCardBack) {
                  {"key a\nkey b\nkey c\nkey d\nkey Enter\n", "abc"},   // at most three
                  {"key Enter\n", ""},
                  {"key a\nbreak\n", ""}};
+    std::string events;
+    for (const Case& c : cases) events += c.events;
+    open(events);
+    graphics();
+    install_keyboard();
+    Mouse_reset();
+    LMouseEventSet();
     for (const Case& c : cases) {
-        open(c.events);
-        graphics();
-        install_keyboard();
-        Mouse_reset();
-        LMouseEventSet();
         for (int k = 0; k < 4; k++)
             for (int i = 0; i < kPlaneBytes; i++) dspbuf[k][i] = uint8_t(i * (k + 3));
         store_mem();
@@ -326,10 +328,6 @@ TEST_F(CoreTest, AskTakesTheTypedNameAndPutsTheCardBack) {
         do_ask("Your name?", name, 3);
         EXPECT_STREQ(name, c.name) << c.events;
         EXPECT_TRUE(std::equal(card.begin(), card.end(), dspbuf[2])) << "the dialog stays on the card";
-        restore_keyboard();
-        font_close();
-        host_close();
-        fs::remove_all(dir.path);
-        fs::create_directory(dir.path);
     }
+    restore_keyboard();
 }

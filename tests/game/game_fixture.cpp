@@ -92,7 +92,10 @@ std::string game_stack(const std::string& run_body, const std::string& extra) {
              " 40\n    style transparent\n";
     s += "  field 6 \"INFO\"\n    rect 10 260 390 290\n    style transparent\n";
     s += "  field 7 \"MAINQUESTION\"\n    rect 10 50 390 80\n    style transparent\n";
+    s += "  field 8 \"DMUZIK\"\n    rect 10 90 390 120\n    style transparent\n    hidden\n";
     s += "card 90315 \"Board\"\ncard 124101 \"Score\"\ncard 124464 \"Choice\"\ncard 140 \"Map\"\n";
+    // The map card's voices: two whole names, then one whose closing quote is missing.
+    s += "  bgtext 8\n  | play \"Laugh\" first\n  | then \"uhoh\"\n  : and \"wind\n";
     return s;
 }
 

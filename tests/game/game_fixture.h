@@ -12,7 +12,8 @@
 
 // The game stack (file ROAMWAYS). Background 1: cards Start (100, the first), Home (2527),
 // Back Again (12400), C1 to C20 (101 to 120), Labels (130). Background 30384 (the game's):
-// Board (90315), Score (124101), Choice (124464), Map (140). Every card has a Run button at (400, 300)-(500, 330)
+// Board (90315), Score (124101), Choice (124464), Map (140, whose hidden background field
+// DMUZIK names voices). Every card has a Run button at (400, 300)-(500, 330)
 // whose mouseUp handler is `run_body`; every OPENCARD appends the card's short name and a comma
 // to the global TRAIL. `extra` is added to the Start card's script.
 std::string game_stack(const std::string& run_body = "", const std::string& extra = "");
