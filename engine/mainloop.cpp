@@ -7,6 +7,7 @@
 #include "events/queue.h"
 #include "game/game.h"
 #include "host/host.h"
+#include "script/commands.h"
 #include "script/interp.h"
 #include "stack/button.h"
 #include "stack/card.h"
@@ -73,6 +74,7 @@ void take_event(int code, int slot) {
     case kEvMouseDown:
     case kEvMouseUp: mouse_event(code, slot); break;
     case kEvStop: ctrl_break = 1; break;
+    case kEvMessage: do_message(message_text(slot)); break;
     default: break;   // keys belong to the game's loops and the line editor
     }
 }

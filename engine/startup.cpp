@@ -108,6 +108,7 @@ const char* start_subsystems(int argc, const char* const* argv) {
         MMouseEventSet();
     else
         LMouseEventSet();
+    host_set_message_handler(MessageEventHandler);
     step("arena");
     texttaballoc();
     ssloc_alloc();
@@ -134,14 +135,7 @@ void start_game() {
     step("first card");
     stackret();
     step("game");
-    endtime = 0;
-    dlevel = 0;
-    soundOn = 1;
-    queIdx = 0;
-    gnum[30] = 0;
-    queCard = 0;
-    custmPalette();
-    init_rwgame();
+    start_rwgame();
 }
 
 }  // namespace

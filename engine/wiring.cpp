@@ -13,4 +13,5 @@ void connect_layers() {
     stack_hooks.card_painted = game_card_painted;
     stack_hooks.card_finished = game_card_finished;
     arena_emptied = reset_variables;
+    connect_game();
 }

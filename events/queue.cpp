@@ -1,6 +1,8 @@
 // queue.cpp: the circular event queue with its full mark, and the flags its consumers share.
 #include "events/queue.h"
 
+#include <cstdio>
+
 #include "host/host.h"
 
 unsigned char queue[kQueueSize] = {kEvNothing};
@@ -50,3 +52,15 @@ bool poll_queue(bool idle) {
     host_pump(idle);
     return !queue_empty();
 }
+
+namespace {
+char message_texts[kQueueSize][kMessageSize];
+}
+
+void MessageEventHandler(const char* text) {
+    int slot;
+    if (!put_queue(kEvMessage, &slot)) return;
+    std::snprintf(message_texts[slot], kMessageSize, "%s", text);
+}
+
+const char* message_text(int slot) { return message_texts[slot]; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr int kQueueSize = 100;
+constexpr int kMessageSize = 200;   // a typed message: the memory text DO runs holds 199
 
 // Event codes.
 constexpr int kEvKey = 1;
@@ -15,6 +16,7 @@ constexpr int kEvShowCard = 15;
 constexpr int kEvHitTest = 32;
 constexpr int kEvMouseDown = 33;
 constexpr int kEvMouseUp = 34;
+constexpr int kEvMessage = 40;    // a typed message, run as DO runs it (headless `do`)
 constexpr int kEvStop = 254;
 constexpr int kEvNothing = 255;
 
@@ -34,3 +36,7 @@ void flush_queue();
 bool queue_empty();
 // Pumps the host's input and reports whether an event waits (the consumers' poll).
 bool poll_queue(bool idle);
+// The host's handler of typed messages: queues kEvMessage with the text.
+void MessageEventHandler(const char* text);
+// The text of the message queued in that slot.
+const char* message_text(int slot);

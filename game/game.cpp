@@ -1,25 +1,26 @@
-// game.cpp: the game. Not built yet: the title screen, the marker and the ticker do nothing.
+// game.cpp: the game's start, its hooks into the lower layers, and the painting of the game's
+// own cards still to come (the board, the score card, the language pages), which do nothing yet.
 #include "game/game.h"
 
-#include "display/video.h"
-
-uint32_t endtime = 0;
-int dlevel = 0;
-int queIdx = 0;
-int queCard = 0;
-int markerState = 2;
-int gtype[32] = {};
-int gnum[32] = {};
+#include "game/commands.h"
+#include "game/tunes.h"
+#include "script/builtins.h"
+#include "sound/sound.h"
 
 int dlgimg_alloc() { return 1; }
-void custmPalette() {}
-void init_rwgame() {}
-// Until the title screen is built, the first card is shown as it is.
-void DoMainScreen() { memblt1(0, kCardHeight); }
-void FlashMarker() {}
-void GameQueueTicker() {}
+
+void connect_game() {
+    game_command_hook = game_command_run;
+    sound_speaker_tune = speaker_tune;
+}
+
+void start_rwgame() {
+    reset_game_state();
+    custmPalette();
+    init_rwgame();
+}
+
 void ShowFirstLanguagePage() {}
-void showgameinfo(const char*) {}
 void show_GameBoard(int, int) {}
 void showScoreBoard(int) {}
 void GameCardNowPainted() {}

@@ -59,6 +59,7 @@ void host_input_key(uint8_t scan, bool pressed);   // a PC scan code (set 1), pr
 void host_input_break();                           // Ctrl-Break, or the window closed
 void host_input_mouse(int x, int y, int buttons);  // screen position, button bits 1 left 2 right 4 middle
 void host_request_quit();
+void host_input_message(const char* text);         // a message typed for the engine
 
 // The card's origin on the screen of the mode in force.
 void host_card_origin(unsigned mode, int* x, int* y);

@@ -137,6 +137,11 @@ void host_nosound();                   // speaker off
 
 // ---- requests of the event script and the command line --------------------------------------
 
+// A message typed for the engine (the headless script's `do TEXT`): the engine's handler is
+// called with the text when the event arrives, as the mouse driver calls its handler.
+using host_message_handler = void (*)(const char* text);
+void host_set_message_handler(host_message_handler handler);
+
 // The engine gives the host the writer of its state dump (JSON text).
 using host_dump_writer = std::string (*)();
 void host_set_dump_writer(host_dump_writer writer);

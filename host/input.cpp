@@ -143,3 +143,15 @@ void host_mouse_set_handler(int mask, host_mouse_handler h) {
 }
 
 bool host_mouse_visible() { return mouse_present && show_counter >= 0; }
+
+// ---- typed messages
+
+namespace {
+host_message_handler message_handler = nullptr;
+}
+
+void host_set_message_handler(host_message_handler h) { message_handler = h; }
+
+void host_input_message(const char* text) {
+    if (message_handler != nullptr) message_handler(text);
+}

@@ -22,37 +22,9 @@
 #include "stack/field.h"
 #include "stack/hittest.h"
 
-// The game's command names in the order they are compared. Their actions come with the game;
-// a name without one does nothing, and its operands are passed with the rest of the line.
-static void run_freeheap() { freeheap(); }
+int (*game_command_hook)(const char* name) = nullptr;
 
-gamecmd1 gamecmdtab[] = {
-    {"MAPMASTER", nullptr},  {"QUE", nullptr},        {"DEQUE", nullptr},
-    {"DOMISC", nullptr},     {"DMUZIK", nullptr},     {"FLUSH_QUEUE", nullptr},
-    {"INDEX", nullptr},      {"RESOURCES", nullptr},  {"QUOTES", nullptr},
-    {"SOUNDS", nullptr},     {"OPTIONS", nullptr},    {"LABELS", nullptr},
-    {"GOGAME", nullptr},     {"DOWINDOW", nullptr},   {"GUESS", nullptr},
-    {"FREEZE", nullptr},     {"UNFREEZE", nullptr},   {"SHOWPICTURE", nullptr},
-    {"MYDELAY", nullptr},    {"REFRESHCARD", nullptr}, {"LABEL", nullptr},
-    {"NEWGAME", nullptr},    {"FIRSTGAME", nullptr},  {"PIXCHECK", nullptr},
-    {"CMARKER", nullptr},    {"DOGAMEMISC", nullptr}, {"DOLANGMISC", nullptr},
-    {"MATCH", nullptr},      {"CHECKIT", nullptr},    {"CHECKCLAM", nullptr},
-    {"SGAME", nullptr},      {"CLEARGAME", nullptr},  {"QUITGAME", nullptr},
-    {"SAVEGAME", nullptr},   {"BREED", nullptr},      {"HHELP", nullptr},
-    {"SHORTSIM", nullptr},   {"SIM", nullptr},        {"QUIT_PLAYER", nullptr},
-    {"ECOQUIT", nullptr},    {"FREEHEAP", run_freeheap},
-};
-const int kGameCommands = int(sizeof gamecmdtab / sizeof gamecmdtab[0]);
-
-int game_command(const char* name) {
-    for (int i = 0; i < kGameCommands; ++i) {
-        if (std::strcmp(name, gamecmdtab[i].name) != 0) continue;
-        if (gamecmdtab[i].run) gamecmdtab[i].run();
-        else if (!lex_at_end()) syn_newline(0);
-        return 1;
-    }
-    return 0;
-}
+int game_command(const char* name) { return game_command_hook ? game_command_hook(name) : 0; }
 
 static const char* arg(const int16_t* args, int nargs, int i) {
     return i < nargs ? hptr(args[i]) : "";

@@ -7,15 +7,9 @@
 // The game's commands, compared with a message name before any handler is looked for.
 // Returns 1 when the name was a game command and it ran.
 int game_command(const char* name);
-
-// One entry of the game's command table: `run` reads its own operands; a name without an
-// action yet passes the rest of its line.
-struct gamecmd1 {
-    const char* name;
-    void (*run)();
-};
-extern gamecmd1 gamecmdtab[];
-extern const int kGameCommands;
+// The game's table of commands; start-up fills it in (game/commands.h). Without it no name is
+// a game command.
+extern int (*game_command_hook)(const char* name);
 
 // Built-in functions: the index in prdfun of the named one, or -99.
 int prd_fun_srh(const char* name);

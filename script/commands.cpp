@@ -13,6 +13,7 @@
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/lexer.h"
+#include "script/navigate.h"
 #include "script/objref.h"
 #include "script/variables.h"
 #include "stack/button.h"
@@ -196,6 +197,32 @@ int16_t do_proc() {
     resume_at(pos);
     lex1();
     return kGoOn;
+}
+
+namespace {
+
+void run_memory_text(const char* text) {
+    KeepReader kept;
+    int (*source)() = nextch;
+    size_t n = strnlen(text, kStrbufSize - 1);
+    std::memcpy(strbuf, text, n);
+    strbuf[n] = 0;
+    set_scanner(nextch2);
+    lex1init();
+    nextch();
+    lex1();
+    evaluate = 2;
+    statement();
+    evaluate = 0;
+    set_scanner(source);
+}
+
+}  // namespace
+
+void do_message(const char* text) {
+    handler_started();
+    run_memory_text(text);
+    handler_ended();
 }
 
 int16_t push_com() {

@@ -16,5 +16,7 @@ int16_t type_com();
 // Messages and the card stack.
 int16_t send_proc();
 int16_t do_proc();
+// Runs `text` as DO runs a text, from a handler of the current card (the message box).
+void do_message(const char* text);
 int16_t push_com();
 int16_t pop_com();

@@ -13,6 +13,19 @@ namespace {
 
 constexpr int kDumpNameRead = 60;
 
+// The style names of the stack sources.
+std::string style_name(int code) {
+    static const char* const names[] = {"transparent", "opaque", "rectangle", "roundrect",
+                                        "shadow",      "checkbox", "radio",    "scrolling"};
+    if (code >= 0 && code < 8) return names[code];
+    return std::to_string(code);
+}
+
+template <typename Part>
+nlohmann::json part_rect(const Part& p) {
+    return nlohmann::json::array({p.rectlux, p.rectluy, p.rectrlx, p.rectrly});
+}
+
 std::string part_name(uint32_t scriptloc) {
     char name[kDumpNameRead + 1];
     partbyteread(name, kDumpNameRead, scriptloc);
@@ -42,7 +55,9 @@ void dump_buttons(nlohmann::json& out, const but1* table, const char* layer) {
                        {"id", b.id},
                        {"name", part_name(b.scriptloc)},
                        {"visible", is_button_visible(&b) != 0},
-                       {"hilite", (b.flag & kHilite) != 0}});
+                       {"hilite", (b.flag & kHilite) != 0},
+                       {"rect", part_rect(b)},
+                       {"style", style_name(button_style(&b))}});
     }
 }
 
@@ -55,6 +70,8 @@ void dump_fields(nlohmann::json& out, const fld1* table, const char* layer, int 
                        {"id", f.id},
                        {"name", part_name(f.scriptloc)},
                        {"visible", is_field_visible(&f) != 0},
+                       {"rect", part_rect(f)},
+                       {"style", style_name(field_style(&f))},
                        {"text", field_text(f, layer_id)}});
     }
 }

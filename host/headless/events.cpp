@@ -66,6 +66,11 @@ bool parse_event_script(const std::string& text, const std::string& file_name,
             if (!(in >> s.file)) return fail("'" + word + "' wants a file name");
         } else if (word == "break") {
             s.kind = ScriptStep::Break;
+        } else if (word == "do") {
+            s.kind = ScriptStep::Do;
+            std::getline(in >> std::ws, s.file);
+            while (!s.file.empty() && (s.file.back() == ' ' || s.file.back() == '\r')) s.file.pop_back();
+            if (s.file.empty()) return fail("'do' wants a message");
         } else {
             return fail("unknown event '" + word + "'");
         }

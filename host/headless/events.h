@@ -5,12 +5,12 @@
 #include <vector>
 
 struct ScriptStep {
-    enum Kind { Click, Down, Up, Move, Key, Wait, Shot, Dump, Break } kind = Break;
+    enum Kind { Click, Down, Up, Move, Key, Wait, Shot, Dump, Break, Do } kind = Break;
     int x = 0, y = 0;            // card coordinates
     unsigned char scan = 0;
     bool shift = false, ctrl = false, alt = false;
     long ticks = 0;
-    std::string file;
+    std::string file;            // shot, dump: the file; do: the text
     int line = 0;
 };
 

@@ -1,5 +1,7 @@
 // headless.cpp: the back end without a window: virtual time that moves only by waits and
 // delays, input from the event script, screenshots and dumps on request.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +28,17 @@ public:
         start.tm_mday = 2;
         start.tm_hour = 10;
         start.tm_isdst = -1;
+        // ROAMWAYS_CLOCK=HH:MM:SS starts the virtual clock at that time of the day (a test of
+        // what runs across midnight starts just before it).
+        if (const char* c = std::getenv("ROAMWAYS_CLOCK")) {
+            int h = 0, m = 0, sec = 0;
+            if (std::sscanf(c, "%d:%d:%d", &h, &m, &sec) == 3 && h >= 0 && h < 24 && m >= 0 &&
+                m < 60 && sec >= 0 && sec < 60) {
+                start.tm_hour = h;
+                start.tm_min = m;
+                start.tm_sec = sec;
+            }
+        }
         clock_start_ = mktime(&start);
         if (options.events_file.empty()) return true;
         std::ifstream in(options.events_file);
@@ -124,6 +137,7 @@ private:
         case ScriptStep::Key: key(s); break;
         case ScriptStep::Wait: advance(uint64_t(s.ticks) * 86400000ull / uint64_t(kTicksPerDay)); break;
         case ScriptStep::Break: host_input_break(); break;
+        case ScriptStep::Do: host_input_message(s.file.c_str()); break;
         default: break;
         }
     }

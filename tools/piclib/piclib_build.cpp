@@ -155,7 +155,8 @@ bool read_file(const std::string& path, std::vector<uint8_t>& bytes, std::string
 
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
     FILE* f = fopen(path.c_str(), "wb");
-    if (!f || fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || fclose(f) != 0) {
+    if (!f || (!bytes.empty() && fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) ||
+        fclose(f) != 0) {
         error = path + ": cannot write";
         return false;
     }

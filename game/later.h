@@ -1,0 +1,28 @@
+// later.h: the game's actions that belong to the board, the question games, the saved games,
+// the map quiz, the menus and the language pages. Until those are written each one here
+// passes over the operands its command takes (so the script goes on) and does nothing else;
+// their own files replace these.
+#pragma once
+
+// The board (GUESS, NEWGAME, PIXCHECK, CHECKIT; the game choice buttons).
+void guess();
+void newGame();
+void pixcheck();
+void checkit();
+void DisableGameChoiceButtons();
+// The question games (MATCH, CHECKCLAM).
+void A_check();
+void C_check();
+// Saved games and the top ten (FIRSTGAME, SGAME and SR, CLEARGAME and SC, QUITGAME, SAVEGAME).
+void firstGame();
+void clearGame(int flag);
+void quitGame(int flag);
+void saveGame();
+// The map quiz: reads its title, a word or quoted text, unless the next word is END.
+void map_master();
+// The menus: RESOURCES and QUOTES look at the word after the command.
+void menu(const char* name);
+// DOWINDOW: reads a quoted text and looks at the word after it.
+void doWindow();
+// The language pages: reads a word.
+void DoLangMisc();
