@@ -69,7 +69,8 @@ std::vector<std::string> pick_wrong(const std::string& seed, const std::string& 
   for (const auto& [text, reason] : candidates) {
     if (out.size() == 3) break;
     if (alike(text, right) || !ascii(text)) continue;
-    if (std::any_of(out.begin(), out.end(), [&](const std::string& o) { return alike(o, text); })) continue;
+    const std::string& answer = text;  // a lambda may not capture a structured binding in clang 14
+    if (std::any_of(out.begin(), out.end(), [&](const std::string& o) { return alike(o, answer); })) continue;
     if (!seen.insert(fold(text)).second) continue;
     out.push_back(text);
     why.push_back(reason);
