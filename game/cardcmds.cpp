@@ -1,5 +1,6 @@
 // cardcmds.cpp: DOMISC, DMUZIK, SHOWPICTURE, REFRESHCARD, LABEL, MYDELAY, HHELP, DOGAMEMISC
 // and the game's palette.
+#include "base/random.h"
 #include "game/cardcmds.h"
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "base/arena.h"
 #include "stack/hittest.h"
 #include "events/queue.h"
+#include "game/board.h"
 #include "game/goback.h"
 #include "game/helpers.h"
 #include "game/later.h"

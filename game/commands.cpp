@@ -7,6 +7,7 @@
 #include "stack/hittest.h"
 #include "events/queue.h"
 #include "game/cardcmds.h"
+#include "game/board.h"
 #include "game/goback.h"
 #include "game/later.h"
 #include "game/state.h"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/board.h"
 #include "game/goback.h"
 #include "game/state.h"
 
@@ -21,7 +22,4 @@ void game_card_finished();
 // The main loop's idle work while no event waits (game/goback.h): game_idle.
 
 void ShowFirstLanguagePage();
-void showgameinfo(const char* text);
-void show_GameBoard(int a, int b);
 void showScoreBoard(int a);
-void GameCardNowPainted();

@@ -104,13 +104,6 @@ int drawInfo(const char* msg, int lux, int luy, int rlx, int rly, int font, int 
     return 1;
 }
 
-void showgameinfo(const char* text) {
-    const fld1& f = Bfield[kInfoField];
-    if (f.available != 1 || working_bkgd_id() != kGameBkgdId) return;
-    drawInfo(text, f.rectlux, f.rectluy, f.rectrlx, f.rectrly, kInfoFont, 0, kInfoLineHeight,
-             kInfoColour, 0);
-}
-
 void do_ask(const char* msg, char* buf, int maxlen) {
     DrawFrame(2828, 20, 20, 256, 123);
     DrawFrameTxt(msg, 26, 25);

@@ -31,8 +31,6 @@ void waitTillMup();
 
 int drawInfo(const char* msg, int lux, int luy, int rlx, int rly, int font, int size,
              int lineheight, int colour, int typing);
-// The game's info line on the game background, drawn as drawInfo draws it.
-void showgameinfo(const char* text);
 void do_ask(const char* msg, char* buf, int maxlen);
 int showCdFld(const char* fldName, int flag);
 

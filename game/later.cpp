@@ -16,11 +16,12 @@ void peek_next() {
 
 }  // namespace
 
-void guess() {}
-void newGame() {}
-void pixcheck() {}
-void checkit() {}
-void DisableGameChoiceButtons() {}
+void AGame(int, int, uint32_t) {}
+void BGame(int, int, uint32_t) {}
+void CGame(int, int, uint32_t) {}
+void DGame(int, int, uint32_t) {}
+void EGame(int, int, uint32_t) {}
+void FGIGame(int, int, uint32_t) {}
 void A_check() {}
 void C_check() {}
 void firstGame() {}

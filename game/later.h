@@ -1,16 +1,20 @@
-// later.h: the game's actions that belong to the board, the question games, the saved games,
+// later.h: the game's actions that belong to the question games, the saved games,
 // the map quiz, the menus and the language pages. Until those are written each one here
 // passes over the operands its command takes (so the script goes on) and does nothing else;
 // their own files replace these.
 #pragma once
 
-// The board (GUESS, NEWGAME, PIXCHECK, CHECKIT; the game choice buttons).
-void guess();
-void newGame();
-void pixcheck();
-void checkit();
-void DisableGameChoiceButtons();
-// The question games (MATCH, CHECKCLAM).
+#include <cstdint>
+
+// The question games, set up on their card for the tile in play (`playdgame` of the board
+// calls them): A memory, B language, C hidden word, D picture, E map, F, G and I free text.
+void AGame(int gameType, int level, uint32_t cdid);
+void BGame(int gameType, int level, uint32_t cdid);
+void CGame(int gameType, int level, uint32_t cdid);
+void DGame(int gameType, int level, uint32_t cdid);
+void EGame(int gameType, int level, uint32_t cdid);
+void FGIGame(int gameType, int level, uint32_t cdid);
+// Their judges (MATCH, CHECKCLAM).
 void A_check();
 void C_check();
 // Saved games and the top ten (FIRSTGAME, SGAME and SR, CLEARGAME and SC, QUITGAME, SAVEGAME).
