@@ -7,20 +7,13 @@
 #include <set>
 
 #include "display/charset.h"
+#include "game/deals.h"
 
 namespace gfsrc {
 
 namespace {
 
 // ---- the lines each section needs -----------------------------------------------------------
-
-// Tiles of the games A to I dealt on a level (the board's deals), and the debug deal.
-constexpr const char* kDeals[9] = {
-    "3,4,3,3,5,4,1,3,4", "2,4,3,3,5,3,1,3,6", "2,4,4,3,4,5,1,3,4",
-    "0,4,3,3,5,5,3,3,4", "0,4,3,3,5,5,3,3,4", "0,4,4,3,5,4,3,3,4",
-    "0,4,3,3,5,5,1,3,6", "0,4,3,3,6,5,1,3,5", "0,7,0,0,8,5,5,0,5"};
-constexpr const char* kDebugDeal = "3,4,3,4,3,4,3,3,3";
-constexpr int kChanceType = 7;   // the chance tile reads no line
 
 std::vector<int> counts_of(const char* deal) {
     std::vector<int> c;
@@ -44,16 +37,17 @@ const std::map<int, Minimum>& minimum_table() {
         need(kRouteSection, 16, "the traveller's place after each of a level's 16 won tiles");
         // A deal never gives two tiles of one game the same line. On level 9 every tile takes a
         // level of its own from 2 to 8, so all of a game's tiles may fall on one section.
-        for (int level = 1; level <= 9; level++)
+        for (int level = 1; level <= kLevels; level++)
             for (int debug = 0; debug <= 1; debug++) {
-                std::vector<int> k = counts_of(debug ? kDebugDeal : kDeals[level - 1]);
-                for (int type = 0; type < 9; type++) {
-                    if (type == kChanceType || k[size_t(type)] == 0) continue;
+                std::vector<int> k = counts_of(debug ? kDebugDeal : kRegions[level - 1].counts);
+                for (int type = 0; type < kGameKinds; type++) {
+                    if (type == kChanceTile || k[size_t(type)] == 0) continue;
                     const std::string why = std::string(debug ? "the debug deal" : "the deal") +
                                             " of level " + std::to_string(level) + " (" +
                                             std::to_string(k[size_t(type)]) + " tiles of game " +
                                             char('A' + type) + ")";
-                    for (int tl = level == 9 ? 2 : level; tl <= (level == 9 ? 8 : level); tl++)
+                    for (int tl = level == kWorldTour ? kTourTileLevelLow : level;
+                         tl <= (level == kWorldTour ? kTourTileLevelLow + kTourTileLevels - 1 : level); tl++)
                         need(gamefile_section_id(type, tl), k[size_t(type)], why);
                 }
             }
