@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "display/effects.h"
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/primitives.h"
 #include "display/video.h"
 #include "events/queue.h"
 #include "game/board.h"
@@ -23,6 +25,8 @@
 #include "stack/card.h"
 #include "stack/hittest.h"
 #include "stack/paint.h"
+#include "display/picindex.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +77,21 @@ struct BoardTest : ::testing::Test {
         bufferset();
         wrkcard.cardid = kBoardCard;   // the tiles are decided on the board
     }
+    // The world's game pictures, and a board on a grey card.
+    void pictures() {
+        bmpidxrd();
+        if (!sbmpf) sbmpf = host_fopen("sbmp", "rb");
+        DrawBBlock(0, 0, kCardWidth - 1, kCardHeight - 1, dspbuf, 4);
+        bcolor(0, 0, kCardWidth - 1, kCardHeight - 1, dspbuf, dspbuf, 8);
+        show_GameBoard(0, 0);
+        showgameinfo("");
+    }
+    void TearDownPictures() {
+        if (sbmpf) std::fclose(sbmpf);
+        sbmpf = nullptr;
+    }
     void TearDown() override {
+        TearDownPictures();
         font_close();
         host_close();
     }
@@ -380,4 +398,31 @@ TEST_F(BoardTest, CheckitJudgesTheAnswerOnce) {
     EXPECT_EQ(gtype[10], kWonTile);
 }
 
+// ---- pictures ---------------------------------------------------------------------------------
+
+std::string golden(const std::string& name) {
+    static const GoldenPlace place{GAME_GOLDEN_DIR, GAME_DIFF_DIR};
+    return check_golden_card(dspbuf, place, name);
+}
+
+TEST_F(BoardTest, PanelAfterARowBonusAndTheNextLevel) {
+    open();
+    level(1, {12, 13, 14, 16, 17, 0, 6}, {3, 28});
+    dScore = 1277 * 7;
+    pictures();
+    play(15);
+    _success(0);
+    EXPECT_EQ(dScore, 1277 * 8 + 7662);
+    EXPECT_EQ(golden("board_row_bonus"), "");
+    // Fifteen won: the sixteenth deals level 2 on the same board, the score kept.
+    level(1, range(0, 15));
+    dScore = 123456;
+    pictures();
+    play(20);
+    _success(0);
+    EXPECT_EQ(dlevel, 2);
+    EXPECT_EQ(golden("board_level_2"), "");
+}
+
 }  // namespace
+
