@@ -1,6 +1,5 @@
 // cardcmds.cpp: DOMISC, DMUZIK, SHOWPICTURE, REFRESHCARD, LABEL, MYDELAY, HHELP, DOGAMEMISC
 // and the game's palette.
-#include "base/random.h"
 #include "game/cardcmds.h"
 
 #include <cstdlib>

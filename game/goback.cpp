@@ -1,5 +1,4 @@
 // goback.cpp: QUE and DEQUE, the flashing marker and the idle work of the main loop.
-#include "base/random.h"
 #include "game/goback.h"
 
 #include <cstdlib>

@@ -1,6 +1,5 @@
 // tunes.cpp: the note notation (letter, octave digit, duration letter, at most one blank),
 // the game's numbered tunes, and the judge's sounds on the sound card or the speaker.
-#include "base/random.h"
 #include "game/tunes.h"
 
 #include <cstdlib>
