@@ -123,7 +123,8 @@ void lose_tile(int n) {
 // Text in the box (lux, luy)-(rlx, rly) at (x, y), black on white, in the current font.
 void boxed_text(const char* text, int lux, int luy, int rlx, int rly, int x, int y) {
     DrawWBlock(lux, luy, rlx, rly, dspbuf, 4);
-    SetActiveRect(lux, luy, rlx, rly);
+    // One word: the rectangle reaches past the box so that a wide digit is not wrapped away.
+    SetActiveRect(lux, luy, kCardWidth - 1, kCardHeight - 1);
     DrawText(x, y, text, dspbuf, 4);
 }
 
@@ -279,7 +280,7 @@ void award() {
     go_card(kAwardCard);
     if (playersName[0] == 0) do_ask(kAwardPrompt, playersName, kNameTyped);
     SetFont(kAwardFont, 0);
-    SetActiveRect(135, 225, 340, 260);
+    SetActiveRect(135, 225, kCardWidth - 1, kCardHeight - 1);
     int x = 140, y = 230;
     DrawText(x, y, playersName, dspbuf, 4);
     tint_black(135, 225, 340, 260, kNameColour);
