@@ -407,6 +407,7 @@ std::string golden(const std::string& name) {
 
 TEST_F(BoardTest, PanelAfterARowBonusAndTheNextLevel) {
     open();
+    roam_srand(1);
     level(1, {12, 13, 14, 16, 17, 0, 6}, {3, 28});
     dScore = 1277 * 7;
     pictures();
