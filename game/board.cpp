@@ -64,11 +64,12 @@ void deal_level() {
     setUpGame(kGameLetters, debugMode ? kDebugDeal : region_of(dlevel).counts, dlevel);
 }
 
-// A judged answer: a tile in play that is still undecided. A second click on an answer after
-// the tile was decided (its card still showing, a click queued) judges nothing.
+// A judged answer: the tile in play is still undecided. A second click on an answer after the
+// tile was decided (its card still showing, a click queued) judges nothing: it would otherwise
+// win or lose the next tile.
 bool tile_in_play() {
     const int t = gtype[kTileInPlay];
-    return gameon != 0 && dlevel != 0 && t >= 0 && t < kTiles && gtype[t] < kLostTile;
+    return t >= 0 && t < kTiles && gtype[t] < kLostTile;
 }
 
 void judge(bool right, int rightObject, int isBtn) {
