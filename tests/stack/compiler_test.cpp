@@ -215,6 +215,76 @@ TEST(Errors, FileLineAndMessage) {
     }
 }
 
+// A source split into included files compiles to the bytes of the same source in one file:
+// includes nest, pictures are named from the including file's folder, and the lines after an
+// include go on outside any card.
+TEST(Include, SplitSourceGivesTheBytesOfOneFile) {
+    TempDir dir;
+    fs::create_directories(dir.file("groups/pics"));
+    picture::Image img{8, 2, std::vector<uint8_t>(16, 4)};
+    std::string error;
+    ASSERT_TRUE(picture::write_png(dir.file("groups/pics/red.png"), img, error)) << error;
+    const std::string head = "stack \"S\"\nfile S\nscript \"on s\"\n";
+    const std::string bkgd = "background 1\n  field 1 \"F\"\n    rect 1 2 3 4\n";
+    const std::string cards = "card 2 \"Two\"\n  bgtext 1\n  : two\n";
+    const std::string more = "card 3\n  picture \"pics/red.png\" at 10 20\n";
+    dir.write("main.src", "include \"head.src\"\ninclude \"groups/cards.src\"\n"
+                          "card 4\nresource \"R\" \"r\"\n");
+    dir.write("head.src", head + bkgd);
+    dir.write("groups/cards.src", cards + "include \"more.src\"\n");
+    dir.write("groups/more.src", more);
+    dir.write("one.src", head + bkgd + cards +
+                             "card 3\n  picture \"groups/pics/red.png\" at 10 20\n"
+                             "card 4\nresource \"R\" \"r\"\n");
+    stackwrite::Files split = compile_file(dir.file("main.src"));
+    stackwrite::Files one = compile_file(dir.file("one.src"));
+    ASSERT_EQ(split.size(), one.size());
+    for (const auto& [name, bytes] : one) EXPECT_TRUE(split[name] == bytes) << name;
+    round_trip(dir.file("main.src"));
+}
+
+// Errors and warnings name the included file and its line; a missing or circular include is
+// placed at the line that names it.
+TEST(Include, ErrorsNameTheIncludedFile) {
+    TempDir dir;
+    dir.write("bad.src", "card 2\n  nonsense\n");
+    dir.write("loop.src", "include \"loop.src\"\n");
+    dir.write("warn.src", "card 2\n  text 9 \"x\"\n");
+    dir.write("dup.src", "card 2\n");
+    dir.write("late.src", "script \"on x\"\n");
+    const std::string head = "stack \"S\"\nfile S\nbackground 1\n";
+    struct Case {
+        std::string main, error;
+    } cases[] = {
+        {head + "include \"bad.src\"\n", dir.file("bad.src") + ":2: unknown word 'nonsense'"},
+        {head + "include \"none.src\"\n", dir.file("main.src") + ":4: cannot read '" +
+                                              dir.file("none.src") + "'"},
+        {head + "include \"loop.src\"\n", dir.file("loop.src") + ":1: 'loop.src' includes itself"},
+        {head + "card 2\ninclude \"dup.src\"\n",
+         dir.file("dup.src") + ":1: card id 2 used twice"},
+        {head + "include \"late.src\"\n",
+         dir.file("late.src") + ":1: 'script' outside a card, background or part"},
+        {head + "include\n", dir.file("main.src") + ":4: 'include' takes 1 values"},
+        {head + "include \"dup.src\"\nfile T\n",
+         dir.file("main.src") + ":5: 'file' belongs before the first background"},
+    };
+    for (const Case& c : cases) {
+        stacksrc::Stack s;
+        std::string error;
+        EXPECT_FALSE(stacksrc::parse(c.main, dir.file("main.src"), s, error)) << c.main;
+        EXPECT_THAT(error, HasSubstr(c.error)) << c.main;
+    }
+    stacksrc::Stack s;
+    std::string error;
+    std::vector<std::string> warnings;
+    stackwrite::Files files;
+    ASSERT_TRUE(stacksrc::parse(head + "include \"warn.src\"\n", dir.file("main.src"), s, error))
+        << error;
+    ASSERT_TRUE(stackwrite::build(s, dir.path, files, warnings, error)) << error;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], dir.file("warn.src") + ":2: warning: no card field 9 for this text");
+}
+
 TEST(Errors, LimitsOfTheTables) {
     auto fails = [](const std::string& src, const char* message) {
         stacksrc::Stack s;

@@ -3,6 +3,8 @@
 #include "tools/lib/stack_source.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -16,6 +18,11 @@ const std::map<std::string, int> kStyles = {
 };
 
 struct Fail {
+    std::string message;
+};
+
+// A failure already placed at its file and line (from an included file).
+struct Placed {
     std::string message;
 };
 
@@ -101,6 +108,10 @@ struct Parser {
     std::string* block = nullptr;   // where | and : lines go
     bool block_closed = false;
     std::vector<Token> t;
+    int file = 0;                   // index in s.files of the file being read
+    std::vector<int> reading;       // the files being read, the includer before the included
+
+    bool past_stack_lines() const { return !s.bkgds.empty() || !s.cards.empty(); }
 
     void need(size_t lo, size_t hi) {
         if (t.size() < lo || t.size() > hi)
@@ -165,6 +176,7 @@ struct Parser {
         if (w == "background" || w == "card") {
             bool card = w == "card";
             Object o;
+            o.file = file;
             o.line = line;
             if (t.size() < 2) throw Fail{"'" + w + "' needs an id"};
             o.id = uint32_t(number(t[1], 1, 4294967295L, "id"));
@@ -191,7 +203,7 @@ struct Parser {
         }
         if (w == "resource") {
             if (t.size() < 2) throw Fail{"'resource' needs a name"};
-            s.texts.push_back({text_at(1), "", line});
+            s.texts.push_back({text_at(1), "", file, line});
             obj = nullptr;
             part = nullptr;
             open_block(s.texts.back().text, 2);
@@ -207,7 +219,7 @@ struct Parser {
             Object& o = need_card(w.c_str());
             if (t.size() < 2) throw Fail{"'" + w + "' needs a field id"};
             long id = number(t[1], 1, 32767, "field id");
-            o.contents.push_back({int16_t(w == "text" ? -id : id), "", line});
+            o.contents.push_back({int16_t(w == "text" ? -id : id), "", file, line});
             open_block(o.contents.back().bytes, 2);
             o.contents.back().bytes.insert(0, 1, '\0');   // plain text follows a 0 byte
             return;
@@ -215,7 +227,8 @@ struct Parser {
         if (w == "contents") {
             Object& o = need_card("contents");
             if (t.size() < 2) throw Fail{"'contents' needs an owner"};
-            o.contents.push_back({int16_t(number(t[1], -32768, 32767, "owner")), "", line});
+            o.contents.push_back(
+                {int16_t(number(t[1], -32768, 32767, "owner")), "", file, line});
             open_block(o.contents.back().bytes, 2);
             return;
         }
@@ -223,6 +236,7 @@ struct Parser {
             Object& o = need_obj(w.c_str());
             Part p;
             p.field = w == "field";
+            p.file = file;
             p.line = line;
             if (t.size() < 2) throw Fail{"'" + w + "' needs an id"};
             p.id = uint16_t(number(t[1], 1, 32767, "part id"));
@@ -233,6 +247,11 @@ struct Parser {
             return;
         }
         if (w == "script") {
+            // The stack's own script comes before the first background: after it, a script
+            // outside any object would silently replace the stack script.
+            if (!part && !obj && past_stack_lines())
+                throw Fail{"'script' outside a card, background or part (the stack script "
+                           "belongs before the first background)"};
             std::string& target = part ? part->script : obj ? obj->script : s.script;
             return open_block(target, 1);
         }
@@ -243,6 +262,7 @@ struct Parser {
         if (t.size() < 2) throw Fail{"'picture' needs a path"};
         Picture p;
         p.path = text_at(1);
+        p.file = file;
         p.line = line;
         bool pcx = p.path.size() > 4 && (p.path.substr(p.path.size() - 4) == ".pcx" ||
                                          p.path.substr(p.path.size() - 4) == ".PCX");
@@ -349,18 +369,73 @@ struct Parser {
                                                   "current-card", "start"};
         for (const char* sw : stack_words)
             if (w == sw) {
-                if (obj) throw Fail{"'" + w + "' belongs before the first background"};
+                if (obj || past_stack_lines())
+                    throw Fail{"'" + w + "' belongs before the first background"};
                 return stack_word(w);
             }
         if (w == "id" && !obj) return stack_word(w);
+        if (w == "include") return include();
         object_word(w, n);
+    }
+
+    // include "PATH": the file's lines are read in place of this one. They start outside any
+    // card or background, and so do the lines after it.
+    void include() {
+        need(2, 2);
+        std::string path = text_at(1);
+        if (path.empty()) throw Fail{"'include' needs a file"};
+        namespace fs = std::filesystem;
+        fs::path named = fs::path(path).is_absolute()
+                             ? fs::path(path)
+                             : fs::path(s.files[size_t(file)]).parent_path() / path;
+        std::string name = named.lexically_normal().string();
+        std::error_code ec;
+        fs::path key = fs::weakly_canonical(named, ec);
+        for (int f : reading) {
+            std::error_code ec2;
+            if (fs::weakly_canonical(fs::path(s.files[size_t(f)]), ec2) == key)
+                throw Fail{"'" + path + "' includes itself"};
+        }
+        std::ifstream in(named, std::ios::binary);
+        if (!in) throw Fail{"cannot read '" + name + "'"};
+        std::stringstream text;
+        text << in.rdbuf();
+        s.files.push_back(name);
+        int outer = file;
+        obj = nullptr;
+        part = nullptr;
+        read(text.str(), int(s.files.size()) - 1);
+        file = outer;
+        obj = nullptr;
+        part = nullptr;
+        block = nullptr;
+    }
+
+    // Reads the lines of one file; a failure is placed at its file and line.
+    void read(const std::string& text, int index) {
+        file = index;
+        reading.push_back(index);
+        std::istringstream in(text);
+        std::string raw;
+        int n = 0;
+        try {
+            while (std::getline(in, raw)) {
+                ++n;
+                line(raw, n);
+            }
+        } catch (const Fail& f) {
+            throw Placed{s.where(index, n) + ": " + f.message};
+        }
+        block = nullptr;
+        reading.pop_back();
     }
 };
 
 void check(const Stack& s) {
-    auto fail = [&](int line, const std::string& m) {
-        throw Fail{std::to_string(line) + "\x01" + m};
+    auto fail_at = [&](int file, int line, const std::string& m) {
+        throw Placed{s.where(file, line) + ": " + m};
     };
+    auto fail = [&](int line, const std::string& m) { fail_at(0, line, m); };
     if (s.name.empty() || s.name.size() > 19)
         fail(1, "the stack needs a name of 1 to 19 characters");
     if (s.file.empty() || s.file.size() > 9)
@@ -370,50 +445,45 @@ void check(const Stack& s) {
     std::map<uint32_t, int> ids;
     for (const Object& b : s.bkgds)
         if (!ids.emplace(b.id, b.line).second)
-            fail(b.line, "background id " + std::to_string(b.id) + " used twice");
+            fail_at(b.file, b.line, "background id " + std::to_string(b.id) + " used twice");
     ids.clear();
     for (const Object& c : s.cards) {
         if (!ids.emplace(c.id, c.line).second)
-            fail(c.line, "card id " + std::to_string(c.id) + " used twice");
+            fail_at(c.file, c.line, "card id " + std::to_string(c.id) + " used twice");
         bool found = false;
         for (const Object& b : s.bkgds) found |= b.id == c.bkgd;
-        if (!found) fail(c.line, "no background " + std::to_string(c.bkgd));
-        if (c.name.size() > 38) fail(c.line, "a card name has at most 38 characters");
+        if (!found) fail_at(c.file, c.line, "no background " + std::to_string(c.bkgd));
+        if (c.name.size() > 38) fail_at(c.file, c.line, "a card name has at most 38 characters");
         if (c.name.find('\0') != std::string::npos || c.name.find('\n') != std::string::npos)
-            fail(c.line, "a card name holds no zero byte or line end");
+            fail_at(c.file, c.line, "a card name holds no zero byte or line end");
     }
     for (const auto* list : {&s.bkgds, &s.cards})
         for (const Object& o : *list) {
             std::map<uint16_t, int> parts;
             for (const Part& p : o.parts)
                 if (!parts.emplace(p.id, p.line).second)
-                    fail(p.line, "part id " + std::to_string(p.id) + " used twice in one layer");
+                    fail_at(p.file, p.line,
+                            "part id " + std::to_string(p.id) + " used twice in one layer");
         }
 }
 
 }   // namespace
 
+std::string Stack::where(int f, int line) const {
+    const std::string& name = f >= 0 && size_t(f) < files.size() ? files[size_t(f)] : source;
+    return name + ":" + std::to_string(line);
+}
+
 bool parse(const std::string& text, const std::string& filename, Stack& out, std::string& error) {
     out = Stack{};
     out.source = filename;
+    out.files = {filename};
     Parser p(out);
-    std::istringstream in(text);
-    std::string raw;
-    int n = 0;
     try {
-        while (std::getline(in, raw)) {
-            ++n;
-            p.line(raw, n);
-        }
-    } catch (const Fail& f) {
-        error = filename + ":" + std::to_string(n) + ": " + f.message;
-        return false;
-    }
-    try {
+        p.read(text, 0);
         check(out);
-    } catch (const Fail& f) {
-        size_t cut = f.message.find('\x01');
-        error = filename + ":" + f.message.substr(0, cut) + ": " + f.message.substr(cut + 1);
+    } catch (const Placed& f) {
+        error = f.message;
         return false;
     }
     return true;

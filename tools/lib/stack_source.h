@@ -13,7 +13,7 @@ struct Picture {
     enum Kind { Pcx4, Pcx1, Packed, AsIs } kind = Pcx4;
     int x = 0, y = 0;
     bool transparent = false;
-    int line = 0;
+    int file = 0, line = 0;     // where it is written: Stack::files[file], line
 };
 
 struct Part {
@@ -28,7 +28,7 @@ struct Part {
     uint16_t icon = 0;
     uint16_t align = 0, font = 0, size = 12, textstyle = 0, height = 16;
     std::string script;
-    int line = 0;
+    int file = 0, line = 0;
 };
 
 // One entry of a card's part contents: owner is the negated id of a card field or the id of
@@ -36,7 +36,7 @@ struct Part {
 struct Contents {
     int16_t owner = 0;
     std::string bytes;
-    int line = 0;
+    int file = 0, line = 0;
 };
 
 struct Object {
@@ -49,13 +49,13 @@ struct Object {
     std::vector<Part> parts;      // back to front
     std::vector<Contents> contents;
     std::string script;
-    int line = 0;
+    int file = 0, line = 0;
 };
 
 struct TextResource {
     std::string name;
     std::string text;
-    int line = 0;
+    int file = 0, line = 0;
 };
 
 struct Stack {
@@ -69,11 +69,18 @@ struct Stack {
     std::vector<Object> cards;
     std::vector<TextResource> texts;
     std::string source;     // the source file, for messages
+    // The files the source was read from: [0] is the source itself, then each included file
+    // as its includer names it, relative to the includer's folder.
+    std::vector<std::string> files;
+    // "file:line" of a place in the source.
+    std::string where(int file, int line) const;
 };
 
-// Parses a source; on failure returns false with "file:line: message" in error.
+// Parses a source; on failure returns false with "file:line: message" in error. An
+// `include "PATH"` line reads the file PATH (relative to the folder of the file that names
+// it) in its place; filename names the source's own file for that.
 bool parse(const std::string& text, const std::string& filename, Stack& out, std::string& error);
-// The source text of a stack: parse(write(s)) gives s back.
+// The source text of a stack, in one file: parse(write(s)) gives s back.
 std::string write(const Stack& s);
 
 // Quoted strings of the source: "..." with \r \n \t \\ \" and \xHH.

@@ -32,7 +32,7 @@ constexpr int kMaxHandlerName = 19;
 constexpr int kMaxHandlers = 40;
 
 struct Fail {
-    int line;
+    int file, line;     // the place in the source: Stack::files[file], line
     std::string message;
 };
 
@@ -53,41 +53,41 @@ struct Writer {
     Bytes grp;
     std::map<Bytes, int32_t> placed;   // identical pictures share one copy
 
-    void warn(int line, const std::string& m) {
-        warnings.push_back(s.source + ":" + std::to_string(line) + ": warning: " + m);
+    void warn(int file, int line, const std::string& m) {
+        warnings.push_back(s.where(file, line) + ": warning: " + m);
     }
 
     // The handler scan of a card, background or part script area, with its limits.
-    void check_handlers(const std::string& area, int line, bool table) {
+    void check_handlers(const std::string& area, int file, int line, bool table) {
         auto found = scan_script(area);
         for (const Handler& h : found)
             if (h.name.size() > size_t(kMaxHandlerName))
-                warn(line, "handler name " + h.name + " is longer than 19 characters");
+                warn(file, line, "handler name " + h.name + " is longer than 19 characters");
         if (table && found.size() > size_t(kMaxHandlers))
-            warn(line, std::to_string(found.size()) + " handlers: the player keeps the first 40");
+            warn(file, line, std::to_string(found.size()) + " handlers: the player keeps the first 40");
     }
 
     Bytes part_record(const Part& p) {
         if (p.name.find('\0') != std::string::npos)
-            throw Fail{p.line, "a part name holds no zero byte"};
+            throw Fail{p.file, p.line, "a part name holds no zero byte"};
         Bytes r(fmt::kPartHeader, 0);
         append(r, p.name);
         r.push_back(0);
         append(r, p.script);
         if (r.size() > size_t(kMaxRecordSize))
-            throw Fail{p.line, "part record longer than 32767 bytes"};
+            throw Fail{p.file, p.line, "part record longer than 32767 bytes"};
         uint8_t kind = p.field ? fmt::kKindField : fmt::kKindButton;
         fmt::put_part_head(r.data(), {uint16_t(r.size()), p.id, kind, p.flags, p.top, p.left,
                                       p.bottom, p.right, p.display, p.style, p.kept, p.icon,
                                       p.align, p.font, p.size, p.textstyle, p.height});
         std::string area(r.begin() + fmt::kPartHeader, r.end());
-        check_handlers(area, p.line, false);
+        check_handlers(area, p.file, p.line, false);
         return r;
     }
 
     Bytes parts(const Object& o, int cap, const char* what) {
         if (o.parts.size() > size_t(cap))
-            throw Fail{o.line, std::string("a ") + what + " holds at most " + std::to_string(cap) +
+            throw Fail{o.file, o.line, std::string("a ") + what + " holds at most " + std::to_string(cap) +
                                    " parts"};
         int buttons = 0, fields = 0;
         Bytes out;
@@ -96,8 +96,8 @@ struct Writer {
             Bytes r = part_record(p);
             out.insert(out.end(), r.begin(), r.end());
         }
-        if (buttons > kMaxButtons) throw Fail{o.line, "more than 70 buttons"};
-        if (fields > kMaxFields) throw Fail{o.line, "more than 50 fields"};
+        if (buttons > kMaxButtons) throw Fail{o.file, o.line, "more than 70 buttons"};
+        if (fields > kMaxFields) throw Fail{o.file, o.line, "more than 50 fields"};
         return out;
     }
 
@@ -107,12 +107,12 @@ struct Writer {
         r.insert(r.end(), p.begin(), p.end());
         append(r, b.script);
         if (r.size() > size_t(kMaxRecordSize))
-            throw Fail{b.line, "background record longer than 32767 bytes"};
+            throw Fail{b.file, b.line, "background record longer than 32767 bytes"};
         int cards = 0;
         for (const Object& c : s.cards) cards += c.bkgd == b.id;
         fmt::put_bkgd_head(r.data(), {uint32_t(r.size()), b.id, uint16_t(cards),
                                       uint16_t(b.parts.size())});
-        check_handlers(b.script, b.line, true);
+        check_handlers(b.script, b.file, b.line, true);
         return r;
     }
 
@@ -126,7 +126,7 @@ struct Writer {
             bool found = false;
             for (const Part& p : layer->parts) found |= p.field && p.id == id;
             if (!found)
-                warn(e.line, std::string("no ") + (e.owner < 0 ? "card" : "background") +
+                warn(e.file, e.line, std::string("no ") + (e.owner < 0 ? "card" : "background") +
                                  " field " + std::to_string(id) + " for this text");
         }
     }
@@ -146,33 +146,36 @@ struct Writer {
         }
         size_t contents = r.size() - contents_at;
         if (contents > size_t(kMaxContents))
-            throw Fail{c.line, "part contents longer than 13900 bytes"};
+            throw Fail{c.file, c.line, "part contents longer than 13900 bytes"};
         check_contents(c);
         std::string area = c.name + '\0' + c.script;
         append(r, area);
         if (r.size() > size_t(kMaxRecordSize))
-            throw Fail{c.line, "card record longer than 32767 bytes"};
+            throw Fail{c.file, c.line, "card record longer than 32767 bytes"};
         fmt::put_card_head(r.data(), {uint32_t(r.size()), c.id, c.bkgd, uint16_t(c.parts.size()),
                                       uint16_t(c.contents.size()), uint16_t(contents)});
-        check_handlers(area, c.line, true);
+        check_handlers(area, c.file, c.line, true);
         return r;
     }
 
     int32_t picture(const Object& o) {
         if (!o.has_picture) return kNoPictureLoc;
         const stacksrc::Picture& p = o.picture;
-        std::string path = base.empty() || p.path[0] == '/' ? p.path : base + "/" + p.path;
+        // A picture is named relative to the folder of the file that names it.
+        const std::string dir =
+            p.file == 0 ? base : std::filesystem::path(s.files[size_t(p.file)]).parent_path().string();
+        std::string path = dir.empty() || p.path[0] == '/' ? p.path : dir + "/" + p.path;
         if (p.path[0] != '/' && !std::filesystem::exists(path))
-            for (const std::string& dir : picture_dirs)
-                if (std::filesystem::exists(dir + "/" + p.path)) {
-                    path = dir + "/" + p.path;
+            for (const std::string& other : picture_dirs)
+                if (std::filesystem::exists(other + "/" + p.path)) {
+                    path = other + "/" + p.path;
                     break;
                 }
         Bytes bytes;
         std::string err;
         if (p.kind == stacksrc::Picture::AsIs) {
             std::ifstream in(path, std::ios::binary);
-            if (!in) throw Fail{p.line, "cannot read " + path};
+            if (!in) throw Fail{p.file, p.line, "cannot read " + path};
             bytes.assign(std::istreambuf_iterator<char>(in), {});
         } else {
             picture::Image img;
@@ -183,7 +186,7 @@ struct Writer {
                 ok = picture::encode_pcx(
                     img, {p.kind == stacksrc::Picture::Pcx1 ? 1 : 4, p.x, p.y, p.transparent},
                     bytes, err);
-            if (!ok) throw Fail{p.line, path + ": " + err};
+            if (!ok) throw Fail{p.file, p.line, path + ": " + err};
         }
         auto [it, fresh] = placed.emplace(bytes, int32_t(grp.size()));
         if (fresh) grp.insert(grp.end(), bytes.begin(), bytes.end());
@@ -219,7 +222,7 @@ struct Writer {
         for (Handler& h : scan_script(s.script)) {
             int16_t b = store_scan::hash_of(h.name.c_str());
             if (h.name.size() > size_t(kMaxHandlerName) || b < 0) {
-                warn(1, "stack handler " + h.name + " cannot go into the function index");
+                warn(0, 1, "stack handler " + h.name + " cannot go into the function index");
                 continue;
             }
             buckets[size_t(b)].push_back(h);
@@ -234,13 +237,13 @@ struct Writer {
 
     void texts(Files& out) {
         if (s.texts.size() > size_t(kMaxTexts))
-            throw Fail{s.texts[kMaxTexts].line, "more than 142 text resources"};
+            throw Fail{s.texts[kMaxTexts].file, s.texts[kMaxTexts].line, "more than 142 text resources"};
         Bytes txt;
         std::string tdx = std::to_string(s.texts.size()) + "\n";
         for (const auto& t : s.texts) {
             if (t.name.empty() || t.name.size() >= size_t(kTextNameSize) ||
                 t.name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-                throw Fail{t.line, "a resource name has 1 to 39 characters on one line"};
+                throw Fail{t.file, t.line, "a resource name has 1 to 39 characters on one line"};
             tdx += std::to_string(txt.size()) + "\n" + t.name + "\n";
             append(txt, t.text);
             txt.push_back(0);
@@ -251,11 +254,11 @@ struct Writer {
 
     void run(Files& out) {
         if (s.bkgds.size() > size_t(kMaxBkgds))
-            throw Fail{s.bkgds[kMaxBkgds].line, "more than 22 backgrounds"};
+            throw Fail{s.bkgds[kMaxBkgds].file, s.bkgds[kMaxBkgds].line, "more than 22 backgrounds"};
         if (s.cards.size() > size_t(kMaxCards))
-            throw Fail{s.cards[kMaxCards].line, "more than 212 cards"};
+            throw Fail{s.cards[kMaxCards].file, s.cards[kMaxCards].line, "more than 212 cards"};
         if (s.script.size() > size_t(32767))
-            throw Fail{1, "the stack script is longer than 32767 bytes"};
+            throw Fail{0, 1, "the stack script is longer than 32767 bytes"};
         Bytes stk(fmt::kStackHeader, 0);
         append(stk, s.script);
         fmt::put_stack_block(stk.data(), {uint32_t(stk.size()), s.id, s.current_bkgd, s.current_card,
@@ -312,7 +315,7 @@ bool build(const stacksrc::Stack& s, const std::string& base_dir, Files& out,
     try {
         w.run(out);
     } catch (const Fail& f) {
-        error = s.source + ":" + std::to_string(f.line) + ": " + f.message;
+        error = s.where(f.file, f.line) + ": " + f.message;
         return false;
     }
     return true;
