@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(s.out, ec);
 
-    for (const char* stack : {"ROAMWAYS", "DEMO"})
+    for (const char* stack : {"ROAMWAYS", "NATION"})
         for (int i = 0; i < 10; ++i) {
             const fs::path f = world / (std::string(stack) + "." + kStackExts[i]);
             if (!fs::exists(f)) continue;
@@ -139,10 +139,12 @@ int main(int argc, char** argv) {
     s.add("gamefile", 0, read(world / "gamefile.idx"));
     s.add("gamefile", 1, read(world / "gamefile.dat"));
 
-    // Stack sources: the world's and the fixtures'; their scripts for the script target.
+    // Stack sources: the world's (main files and the groups they include) and the fixtures';
+    // their scripts for the script target.
     std::vector<fs::path> sources;
-    for (const fs::path& dir : {source / "content/stacks", source / "tests/fixtures/stack"})
-        for (const auto& e : fs::directory_iterator(dir, ec))
+    for (const fs::path& dir : {source / "content/stacks", source / "tests/fixtures/showcase",
+                                source / "tests/fixtures/stack"})
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec))
             if (e.path().extension() == ".src") sources.push_back(e.path());
     std::sort(sources.begin(), sources.end());
     for (const fs::path& p : sources) {

@@ -186,7 +186,7 @@ card 500 "Odd" background 10
 )";
 
 void CardsTest::SetUp() {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD)) {
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("ROAMWAYS.", 0) == 0 ||
             (name.size() > 4 && name.substr(name.size() - 4) == ".snd"))
@@ -204,7 +204,7 @@ void CardsTest::TearDown() {
 }
 
 void CardsTest::start(const std::string& source, const std::string& events) {
-    if (!source.empty()) write_files(dir, compile(source, CONTENT_STACKS));
+    if (!source.empty()) write_files(dir, compile(source, SHOWCASE_STACKS));
     open_headless(dir, events);
     flddataalloc();
     cicnsidxrd();
@@ -230,10 +230,17 @@ void CardsTest::start(const std::string& source, const std::string& events) {
 }
 
 void CardsTest::start_world(const std::string& events) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
         if (e.path().filename().string().rfind("ROAMWAYS.", 0) == 0)
             fs::copy_file(e.path(), dir.file(e.path().filename().string()),
                           fs::copy_options::overwrite_existing);
+    start("", events);
+}
+
+void CardsTest::start_game_world(const std::string& events) {
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
     start("", events);
 }
 

@@ -17,8 +17,10 @@ struct CardsTest : ::testing::Test {
     void TearDown() override;
     // Compiles `source` into the world, starts the tables and loads stack 0 (with `events`).
     void start(const std::string& source, const std::string& events = "");
-    // Starts the bundled world as built, its home stack included.
+    // Starts the showcase world as built, its home stack included.
     void start_world(const std::string& events = "");
+    // Starts the game's world as built (build/world), its stacks included.
+    void start_game_world(const std::string& events = "");
     // Makes card `id` the working card and paints it (showcard 0).
     void go(uint32_t id);
     static int pixel(int x, int y);

@@ -31,7 +31,7 @@ TEST_F(CardsTest, GoldenTransparentPictureOverTheBackgroundPicture) {
     expect_golden("picture");
 }
 
-TEST_F(CardsTest, GoldenCardsOfTheBundledWorld) {
+TEST_F(CardsTest, GoldenCardsOfTheShowcaseStack) {
     start_world();
     ASSERT_GT(Ncard, 0);
     for (int i = 0; i < Ncard; i++) {

@@ -62,7 +62,7 @@ nlohmann::json read_json(const std::string& path) { return nlohmann::json::parse
 }  // namespace
 
 TEST_F(CardsTest, PlaysATestWorldHeadless) {
-    write_files(dir, compile(kPlayStack, CONTENT_STACKS));
+    write_files(dir, compile(kPlayStack, SHOWCASE_STACKS));
     dir.write("events.txt", "shot " + dir.file("first.png") +
                                 "\n"
                                 "click 30 30\n"    // Tea
@@ -92,7 +92,7 @@ TEST_F(CardsTest, PlaysATestWorldHeadless) {
 }
 
 TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
         fs::copy_file(e.path(), dir.file(e.path().filename().string()),
                       fs::copy_options::overwrite_existing);
     dir.write("events.txt", "shot " + dir.file("welcome.png") + "\n"

@@ -16,7 +16,7 @@ const GoldenPlace kGolden{SCRIPT_GOLDEN_DIR, SCRIPT_DIFF_DIR};
 
 TEST(Demonstration, PlaysThroughAndBack) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
         fs::copy_file(e.path(), world.file(e.path().filename().string()));
     // The clicks of the window test, with a screenshot after each.
     std::ifstream in(SCRIPT_DEMO_CLICKS);
@@ -51,7 +51,7 @@ TEST(Demonstration, PlaysThroughAndBack) {
 // card's script from a field, and the atlas's places in the two quiz fields.
 TEST(Demonstration, MapCardMarksTheCapital) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
         fs::copy_file(e.path(), world.file(e.path().filename().string()));
     std::string events = "click 256 235\n";   // the home card's question: the demonstration
     for (int i = 0; i < 4; ++i) events += "click 138 314\n";   // Next to the fifth card

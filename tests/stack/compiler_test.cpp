@@ -23,8 +23,10 @@ using testing::HasSubstr;
 
 namespace {
 
+// The world's stacks find the pictures drawn at build time and the atlas's maps there.
 stackwrite::Files compile_file(const std::string& path) {
-    return compile(read_file(path), fs::path(path).parent_path().string(), path);
+    return compile(read_file(path), fs::path(path).parent_path().string(), path,
+                   {WORLD_STACK_PICTURES, ATLAS_PICTURES});
 }
 
 // Compile, dump, compile the dump: the same bytes in every file.
@@ -55,8 +57,10 @@ void round_trip(const std::string& source) {
     for (const auto& [name, bytes] : first) EXPECT_TRUE(second[name] == bytes) << name;
 }
 
-TEST(RoundTrip, BundledStackAndFixtures) {
-    round_trip(CONTENT_STACKS "/roamways.src");
+TEST(RoundTrip, WorldShowcaseAndFixtures) {
+    round_trip(CONTENT_STACKS "/game/roamways.src");
+    round_trip(CONTENT_STACKS "/nation/nation.src");
+    round_trip(SHOWCASE_STACKS "/roamways.src");
     round_trip(STACK_FIXTURES "/sources/tour.src");
 }
 
@@ -451,7 +455,7 @@ TEST(Pictures, PngInAndOut) {
 // form's colour map, the one-plane header and the place on the card.
 TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
     TempDir dir;
-    write_files(dir, compile_file(CONTENT_STACKS "/roamways.src"));
+    write_files(dir, compile_file(SHOWCASE_STACKS "/roamways.src"));
     open_headless(dir);
     FILE* grp = host_fopen("ROAMWAYS.grp", "rb");
     ASSERT_NE(grp, nullptr);
@@ -480,7 +484,7 @@ TEST(Pictures, PlayerDecoderReadsWhatWeEncode) {
         picture::Image img;
         std::string error;
         ASSERT_TRUE(
-            picture::read_png(CONTENT_STACKS "/pictures/" + std::string(c.png), img, error));
+            picture::read_png(SHOWCASE_STACKS "/pictures/" + std::string(c.png), img, error));
         for (auto& b : buf) std::fill(b.begin(), b.end(), 0);
         pcxtodisplay_at(grp, c.offset, planes);
         EXPECT_EQ(pict_flag, c.packed ? 1 : 0);
@@ -515,11 +519,11 @@ TEST(World, HeadlessRunDumpsTheFirstCard) {
                                out.file("events.txt") + " --dump-state " + out.file("dump.json"));
     EXPECT_EQ(r.status, 0) << r.output;
     nlohmann::json dump = nlohmann::json::parse(out.read("dump.json"));
-    EXPECT_EQ(dump["stack"], "Roam Ways");
+    EXPECT_EQ(dump["stack"], "ROAMWAYS");
     EXPECT_EQ(dump["card"]["number"], 0);
-    EXPECT_EQ(dump["card"]["id"], 90001);
-    EXPECT_EQ(dump["card"]["name"], "WELCOME");
-    EXPECT_EQ(dump["background"]["id"], 1000);
+    EXPECT_EQ(dump["card"]["id"], 2527);
+    EXPECT_EQ(dump["card"]["name"], "HOME");
+    EXPECT_EQ(dump["background"]["id"], 2500);
 }
 
 TEST(Tools, CommandLines) {
@@ -542,15 +546,15 @@ TEST(Tools, CommandLines) {
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(dir.exists("dump/pictures/background-7.png"));
     EXPECT_THAT(dir.read("dump/tour.src"), HasSubstr("card 8 \"Second\" background 8\n"));
-    cmd = bin + "/stackc --no-world -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src";
+    cmd = bin + "/stackc --no-world -o " + dir.file("two") + " " SHOWCASE_STACKS "/roamways.src";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_FALSE(dir.exists("two/stacktab"));
-    cmd = bin + "/stackc -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src " STACK_FIXTURES
+    cmd = bin + "/stackc -o " + dir.file("two") + " " SHOWCASE_STACKS "/roamways.src " STACK_FIXTURES
                 "/sources/tour.src 2>/dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(dir.read("two/stacktab"), "2\nRoam Ways\nROAMWAYS\nTour Fixture\nTOUR\n");
     EXPECT_EQ(dir.read("two/start"), "0\n");
-    cmd = bin + "/stackc -o " + dir.file("two") + " " CONTENT_STACKS "/roamways.src " CONTENT_STACKS
+    cmd = bin + "/stackc -o " + dir.file("two") + " " SHOWCASE_STACKS "/roamways.src " SHOWCASE_STACKS
                 "/roamways.src 2>/dev/null";
     EXPECT_NE(std::system(cmd.c_str()), 0);
     EXPECT_EQ(std::system((bin + "/stackc --help >/dev/null").c_str()), 0);

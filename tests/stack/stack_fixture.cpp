@@ -64,13 +64,13 @@ void copy_handmade(const TempDir& dir) {
 }
 
 stackwrite::Files compile(const std::string& text, const std::string& base,
-                          const std::string& name) {
+                          const std::string& name, const std::vector<std::string>& picture_dirs) {
     stacksrc::Stack s;
     std::string error;
     std::vector<std::string> warnings;
     stackwrite::Files files;
     EXPECT_TRUE(stacksrc::parse(text, name, s, error)) << error;
-    EXPECT_TRUE(stackwrite::build(s, base, files, warnings, error)) << error;
+    EXPECT_TRUE(stackwrite::build(s, base, files, warnings, error, picture_dirs)) << error;
     stackwrite::build_world({s}, files);
     return files;
 }

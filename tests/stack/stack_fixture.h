@@ -13,7 +13,8 @@ std::string hex_bytes(const std::string& text);
 void copy_handmade(const TempDir& dir);
 // Compiles source text (named `name` in messages; pictures relative to base) into files.
 stackwrite::Files compile(const std::string& text, const std::string& base = "",
-                          const std::string& name = "test.src");
+                          const std::string& name = "test.src",
+                          const std::vector<std::string>& picture_dirs = {});
 // Writes files into dir.
 void write_files(const TempDir& dir, const stackwrite::Files& files);
 // Compiles a one-stack world into dir.

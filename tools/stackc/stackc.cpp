@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("-P,--pictures", picture_dirs,
                    "folder to look in for pictures that are not beside the source (repeatable)")
         ->expected(1)
-        ->allow_extra_args(false);
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     CLI11_PARSE(app, argc, argv);
     if (sources.size() > 2) {
         std::cerr << "stackc: a world holds at most 2 stacks\n";
