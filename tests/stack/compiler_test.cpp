@@ -26,7 +26,7 @@ namespace {
 // The world's stacks find the pictures drawn at build time and the atlas's maps there.
 stackwrite::Files compile_file(const std::string& path) {
     return compile(read_file(path), fs::path(path).parent_path().string(), path,
-                   {WORLD_STACK_PICTURES, ATLAS_PICTURES});
+                   {WORLD_STACK_PICTURES, ATLAS_PICTURES, GAME_PICTURES});
 }
 
 // Compile, dump, compile the dump: the same bytes in every file.
