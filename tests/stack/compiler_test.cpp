@@ -269,6 +269,7 @@ TEST(Include, ErrorsNameTheIncludedFile) {
         {head + "include \"late.src\"\n",
          dir.file("late.src") + ":1: 'script' outside a card, background or part"},
         {head + "include\n", dir.file("main.src") + ":4: 'include' takes 1 values"},
+        {head + "include \"/dev/zero\"\n", dir.file("main.src") + ":4: cannot read '/dev/zero'"},
         {head + "include \"dup.src\"\nfile T\n",
          dir.file("main.src") + ":5: 'file' belongs before the first background"},
     };

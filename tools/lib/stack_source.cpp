@@ -396,7 +396,9 @@ struct Parser {
             if (fs::weakly_canonical(fs::path(s.files[size_t(f)]), ec2) == key)
                 throw Fail{"'" + path + "' includes itself"};
         }
-        std::ifstream in(named, std::ios::binary);
+        // Only a regular file: a device or a pipe could be read for ever.
+        std::ifstream in;
+        if (fs::is_regular_file(named, ec)) in.open(named, std::ios::binary);
         if (!in) throw Fail{"cannot read '" + name + "'"};
         std::stringstream text;
         text << in.rdbuf();
