@@ -399,7 +399,7 @@ struct Parser {
         // Only a regular file: a device or a pipe could be read for ever.
         std::ifstream in;
         if (fs::is_regular_file(named, ec)) in.open(named, std::ios::binary);
-        if (!in) throw Fail{"cannot read '" + name + "'"};
+        if (!in.is_open() || !in) throw Fail{"cannot read '" + name + "'"};
         std::stringstream text;
         text << in.rdbuf();
         s.files.push_back(name);
