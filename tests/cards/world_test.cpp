@@ -39,8 +39,8 @@ TEST_F(CardsTest, EveryCardOfTheGameWorldPaints) {
     }
 }
 
-// The game's world played headless from its first card: the home card's buttons, the list of
-// nations into the stack NATION and back.
+// The game's world played headless from the title screen: the home card's buttons, the list
+// of nations into the stack NATION and back.
 TEST(GameWorld, PlaysFromHomeToANationAndBack) {
     TempDir world;
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
@@ -50,6 +50,7 @@ TEST(GameWorld, PlaysFromHomeToANationAndBack) {
         const char* stack;
         int card;
     } steps[] = {
+        {256, 250, "ROAMWAYS", 2527},    // the title screen's lower half: home
         {340, 154, "ROAMWAYS", 82600},   // home: Nations
         {250, 156, "NATION", 200104},    // the list's fourth line, France
         {448, 309, "ROAMWAYS", 82600},   // Back
