@@ -16,14 +16,7 @@ void peek_next() {
 
 }  // namespace
 
-void AGame(int, int, uint32_t) {}
-void BGame(int, int, uint32_t) {}
-void CGame(int, int, uint32_t) {}
-void DGame(int, int, uint32_t) {}
-void EGame(int, int, uint32_t) {}
-void FGIGame(int, int, uint32_t) {}
-void A_check() {}
-void C_check() {}
+void playLanguageSound(int, int) {}
 void firstGame() {}
 void clearGame(int) {}
 void quitGame(int) {}

@@ -6,17 +6,10 @@
 
 #include <cstdint>
 
-// The question games, set up on their card for the tile in play (`playdgame` of the board
-// calls them): A memory, B language, C hidden word, D picture, E map, F, G and I free text.
-void AGame(int gameType, int level, uint32_t cdid);
-void BGame(int gameType, int level, uint32_t cdid);
-void CGame(int gameType, int level, uint32_t cdid);
-void DGame(int gameType, int level, uint32_t cdid);
-void EGame(int gameType, int level, uint32_t cdid);
-void FGIGame(int gameType, int level, uint32_t cdid);
-// Their judges (MATCH, CHECKCLAM).
-void A_check();
-void C_check();
+#include "game/questions.h"   // the question games
+
+// The language pages' sound of a region (its music or greeting, with its caption).
+void playLanguageSound(int level, int caption);
 // Saved games and the top ten (FIRSTGAME, SGAME and SR, CLEARGAME and SC, QUITGAME, SAVEGAME).
 void firstGame();
 void clearGame(int flag);
