@@ -88,6 +88,12 @@ TEST(Gamec, RefusesWithFileAndLine) {
         {"section 100 r\n" + lines("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18", 15) + "1,2,3\n", "t.gf:17: the line has 3 items"},
         {"section 100 r\n" + lines("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18", 15) + std::string(20, '1') + ",2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\n", "item 1 is 20 characters long; at most 19"},
         {"section 20 w\n" + lines("cat,2100,gato,Katze,gato,,paka,,,popoki,chat", 44) + "dog,2101,perro\n", "t.gf:46: the line has 3 items"},
+        // What would leave a question with its right answer missing or given twice.
+        {"section 20 w\nsun,2100,sol,Sonne,sol,2200,jua,2300,2400,la,soleil\nsea,2101,mar,,mar,2201,bahari,2301,2401,kai,mer\n", "t.gf:3: item 4 (the word in a language) is empty"},
+        {"section 20 w\nsun,2100,sol,Sonne,sol,2200,jua,2300,2400,la,soleil\nsoil,2101,Sol,Erde,solo,2201,udongo,2301,2401,lepo,sol\n", "t.gf:3: item 3 \"Sol\" is the answer of line 2 already"},
+        {"section 40 p\nChile,,2001\nPeru,,2002\nCuba,,2003\nperu ,,2004\n", "t.gf:5: item 1 \"peru \" is the answer of line 3 already"},
+        {"section 51 m\nOttawa,300,100\nDenver,310,120\nBoston,320,140\nOttawa,330,160\n", "t.gf:5: item 1 \"Ottawa\" is the answer"},
+        {"section 61 f\n" + ok61 + "Q;Lima;Quito;lima;Cusco;1\n", "t.gf:6: item 4 is the right answer \"Lima\" again"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors = compile(c.src);
@@ -120,7 +126,8 @@ int run(const std::string& args) { return std::system((std::string(GAMEC_BIN) + 
 TEST(Gamec, BuiltFileTurnsBackIntoTheSameBytes) {
     TempDir dir;
     dir.write("a.gf", "section 61 free\n" + free_text(4) + "# a note\n Ça va?;oui;non;peut-être;jamais;3 \n");
-    dir.write("b.gf", "section 40 pictures\r\n" + lines("Flag of Perú,,2002", 4) +
+    dir.write("b.gf", std::string("section 40 pictures\r\nFlag of Perú,,2002\r\nFlag of Chile,,2003\r\n"
+                          "Flag of Cuba,,2004\r\nFlag of Mali,,2005\r\n") +
                           "section 31 hidden\n" + lines("LIMA,LIMABCDEF", 3));
     ASSERT_EQ(run(dir.file("a.gf") + " " + dir.file("b.gf") + " -o " + dir.file("one")), 0);
     ASSERT_EQ(run("--sources " + dir.file("src") + " -d " + dir.file("one")), 0);

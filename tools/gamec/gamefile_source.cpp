@@ -2,6 +2,7 @@
 #include "tools/gamec/gamefile_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -153,6 +154,15 @@ struct LineCheck {
 
 constexpr unsigned long kMaxId = 0xFFFFFFFFUL;
 
+// Two answers a player cannot tell apart.
+std::string answer_key(const std::string& a) {
+    std::string k;
+    for (char ch : a)
+        if (ch != ' ') k += char(std::tolower(static_cast<unsigned char>(ch)));
+    return k;
+}
+bool same_answer(const std::string& a, const std::string& b) { return answer_key(a) == answer_key(b); }
+
 void check_free_text(LineCheck& c, const std::string& line) {
     if (c.items.size() < 6 && line.find(',') != std::string::npos) {
         c.fault("a comma where this free-text section separates its items with semicolons");
@@ -167,8 +177,16 @@ void check_free_text(LineCheck& c, const std::string& line) {
         c.fault("item 6, the number of the right answer, is not a digit 1 to 4: " + quoted(right));
         return;
     }
-    if (blank(c.items[size_t(right[0] - '0')]))
-        c.fault("the right answer, item " + std::to_string(right[0] - '0' + 1) + ", is empty");
+    const size_t r = size_t(right[0] - '0');
+    if (blank(c.items[r])) {
+        c.fault("the right answer, item " + std::to_string(r + 1) + ", is empty");
+        return;
+    }
+    // The same text twice: a click on the other one is judged wrong.
+    for (size_t k = 1; k <= 4; k++)
+        if (k != r && same_answer(c.items[k], c.items[r]))
+            c.fault("item " + std::to_string(k + 1) + " is the right answer " + quoted(c.items[r]) +
+                    " again");
 }
 
 void check_hidden_word(LineCheck& c) {
@@ -209,6 +227,8 @@ std::vector<std::string> check_line(int id, const std::string& line) {
         if (c.count(11, "a word is English, a picture id, then nine languages")) {
             c.filled(1, "the English word");
             c.number(2, "a picture id", 0, kMaxId);
+            // Any level may ask any of them: an empty one leaves the right answer hidden.
+            for (size_t n = 3; n <= 11; n++) c.filled(n, "the word in a language");
             for (size_t n : {6, 8, 9})
                 if (!blank(items[n - 1])) c.number(n, "an icon id", 0, kMaxId);
         }
@@ -354,6 +374,24 @@ void check(std::vector<Section>& sections, std::vector<std::string>& errors) {
         if (n > 0 && n < m.lines)
             errors.push_back(at + "section " + std::to_string(s.data.id) + " has " + std::to_string(n) +
                              (n == 1 ? " line; " : " lines; ") + m.why + " needs at least " + std::to_string(m.lines));
+        // Any lines of a four-answer section may be offered together: each answer once.
+        std::vector<size_t> answer_items;
+        if (s.data.id == kPictureSection || (s.data.id >= 51 && s.data.id <= 58)) answer_items = {1};
+        if (s.data.id == kLanguageSection) answer_items = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+        for (size_t item : answer_items) {
+            std::map<std::string, int> first;
+            for (int k = 0; k < n; k++) {
+                const std::vector<std::string> items = split(s.data.lines[size_t(k)], ',');
+                if (items.size() < item || blank(items[item - 1])) continue;
+                const auto [it, fresh] = first.emplace(answer_key(items[item - 1]), k);
+                if (!fresh)
+                    errors.push_back(where(s.file, s.line_numbers[size_t(k)]) + "item " +
+                                     std::to_string(item) + " " + quoted(items[item - 1]) +
+                                     " is the answer of line " +
+                                     std::to_string(s.line_numbers[size_t(it->second)]) +
+                                     " already: offered together, one of them is judged wrong");
+            }
+        }
         if (s.data.id == kMemorySection)
             for (int k = 0; k < n; k++) {
                 unsigned long a = 0, b = 0;
