@@ -156,6 +156,13 @@ void putimageand(int x, int y, uint8_t** src) {
     picture_onto_card(x, y, w, h, src, byte_stride(w), span_count(x, w), false, Op::And);
 }
 
+void putpicture(int x, int y, uint8_t** src, int stride, bool copy) {
+    int w, h;
+    globals_checked(w, h);
+    if (stride < byte_stride(w)) stride = byte_stride(w);
+    picture_onto_card(x, y, w, h, src, stride, span_count(x, w), false, copy ? Op::Copy : Op::And);
+}
+
 void putmaskxor(int x, int y, uint8_t** src) {
     int w, h;
     globals_checked(w, h);

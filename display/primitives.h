@@ -15,6 +15,9 @@ void CHECKVAL(int* width, int* height);
 // Pictures onto the display planes (stride 64); sources are 1 or 4 planes (`nplane`).
 void putimagecpy(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbuf);
 void putimageand(int locx, int locy, uint8_t** imgbuf);
+// A picture of imgwidth x imgheight whose rows lie `stride` bytes apart, copied (copy true) or
+// ANDed onto the card: exactly its own pixels, whatever its width and x.
+void putpicture(int locx, int locy, uint8_t** imgbuf, int stride, bool copy);
 void putmaskxor(int locx, int locy, uint8_t** imgbuf);
 void putimagetrn(int locx, int locy, uint8_t** imgbuf);
 void getimageicon(int locx, int locy, uint8_t** imgbuf);

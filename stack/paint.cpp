@@ -62,7 +62,7 @@ void place_background_picture() {
     if (pict_flag)
         putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
     else
-        putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
+        putpicture(locx, locy, imgbuf, realSize, true);
 }
 
 void place_card_picture() {
@@ -78,13 +78,13 @@ void lay_card_picture() {
     if (!graph_find) return;
     if (transparent) {
         if (nplane == 4)
-            putimagecpy(locx, locy, imgwidth, imgheight, imgbuf);
+            putpicture(locx, locy, imgbuf, realSize, true);
         else
             putmaskxor(locx, locy, imgbuf);
     } else if (pict_flag) {
         putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
     } else {
-        putimageand(locx, locy, imgbuf);
+        putpicture(locx, locy, imgbuf, realSize, false);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "stack/field.h"
 #include "stack/hittest.h"
 #include "tests/cards/cards_fixture.h"
+#include "tests/stack/stack_fixture.h"
+#include "tools/lib/picture_encode.h"
+#include "display/video.h"
 
 TEST_F(CardsTest, GoldenButtonsInEveryStyle) {
     start(kCardsStack);
@@ -39,4 +42,32 @@ TEST_F(CardsTest, GoldenCardsOfTheShowcaseStack) {
         go(id);
         expect_golden("world_" + std::to_string(id));
     }
+}
+
+// A picture 322 pixels wide at x 179 (the region maps): its columns stay upright and nothing is
+// drawn right of its last column, copied (transparent) or ANDed onto the card.
+TEST_F(CardsTest, GoldenPictureOfAnOddWidthIsDrawnUpright) {
+    picture::Image img{322, 287, {}};
+    for (int y = 0; y < img.height; y++)
+        for (int x = 0; x < img.width; x++)
+            img.pixels.push_back(x % 50 == 0 || x == 321 ? 0 : (y / 20) % 2 ? 14 : 11);
+    std::string error;
+    ASSERT_TRUE(picture::write_png(dir.file("wide.png"), img, error)) << error;
+    write_files(dir, compile("stack \"Wide\"\nfile WIDE\nstart 0\nbackground 10\n"
+                             "card 1 \"Copied\" background 10\n"
+                             "  picture \"wide.png\" at 179 9 transparent\n"
+                             "card 2 \"Anded\" background 10\n"
+                             "  picture \"wide.png\" at 179 9\n",
+                             dir.path));
+    start("");
+    for (uint32_t id : {1u, 2u}) {
+        go(id);
+        for (int y = 9; y < 9 + 287; y++) {
+            for (int x : {179, 229, 479, 500}) ASSERT_EQ(pixel(x, y), 0) << id << ": " << x << "," << y;
+            ASSERT_NE(pixel(499, y), 0) << id << ": row " << y;
+            for (int x = 501; x < kCardWidth; x++) ASSERT_EQ(pixel(x, y), 15) << id << ": " << x << "," << y;
+        }
+    }
+    go(1);
+    expect_golden("wide_picture");
 }
