@@ -41,7 +41,7 @@ std::string button(int id, const std::string& name, int lux, int luy, int rlx, i
 std::string answers(int first = 0) {
     std::string s;
     for (int i = 0; i < 4; ++i)
-        s += field(i + 1, "ANSWER " + std::to_string(i + 1), 190, 100 + 40 * i, 490, 128 + 40 * i,
+        s += field(i + 1, "ANSWER " + std::to_string(i + 1), 310, 100 + 40 * i, 490, 128 + 40 * i,
                    true);
     for (int i = 4; i < first; ++i) s += field(i + 1, "SPARE " + std::to_string(i), 0, 0, 5, 5, true);
     return s;
@@ -56,9 +56,11 @@ std::string question_stack() {
     s += field(6, "INFO", 6, 172, 176, 271, false);
     s += "card 90315 \"Board\"\n";
     s += "card 114711 \"Memory\"\n";
+    // Eight cards round the middle of a three by three grid, where the click counter is.
+    static constexpr int kCol[8] = {0, 1, 2, 0, 2, 0, 1, 2}, kRow[8] = {0, 0, 0, 1, 1, 2, 2, 2};
     for (int b = 0; b < 8; ++b)
-        s += button(b + 1, "Card " + std::to_string(b), 242 + 60 * (b % 3), 100 + 60 * (b / 3),
-                    292 + 60 * (b % 3), 150 + 60 * (b / 3), "transparent", false);
+        s += button(b + 1, "Card " + std::to_string(b), 242 + 62 * kCol[b], 100 + 60 * kRow[b],
+                    294 + 62 * kCol[b], 150 + 60 * kRow[b], "transparent", false);
     s += answers(5) + field(6, "CLICKS", 312, 165, 362, 212, false);
     s += "card 123415 \"Language\"\n" + button(1, "PICTURE", 196, 110, 300, 214, "rectangle", false);
     for (int b = 1; b <= 4; ++b)
@@ -398,6 +400,32 @@ TEST_F(QuestionsTest, FreeTextTakesTheRightAnswerFromTheSixthItem) {
         for (int i = 0; i < 4; ++i) any_right = any_right || i == it5;
         EXPECT_EQ(any_right, c.it5 >= 0);
     }
+}
+
+// ---- what the cards show --------------------------------------------------------------------
+
+TEST_F(QuestionsTest, GoldenCardsInPlay) {
+    roam_srand(11);
+    tile(3, 2, 1);
+    CGame(2, 1, 120531);
+    click(tile_with('a'), C_check);
+    click(tile_with('c'), C_check);
+    expect_golden("hidden_word_found_and_missed");
+
+    roam_srand(5);
+    tile(4, 0, 1);
+    AGame(0, 1, 114711);
+    click(2, A_check);
+    click(partner(2), A_check);
+    const auto [a, b] = no_pair();
+    click(a, A_check);
+    expect_golden("memory_pair_and_one_turned");
+
+    roam_srand(1);
+    tile(2, 1, 3, 1);
+    BGame(1, 1, 123415);
+    expect_golden("language_spanish");
+    (void)b;
 }
 
 }  // namespace
