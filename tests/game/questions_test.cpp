@@ -9,6 +9,8 @@
 
 #include "base/random.h"
 #include "events/queue.h"
+#include "game/helpers.h"
+#include "host/host.h"
 #include "game/board.h"
 #include "game/gamefile.h"
 #include "game/goback.h"
@@ -400,6 +402,26 @@ TEST_F(QuestionsTest, FreeTextTakesTheRightAnswerFromTheSixthItem) {
         for (int i = 0; i < 4; ++i) any_right = any_right || i == it5;
         EXPECT_EQ(any_right, c.it5 >= 0);
     }
+}
+
+// ---- typing the question -------------------------------------------------------------------
+
+// The virtual ticks typing `text` into MAINQUESTION takes.
+uint32_t typing_ticks(const char* text) {
+    const uint32_t before = host_bios_ticks();
+    typeIt(getFldnum("MAINQUESTION", 1), 0, text, 0);
+    return host_bios_ticks() - before;
+}
+
+const char* const kLongQuestion =
+    "Which of these lakes lies on the border between Canada and the United States of America?";
+
+TEST_F(QuestionsTest, ARunOfMoreThanSixteenBlanksEndsTheTyping) {
+    go(122163);
+    const std::string blanks(17, ' ');
+    const uint32_t run17 = typing_ticks(("Short" + blanks + kLongQuestion).c_str());
+    const uint32_t run16 = typing_ticks(("Short" + blanks.substr(1) + kLongQuestion).c_str());
+    EXPECT_LT(run17 * 4, run16) << run17 << " ticks, " << run16 << " with 16 blanks";
 }
 
 // ---- what the cards show --------------------------------------------------------------------
