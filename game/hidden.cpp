@@ -17,6 +17,7 @@
 #include "game/helpers.h"
 #include "game/questions.h"
 #include "game/state.h"
+#include "host/host.h"
 #include "sound/sound.h"
 #include "stack/button.h"
 #include "stack/card.h"
@@ -89,8 +90,7 @@ void CGame(int gameType, int level, uint32_t cdid) {
 void C_check() {
     const int n = targetnum;
     if (n > kLetterTiles - 1) {
-        std::printf("The button pressed is item %d\n", n);
-        std::fflush(stdout);
+        host_printf("The button pressed is item %d\n", n);
         mydelay(20);
         return;
     }

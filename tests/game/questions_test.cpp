@@ -321,9 +321,9 @@ TEST_F(QuestionsTest, HiddenWordButtonPastTheTilesOnlySaysWhichItWas) {
     roam_srand(2);
     tile(3, 2, 1);
     CGame(2, 1, 120531);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     click(12, C_check);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "The button pressed is item 12\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "The button pressed is item 12\n");
     EXPECT_EQ(it3 + it4, 0);
 }
 
