@@ -345,14 +345,17 @@ TEST_F(QuestionsTest, LanguageAnswersAreTextOrPicturesByLevel) {
                 EXPECT_EQ(field_shown(i), !c.pictures) << "level " << c.level << " answer " << i;
                 EXPECT_EQ(button_shown(i + 1), c.pictures) << "level " << c.level << " answer " << i;
             }
+            // Odd seeds answer right, even ones the next answer round.
+            const bool right = seed % 2 == 1;
+            const int answer = right ? it5 : (it5 + 1) % 4;
             if (c.pictures) {
                 const int icon = Cbutton[it5 + 1].iconidx;
                 EXPECT_TRUE(icon == 803 || icon == 903 || icon == 603) << icon;
-                click(it5 + 1, pixcheck);
+                click(answer + 1, pixcheck);
             } else {
-                click(it5, checkit);
+                click(answer, checkit);
             }
-            EXPECT_EQ(gtype[2], kWonTile) << "level " << c.level;
+            EXPECT_EQ(gtype[2], right ? kWonTile : kLostTile) << "level " << c.level;
         }
     }
 }
