@@ -180,14 +180,14 @@ struct Writer {
         } else {
             picture::Image img;
             bool ok = picture::read_png(path, img, err);
-            // The player copies a picture's rows by their stored length, and combines the rows
-            // of a picture that is not marked transparent at a stride of whole bytes.
-            if (ok && p.kind != stacksrc::Picture::Packed && img.width % 16)
+            // The player draws a picture by its own row length, but lays a transparent
+            // one-plane picture through its mask at a stride of whole 16-pixel words.
+            if (ok && p.kind == stacksrc::Picture::Pcx1 && p.transparent && img.width % 16)
                 warn(p.file, p.line,
                      p.path + " is " + std::to_string(img.width) +
-                         " pixels wide: the player draws the row padding to the right of a "
-                         "width that is not a multiple of 16 (and slants a picture that is not "
-                         "marked transparent)");
+                         " pixels wide: the player draws a transparent one-plane picture's row "
+                         "padding to "
+                         "the right of a width that is not a multiple of 16");
             if (ok && p.kind == stacksrc::Picture::Packed)
                 ok = picture::encode_packed(img, p.transparent, bytes, err);
             else if (ok)
