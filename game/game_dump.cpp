@@ -7,6 +7,7 @@
 
 #include "stack/hittest.h"
 #include "game/gamefile.h"
+#include "game/questions.h"
 #include "game/state.h"
 #include "stack/field.h"
 
@@ -41,6 +42,10 @@ void game_dump_state(nlohmann::json& dump) {
         index.push_back({{"ID", indexFile[i].ID},
                          {"startPos", indexFile[i].startPos},
                          {"lineCnt", indexFile[i].lineCnt}});
+    // The hidden word keeps its tiles in anitem's first bytes, 0 (a letter's place) among them:
+    // as a text they would end there.
+    nlohmann::json tiles = nlohmann::json::array();
+    for (int p = 0; p < kLetterTiles; ++p) tiles.push_back(static_cast<signed char>(anitem[p]));
     dump["game"] = {
         {"dlevel", dlevel},
         {"dScore", dScore},
@@ -58,6 +63,7 @@ void game_dump_state(nlohmann::json& dump) {
         {"playersName", bytes_text(playersName, sizeof playersName)},
         {"aline", bytes_text(aline, sizeof aline)},
         {"anitem", bytes_text(anitem, sizeof anitem)},
+        {"letterTiles", tiles},
         {"quoteFld", bytes_text(quoteFld, sizeof quoteFld)},
         {"scrambleString", bytes_text(scrambleString, sizeof scrambleString)},
         {"game_icons", numbers(game_icons)},

@@ -51,6 +51,13 @@ bool parse_event_script(const std::string& text, const std::string& file_name,
         if (!(in >> word)) continue;
         ScriptStep s;
         s.line = number;
+        if (word == "after") {
+            if (!(in >> s.after) || s.after < 0) return fail("'after' wants a number of ticks");
+            if (!(in >> word) || (word != "click" && word != "down" && word != "up" &&
+                                  word != "move" && word != "key" && word != "shot" &&
+                                  word != "dump"))
+                return fail("'after' wants a click, down, up, move, key, shot or dump event");
+        }
         if (word == "click" || word == "down" || word == "up" || word == "move") {
             s.kind = word == "click" ? ScriptStep::Click : word == "down" ? ScriptStep::Down
                    : word == "up" ? ScriptStep::Up : ScriptStep::Move;

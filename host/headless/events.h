@@ -11,6 +11,7 @@ struct ScriptStep {
     bool shift = false, ctrl = false, alt = false;
     long ticks = 0;
     std::string file;            // shot, dump: the file; do: the text
+    long after = -1;             // `after T`: taken T ticks after the step before, busy or not
     int line = 0;
 };
 

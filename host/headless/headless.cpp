@@ -73,22 +73,21 @@ public:
                 ++next_;
                 host_input_break();
             }
+            // An event due at a moment of virtual time reaches a busy program too (a click
+            // while a question is typed, a screenshot while a message shows).
+            if (seen_idle_ && next_ < steps_.size() && steps_[next_].after >= 0 &&
+                now_ >= due(steps_[next_]))
+                take(steps_[next_++]);
             return;
         }
         seen_idle_ = true;
         busy_ = 0;
         while (next_ < steps_.size()) {
             const ScriptStep& s = steps_[next_++];
-            if (s.kind == ScriptStep::Shot) {
-                host_write_screenshot(s.file.c_str());
-                continue;
-            }
-            if (s.kind == ScriptStep::Dump) {
-                host_write_dump(s.file.c_str());
-                continue;
-            }
-            run(s);
-            return;
+            if (s.after >= 0 && now_ < due(s)) advance(due(s) - now_);
+            const bool output = s.kind == ScriptStep::Shot || s.kind == ScriptStep::Dump;
+            take(s);
+            if (!output) return;
         }
         if (idle_after_end_++ % 1000 == 0) {
             host_request_quit();
@@ -104,6 +103,13 @@ private:
     void advance(uint64_t ms) {
         now_ += ms;
         host_audio_advance(now_);
+    }
+
+    uint64_t due(const ScriptStep& s) const { return taken_at_ + ticks_ms(s.after); }
+    static uint64_t ticks_ms(long ticks) { return uint64_t(ticks) * 86400000ull / uint64_t(kTicksPerDay); }
+    void take(const ScriptStep& s) {
+        run(s);
+        taken_at_ = now_;
     }
 
     void mouse_to(const ScriptStep& s, int buttons) {
@@ -126,6 +132,8 @@ private:
 
     void run(const ScriptStep& s) {
         switch (s.kind) {
+        case ScriptStep::Shot: host_write_screenshot(s.file.c_str()); break;
+        case ScriptStep::Dump: host_write_dump(s.file.c_str()); break;
         case ScriptStep::Click:
             mouse_to(s, buttons_ & ~kLeft);
             mouse_to(s, buttons_ | kLeft);
@@ -135,7 +143,7 @@ private:
         case ScriptStep::Up: mouse_to(s, buttons_ & ~kLeft); break;
         case ScriptStep::Move: mouse_to(s, buttons_); break;
         case ScriptStep::Key: key(s); break;
-        case ScriptStep::Wait: advance(uint64_t(s.ticks) * 86400000ull / uint64_t(kTicksPerDay)); break;
+        case ScriptStep::Wait: advance(ticks_ms(s.ticks)); break;
         case ScriptStep::Break: host_input_break(); break;
         case ScriptStep::Do: host_input_message(s.file.c_str()); break;
         default: break;
@@ -145,6 +153,7 @@ private:
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     uint64_t now_ = 0;
+    uint64_t taken_at_ = 0;   // when the last step was taken
     time_t clock_start_ = 0;
     int scale_ = 1;
     int buttons_ = 0;

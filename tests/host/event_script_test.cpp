@@ -50,6 +50,8 @@ TEST(EventScript, FaultsNameFileAndLine) {
         {"wait -3\n", "e.txt:1: 'wait' wants a number of ticks"},
         {"shot\n", "e.txt:1: 'shot' wants a file name"},
         {"break now\n", "e.txt:1: unexpected 'now'"},
+        {"after x click 1 2\n", "e.txt:1: 'after' wants a number of ticks"},
+        {"after 3 wait 5\n", "e.txt:1: 'after' wants a click, down, up, move, key, shot or dump event"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps;
@@ -72,6 +74,24 @@ TEST(EventScript, WaitsMoveVirtualTimeOnlyWhenTheProgramIsIdle) {
     EXPECT_FALSE(host_quit_requested());
     host_delay_ms(250);
     EXPECT_EQ(host_ms(), ticks182 + 250);
+    host_close();
+}
+
+TEST(EventScript, AnEventAfterSomeTicksReachesABusyProgramWhenItIsDue) {
+    TempDir dir;
+    open_headless(dir, "key a\nafter 10 key b\nafter 10 key c\n");
+    host_bios_set_mode(0x12);
+    const uint64_t ticks10 = 10ull * 86400000 / kTicksPerDay;
+    host_pump(true);                                  // a: taken at 0
+    EXPECT_EQ(host_bios_kbd_peek() != 0, true);
+    host_bios_kbd_read();
+    host_delay_ms(unsigned(ticks10) - 1);              // busy, b not yet due
+    EXPECT_EQ(host_bios_kbd_peek(), 0);
+    host_delay_ms(1);                                 // due: taken though the program is busy
+    EXPECT_EQ(host_bios_kbd_read() & 0xFF, 'b');
+    host_pump(true);                                  // idle before c is due: time runs to it
+    EXPECT_EQ(host_ms(), 2 * ticks10);
+    EXPECT_EQ(host_bios_kbd_read() & 0xFF, 'c');
     host_close();
 }
 
