@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "game/board.h"
 #include "game/helpers.h"
 #include "script/lexer.h"
 
@@ -17,7 +18,8 @@ void peek_next() {
 }  // namespace
 
 void playLanguageSound(int, int) {}
-void firstGame() {}
+// The opening drawing is still to come: the first trip starts as a new game does.
+void firstGame() { newGame(); }
 void clearGame(int) {}
 void quitGame(int) {}
 void saveGame() {}

@@ -93,11 +93,16 @@ TEST(StackContent, TheBoardAndTheQuestionCardsHoldThePartsTheGameCounts) {
         EXPECT_EQ(tile->left, 184 + 54 * int(n % 6)) << "tile " << n;
         EXPECT_EQ(tile->top, 11 + 54 * int(n / 6)) << "tile " << n;
     }
-    for (uint16_t id : {113, 114, 115, 133, 142}) {
+    // The choices of the new-or-saved prompt: a new game, the saved games of the score card,
+    // the opening drawing before a new game; and Back.
+    const std::pair<uint16_t, const char*> choices[] = {
+        {113, "newgame"}, {142, "dogamemisc sg"}, {115, "firstgame"}, {133, "deque"}};
+    for (const auto& [id, word] : choices) {
         auto it = std::find_if(board.parts.begin(), board.parts.end(),
                                [&](const Part& p) { return !p.field && p.id == id; });
         ASSERT_NE(it, board.parts.end()) << "choice button " << id;
         EXPECT_TRUE(it->flags & 0x80) << "choice button " << id << " starts hidden";
+        EXPECT_TRUE(calls(&*it, word)) << "choice button " << id;
     }
     const Part* points = nth(board, true, 0);
     ASSERT_TRUE(points);
