@@ -60,7 +60,9 @@ void mydelay(int dTicks) {
 
 void waitTillMup() {
     flush_queue();
-    while (!game_stopping() && queued_events() < kClickEvents) poll_queue(true);
+    // Input is taken even while fewer codes than a click wait: a key pressed alone would
+    // otherwise keep the wait from ever reading the click after it (or a closed window).
+    while (!game_stopping() && queued_events() < kClickEvents) host_pump(true);
     flush_queue();
 }
 

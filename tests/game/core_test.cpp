@@ -331,3 +331,15 @@ TEST_F(CoreTest, AskTakesTheTypedNameAndPutsTheCardBack) {
     }
     restore_keyboard();
 }
+
+TEST_F(CoreTest, ClickWaitReadsOnPastAKeyPressedAlone) {
+    // One key's codes are fewer than a click's: the wait must go on taking input after them.
+    open("key a\nwait 2\nclick 100 100\n");
+    graphics();
+    install_keyboard();
+    Mouse_reset();
+    LMouseEventSet();
+    waitTillMup();
+    EXPECT_EQ(ctrl_break, 0) << "the wait ended only when the script was used up";
+    restore_keyboard();
+}
