@@ -31,6 +31,8 @@ constexpr const char* kNamePrompt =
     "name to begin the journey.";
 constexpr unsigned kPromptHz = 300;
 constexpr int kBoardLux = 185, kBoardLuy = 12, kBoardRlx = 504, kBoardRly = 277;
+// Where the panel picture 3001 goes: its score boxes and its route map.
+constexpr int kPanelLux = 0, kPanelLuy = 0, kPanelRlx = 177, kPanelRly = 168;
 
 // Question cards of the games A, B, C, D, F, G and I.
 constexpr uint32_t kQuestionCard[kGameKinds] = {114711, 123415, 120531, 121084, 0,
@@ -134,8 +136,8 @@ void startGame() {
     show_GameBoard(soundOn, 1);
     showgameinfo("");
     play_voice(0, "clic1");
-    xmemblt1(3, 10, 177, 61);
-    xmemblt1(7, 108, 22, 122);
+    // The whole panel: the board's refresh showed the last level's traveller on the route map.
+    xmemblt1(kPanelLux, kPanelLuy, kPanelRlx, kPanelRly);
     char msg[96];
     std::snprintf(msg, sizeof msg, "Click a tile to begin your journey in %s.",
                   region_of(dlevel).name);
