@@ -128,6 +128,22 @@ TEST_F(ContentTools, FontListErrors) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].size, 9);
     EXPECT_EQ(out[1].ttf_path, DEJAVU_DIR "/DejaVuSans.ttf");
+    // SIZE@PIXELS keeps the id of SIZE, drawn smaller; a size or pixel count that is not a whole
+    // number is refused.
+    dir.write("fonts.txt", "16 18@13 DejaVuSansMono-Bold.ttf\n");
+    out.clear();
+    ASSERT_TRUE(read_font_list(dir.file("fonts.txt"), DEJAVU_DIR, out, error));
+    ASSERT_EQ(out.size(), 1u);
+    BuiltFont small, full;
+    ASSERT_TRUE(build_font(out[0], small, error)) << error;
+    ASSERT_TRUE(build_font(FontRequest{16, 18, out[0].ttf_path}, full, error)) << error;
+    EXPECT_EQ(small.id, 16 * 128 + 18);
+    EXPECT_LT(small.resource.size(), full.resource.size());
+    for (const char* bad :
+         {"16 18@ X.ttf\n", "16 18@x X.ttf\n", "16 18x X.ttf\n", "16 18@0 X.ttf\n"}) {
+        dir.write("fonts.txt", bad);
+        EXPECT_FALSE(read_font_list(dir.file("fonts.txt"), DEJAVU_DIR, out, error)) << bad;
+    }
 }
 
 }   // namespace

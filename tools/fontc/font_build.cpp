@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "display/charset.h"
 #include "display/font.h"
@@ -122,6 +123,10 @@ bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
         error = "point size " + std::to_string(req.size) + " is not between 1 and 63";
         return false;
     }
+    if (req.pixels < 0 || req.pixels >= 64) {
+        error = "pixel size " + std::to_string(req.pixels) + " is not between 1 and 63";
+        return false;
+    }
     FT_Library lib;
     if (FT_Init_FreeType(&lib)) {
         error = "FreeType does not start";
@@ -133,7 +138,7 @@ bool build_font(const FontRequest& req, BuiltFont& out, std::string& error) {
         error = "cannot read the font " + req.ttf_path;
         return false;
     }
-    FT_Set_Char_Size(face, 0, FT_F26Dot6(req.size) * 64, 72, 72);
+    FT_Set_Char_Size(face, 0, FT_F26Dot6(req.pixels ? req.pixels : req.size) * 64, 72, 72);
     std::vector<Glyph> glyphs(kChars);
     for (int c = 0; c < kChars; c++) glyphs[c] = render(face, c);
     const int leading =
@@ -189,9 +194,17 @@ bool read_font_list(const std::string& path, const std::string& font_dir,
         std::string size;
         while (std::getline(list, size, ',')) {
             FontRequest r;
+            const size_t at = size.find('@');
             try {
                 r.number = std::stoi(number);
-                r.size = std::stoi(size);
+                size_t used = 0;
+                r.size = std::stoi(size.substr(0, at), &used);
+                if (used != std::min(at, size.size())) throw std::invalid_argument(size);
+                if (at != std::string::npos) {
+                    r.pixels = std::stoi(size.substr(at + 1), &used);
+                    if (used != size.size() - at - 1 || r.pixels <= 0)
+                        throw std::invalid_argument(size);
+                }
             } catch (const std::exception&) {
                 error = path + ":" + std::to_string(n) + ": not a number";
                 return false;

@@ -10,6 +10,7 @@ struct FontRequest {
     int number = 0;   // the font number: the resource id is number * 128 + size
     int size = 12;    // point size (pixels at 72 dpi), below 64
     std::string ttf_path;
+    int pixels = 0;   // rendered at this many pixels instead, when not 0 (the id keeps `size`)
 };
 
 struct BuiltFont {
@@ -21,7 +22,9 @@ struct BuiltFont {
 // Renders one font; false with `error` set when FreeType cannot.
 bool build_font(const FontRequest& request, BuiltFont& out, std::string& error);
 
-// Reads a fonts list: lines "NUMBER SIZE[,SIZE...] FILE"; '#' starts a comment. A FILE
+// Reads a fonts list: lines "NUMBER SIZE[,SIZE...] FILE"; '#' starts a comment. A size written
+// SIZE@PIXELS keeps the id of SIZE and is rendered at PIXELS (a font the program names by size
+// whose boxes are smaller than that size drawn from FILE would be). A FILE
 // without a directory is looked up in `font_dir`. Errors are "file:line: message".
 bool read_font_list(const std::string& path, const std::string& font_dir,
                     std::vector<FontRequest>& out, std::string& error);
