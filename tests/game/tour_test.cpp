@@ -124,11 +124,13 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
     EXPECT_EQ(g["xDoors"], 1);
     EXPECT_EQ(g["dScore"], 1277);
 
-    // Tiles 18 to 23 complete the fourth row: its bonus. Then the third row, 11 to 16 with 17
-    // won before, pays its own; 27, 28 and 29 bring the won tiles to sixteen.
-    for (int n = kFreeTextTiles + 1; n < kFreeTextTiles + 7; ++n)
+    // Tiles 18 to 23 complete the fourth row: its bonus, shot as its message shows and the
+    // score rolls. Then the third row, 11 to 16 with 17 won before, pays its own; 27, 28 and 29
+    // bring the won tiles to sixteen.
+    for (int n = kFreeTextTiles + 1; n < kFreeTextTiles + 6; ++n)
         ASSERT_NO_FATAL_FAILURE(tour.answer(n, true));
-    tour.shot(shot("bonus"));
+    ASSERT_NO_FATAL_FAILURE(
+        tour.answer(kFreeTextTiles + 6, true, "after 92 shot " + shot("bonus") + "\n"));
     g = tour.run()["game"];
     EXPECT_EQ(g["dScore"], 7 * 1277 + 7662);
     for (int n : {11, 12, 13, kMapTiles, kMapTiles + 1, kMapTiles + 2, 27, 28, kLastTile})
