@@ -19,17 +19,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path program_prefix() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path().parent_path();
+}
+
+// The world installed with the program (<prefix>/bin/roamways, <prefix>/share/roamways/world).
+fs::path installed_world() {
+    return program_prefix().empty() ? fs::path() : program_prefix() / "share" / "roamways" / "world";
+}
+
 // Without --data: the current directory when it holds a stack table, else the bundled world
-// built beside the program (<build>/bin/roamways and <build>/world).
+// built beside the program (<build>/bin/roamways and <build>/world), else the installed one.
 std::string default_data_dir() {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(".", ec))
         if (strcasecmp(e.path().filename().c_str(), "stacktab") == 0) return ".";
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path world = exe.parent_path().parent_path() / "world";
+    if (program_prefix().empty()) return ".";
+    for (const fs::path& world : {program_prefix() / "world", installed_world()})
         if (fs::is_directory(world, ec)) return world.string();
-    }
     return ".";
 }
 
@@ -63,6 +72,8 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
+    std::error_code ec;
+    options.player_files = fs::equivalent(options.data_dir, installed_world(), ec);   // never written
     if (!options.events_file.empty() && !options.headless) {
         std::fprintf(stderr, "roamways: --events needs --headless\n");
         return 2;

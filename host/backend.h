@@ -68,7 +68,8 @@ void host_card_origin(unsigned mode, int* x, int* y);
 void host_screen_changed();                     // tell the back end to show the screen anew
 void host_mouse_set_limits(int max_x, int max_y);
 int host_scale();
-bool host_files_open(const std::string& data_dir);   // files.cpp
+bool host_files_open(const std::string& data_dir, bool player_files);   // files.cpp
+void host_files_close();   // files.cpp: the run's scratch directory goes
 void host_video_reset();                        // vga.cpp
 void host_input_reset();                        // input.cpp
 uint8_t* host_plane(int p);                     // vga.cpp: plane p of the EGA/VGA memory

@@ -1,11 +1,15 @@
 // files.cpp: files of the data directory, found whatever the case of their names, as DOS found
-// them; a name never leads out of the data directory.
+// them; a name never leads out of the data directory. When the world is not to be written (an
+// installed world), what the program writes goes to the player's own directories instead.
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
+#include "host/backend.h"
 #include "host/host.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +17,17 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string data_dir = ".";
+
+// The player's directories; empty when unusable (or when the world itself is written).
+struct PlayerDirs {
+    bool on = false;
+    std::string config;    // $XDG_CONFIG_HOME/roamways
+    std::string saves;     // $XDG_DATA_HOME/roamways
+    std::string scratch;   // a private directory of this run, removed at the end
+};
+PlayerDirs player;
+
+enum class FileKind { Config, Saves, Scratch };
 
 bool name_is_safe(const char* name) {
     if (name == nullptr || *name == 0) return false;
@@ -24,33 +39,151 @@ bool same_ignoring_case(const std::string& a, const char* b) {
     return strcasecmp(a.c_str(), b) == 0;
 }
 
+// The file of that name in dir, whatever its case; empty when there is none.
+std::string find_in(const std::string& dir, const char* name) {
+    if (dir.empty()) return {};
+    std::error_code ec;
+    fs::path exact = fs::path(dir) / name;
+    if (fs::exists(exact, ec)) return exact.string();
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
+        if (same_ignoring_case(e.path().filename().string(), name)) return e.path().string();
+    return {};
+}
+
+FileKind kind_of(const char* name) {
+    for (const char* n : {"roamways.cfg", "window.conf"})
+        if (strcasecmp(name, n) == 0) return FileKind::Config;
+    for (const char* n : {"script", "screen.tmp", "textrsc1.tmp", "grp000", "grp001", "grp002",
+                          "firstgme.tmp"})
+        if (strcasecmp(name, n) == 0) return FileKind::Scratch;
+    return FileKind::Saves;   // sgame.dat, and whatever else the program keeps
+}
+
+const std::string& player_dir(FileKind k) {
+    return k == FileKind::Config ? player.config : k == FileKind::Saves ? player.saves : player.scratch;
+}
+
+std::string env_dir(const char* variable, const char* below_home) {
+    const char* v = std::getenv(variable);
+    if (v && *v == '/') return v;
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/" + below_home : std::string();
+}
+
+// Makes the directory (and its parents) for the player; empty with a message when it cannot.
+std::string make_player_dir(const std::string& dir, const char* cost) {
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (dir.empty() || ec || access(dir.c_str(), W_OK) != 0) {
+        std::fprintf(stderr, "roamways: cannot write in %s (%s): %s\n",
+                     dir.empty() ? "the player's directory (no HOME)" : dir.c_str(),
+                     ec ? ec.message().c_str() : std::strerror(errno), cost);
+        return {};
+    }
+    return dir;
+}
+
+std::string make_scratch_dir() {
+    for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* base = std::getenv(variable);
+        if (!base || *base != '/') continue;
+        std::string t = std::string(base) + "/roamways-XXXXXX";
+        if (mkdtemp(t.data())) return t;
+    }
+    std::string t = "/tmp/roamways-XXXXXX";
+    if (mkdtemp(t.data())) return t;
+    std::fprintf(stderr, "roamways: cannot make a directory for the scratch files (%s): the menus "
+                         "and the opening drawing cannot keep their work files\n", std::strerror(errno));
+    return {};
+}
+
+void open_player_dirs() {
+    player.on = true;
+    player.config = make_player_dir(env_dir("XDG_CONFIG_HOME", ".config") + "/roamways",
+                                    "the configuration and the window's size are not kept");
+    player.saves = make_player_dir(env_dir("XDG_DATA_HOME", ".local/share") + "/roamways",
+                                   "games cannot be saved and the top-ten list is not kept");
+    player.scratch = make_scratch_dir();
+}
+
+// The player's copy of a file of the world, made the first time it is written.
+std::string player_copy(FileKind k, const char* name) {
+    const std::string& dir = player_dir(k);
+    if (dir.empty()) return {};
+    std::string mine = find_in(dir, name);
+    if (!mine.empty()) return mine;
+    mine = (fs::path(dir) / name).string();
+    if (k == FileKind::Saves) {
+        std::string world = find_in(data_dir, name);
+        if (!world.empty()) mine = (fs::path(dir) / fs::path(world).filename()).string();
+        std::error_code ec;
+        if (!world.empty() && !fs::copy_file(world, mine, ec))
+            std::fprintf(stderr, "roamways: cannot copy %s to %s (%s)\n", world.c_str(), mine.c_str(),
+                         ec.message().c_str());
+    }
+    return mine;
+}
+
+// Where a name is read from: the player's directory first, then the world.
+std::string read_path(const char* name) {
+    if (player.on) {
+        std::string mine = find_in(player_dir(kind_of(name)), name);
+        if (!mine.empty()) return mine;
+    }
+    std::string world = find_in(data_dir, name);
+    return world.empty() ? (fs::path(data_dir) / name).string() : world;
+}
+
+bool writes(const char* mode) {
+    return std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+');
+}
+
 }  // namespace
 
-bool host_files_open(const std::string& dir) {
+bool host_files_open(const std::string& dir, bool player_files) {
+    host_files_close();
     data_dir = dir.empty() ? "." : dir;
     std::error_code ec;
     if (!fs::is_directory(data_dir, ec)) {
         std::fprintf(stderr, "roamways: the data directory %s does not exist\n", data_dir.c_str());
         return false;
     }
+    const char* readonly = std::getenv("ROAMWAYS_WORLD_READONLY");
+    if (player_files || (readonly && *readonly == '1') || access(data_dir.c_str(), W_OK) != 0)
+        open_player_dirs();
     return true;
+}
+
+void host_files_close() {
+    if (!player.scratch.empty()) {
+        std::error_code ec;
+        fs::remove_all(player.scratch, ec);
+    }
+    player = PlayerDirs{};
 }
 
 const std::string& host_data_dir() { return data_dir; }
 
+std::string host_config_dir() {
+    if (player.on) return player.config;
+    return env_dir("XDG_CONFIG_HOME", ".config").empty() ? std::string()
+                                                         : env_dir("XDG_CONFIG_HOME", ".config") + "/roamways";
+}
+
+bool host_player_files() { return player.on; }
+
 std::string host_data_path(const char* name) {
     if (!name_is_safe(name)) return {};
-    fs::path exact = fs::path(data_dir) / name;
-    std::error_code ec;
-    if (fs::exists(exact, ec)) return exact.string();
-    for (const fs::directory_entry& e : fs::directory_iterator(data_dir, ec))
-        if (same_ignoring_case(e.path().filename().string(), name)) return e.path().string();
-    return exact.string();
+    return read_path(name);
 }
 
 FILE* host_fopen(const char* name, const char* mode) {
-    std::string path = host_data_path(name);
-    if (path.empty()) {
+    if (!name_is_safe(name)) {
+        errno = EACCES;
+        return nullptr;
+    }
+    std::string path = player.on && writes(mode) ? player_copy(kind_of(name), name) : read_path(name);
+    if (path.empty()) {   // the player's directory is unusable: the world is never written
         errno = EACCES;
         return nullptr;
     }
@@ -58,8 +191,10 @@ FILE* host_fopen(const char* name, const char* mode) {
 }
 
 int host_remove(const char* name) {
-    std::string path = host_data_path(name);
-    if (path.empty()) return -1;
+    if (!name_is_safe(name)) return -1;
+    // The player's files only: the world is never changed.
+    std::string path = player.on ? find_in(player_dir(kind_of(name)), name) : read_path(name);
+    if (path.empty()) return 0;
     std::error_code ec;
     fs::remove(path, ec);
     return ec ? -1 : 0;

@@ -46,7 +46,7 @@ bool host_open(const HostOptions& opts) {
     options = opts;
     quit_requested = false;
     exit_files_written = false;
-    if (!host_files_open(opts.data_dir)) return false;
+    if (!host_files_open(opts.data_dir, opts.player_files)) return false;
     host_video_reset();
     host_input_reset();
     vectors[kIntKeyboard] = host_bios_int9;
@@ -69,11 +69,13 @@ void host_write_exit_files() {
 }
 
 void host_close() {
-    if (!backend) return;
-    host_write_exit_files();
-    host_audio_close();
-    backend->close();
-    backend.reset();
+    if (backend) {
+        host_write_exit_files();
+        host_audio_close();
+        backend->close();
+        backend.reset();
+    }
+    host_files_close();   // the run's scratch directory goes with it
 }
 
 bool host_is_headless() { return options.headless; }

@@ -28,6 +28,7 @@ struct HostOptions {
     // busy pump is a Ctrl-Break, so that a handler looping for ever ends as the user would end
     // it (the fuzz targets' and the soak test's watchdog). 0: never.
     long break_after_busy_pumps = 0;
+    bool player_files = false;   // never write the world: the player's files go to their own directories
 };
 
 // Opens the back end (window or headless). Returns false with a message on stderr when it cannot.
@@ -40,6 +41,13 @@ bool host_is_headless();
 
 // Names come from data and scripts: a name with a directory part, "..", or an absolute path is
 // refused (nullptr, errno EACCES). Existing files are found whatever the case of their names.
+//
+// When the data directory is not writable, or `player_files` is set (an installed world), or
+// ROAMWAYS_WORLD_READONLY=1, the world is never written: the files the program writes go to the
+// player's directories ("roamways.cfg" and "window.conf" to $XDG_CONFIG_HOME/roamways, the
+// scratch files to a private directory of the run removed at the end, "sgame.dat" and any other
+// name to $XDG_DATA_HOME/roamways, copied from the world the first time it is written), and
+// reading looks in the player's directory of the name first, then in the world.
 FILE* host_fopen(const char* name, const char* mode);
 int host_remove(const char* name);   // 0 when removed or not there
 bool host_file_exists(const char* name);
@@ -47,6 +55,10 @@ bool host_file_exists(const char* name);
 // empty when the name is refused.
 std::string host_data_path(const char* name);
 const std::string& host_data_dir();
+bool host_player_files();          // the player's directories are in use
+// The player's configuration directory ($XDG_CONFIG_HOME/roamways), whether or not the world is
+// written; empty when there is none.
+std::string host_config_dir();
 
 // ---- messages -------------------------------------------------------------------------------
 

@@ -1,7 +1,12 @@
 // main.cpp: the set-up program: shows its screens in the terminal, or takes the choices from its
 // options, and writes roamways.cfg.
+#include <strings.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,53 @@ int row_of(const std::vector<std::string>& words, const std::string& word) {
     for (std::size_t i = 0; i < words.size(); i++)
         if (words[i] == word) return static_cast<int>(i);
     return 0;
+}
+
+namespace fs = std::filesystem;
+
+// The player's configuration directory, made when missing; empty when there is none.
+std::string player_config_dir() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string dir = xdg && *xdg == '/' ? std::string(xdg) : home && *home ? std::string(home) + "/.config" : "";
+    if (dir.empty()) return {};
+    dir += "/roamways";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+bool holds_stack_table(const fs::path& dir) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (strcasecmp(e.path().filename().c_str(), "stacktab") == 0) return true;
+    return false;
+}
+
+// Without --dir: the world that roamways plays when it is started the same way (the current
+// directory when it holds a stack table, the world built beside the program), unless that world is
+// not to be written (not writable, ROAMWAYS_WORLD_READONLY=1, or the world installed with the
+// program): then the player's configuration directory, where roamways looks first.
+std::string default_dir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path prefix = ec ? fs::path() : exe.parent_path().parent_path();
+    const char* readonly = std::getenv("ROAMWAYS_WORLD_READONLY");
+    const bool keep_world = readonly && *readonly == '1';
+    fs::path world;
+    if (holds_stack_table("."))
+        world = ".";
+    else if (!prefix.empty() && fs::is_directory(prefix / "world", ec))
+        world = prefix / "world";
+    else if (!prefix.empty() && fs::is_directory(prefix / "share/roamways/world", ec))
+        return player_config_dir();
+    else
+        return ".";
+    if (keep_world || ::access(world.c_str(), W_OK) != 0) {
+        std::string mine = player_config_dir();
+        return mine.empty() ? world.string() : mine;
+    }
+    return world.string();
 }
 
 // The screens in the terminal; false when the user left with Esc or a signal came.
@@ -49,10 +101,11 @@ int main(int argc, char** argv) {
                  "writes them to roamways.cfg.\nWithout --video, --mouse or --sound it shows its "
                  "screens in the terminal (Up and Down choose, Enter goes on, Esc leaves "
                  "without changing the file)."};
-    std::string dir = ".";
+    std::string dir;
     std::string video, mouse, sound;
     app.add_option("-d,--dir", dir, "directory in which roamways.cfg is written (default: the "
-                                    "current directory)")
+                                    "world's directory, or the player's configuration directory "
+                                    "$XDG_CONFIG_HOME/roamways when the world is not written)")
         ->check(CLI::ExistingDirectory);
     CLI::Option* video_opt =
         app.add_option("--video", video, "video mode, without the screens: VGA, EGA, MCGA or HERC")
@@ -79,6 +132,7 @@ int main(int argc, char** argv) {
         return status;
     }
 
+    if (dir.empty()) dir = default_dir();
     std::string error;
     if (!write_config_file(dir, config_text(choice), error)) {
         std::fprintf(stderr, "setup: %s; %s is unchanged.\n", error.c_str(), kConfigName);

@@ -93,3 +93,27 @@ TEST_F(SetupCommand, HelpNamesTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without --dir: the world in the current directory, unless the world is not to be written;
+// then the player's configuration directory, where roamways looks first.
+TEST_F(SetupCommand, WithoutDirTheWorldOrThePlayersConfiguration) {
+    fs::create_directories(dir / "world");
+    std::ofstream(dir / "world" / "STACKTAB") << "x";
+    const std::string env = "cd " + (dir / "world").string() + " && XDG_CONFIG_HOME=" +
+                            (dir / "config").string() + " ";
+    std::string cmd = env + SETUP_BIN + " --video EGA </dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(fs::exists(dir / "world" / "roamways.cfg"));
+    fs::remove(dir / "world" / "roamways.cfg");
+    cmd = env + "ROAMWAYS_WORLD_READONLY=1 " + SETUP_BIN + " --video MCGA </dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir / "world" / "roamways.cfg"));
+    std::ifstream in(dir / "config" / "roamways" / "roamways.cfg");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, " MCGA MICRO-SOFT SOUND-BLASTER NONE");
+}
+
+}  // namespace
