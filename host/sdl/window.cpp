@@ -1,5 +1,6 @@
 // window.cpp: the back end with a window: SDL2, the screen at a whole-number scale and at its
-// aspect, full screen on Alt+Enter, our own pointer, the keyboard as PC scan codes.
+// aspect, full screen on Alt+Enter, screenshots on Alt+S, our own pointer, the keyboard as PC
+// scan codes; the scale and full screen kept between runs.
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 #include "host/audio.h"
 #include "host/backend.h"
 #include "host/keys.h"
+#include "host/png.h"
 #include "host/presenter.h"
+#include "host/sdl/window_prefs.h"
 
 namespace {
 
@@ -53,10 +56,14 @@ public:
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        scale_ = options.scale > 0 ? options.scale : fitting_scale();
+        // The command line wins over what the window was when it last closed.
+        const WindowPrefs kept = read_window_prefs();
+        scale_ = options.scale > 0 ? options.scale : kept.scale > 0 ? kept.scale : fitting_scale();
+        windowed_scale_ = scale_;
+        const bool full = options.fullscreen || kept.fullscreen;
         host_shown_size(0x12, scale_, &win_w_, &win_h_);
         window_ = SDL_CreateWindow("Roam Ways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w_,
-                                   win_h_, SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                                   win_h_, SDL_WINDOW_RESIZABLE | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_ == nullptr) {
             std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
             SDL_Quit();
@@ -69,6 +76,7 @@ public:
             close();
             return false;
         }
+        set_icon();
         SDL_ShowCursor(SDL_DISABLE);
         start_ = SDL_GetTicks64();
         clock_start_ = std::time(nullptr);
@@ -78,6 +86,8 @@ public:
     }
 
     void close() override {
+        if (window_)
+            write_window_prefs({windowed_scale_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0});
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -159,8 +169,30 @@ private:
             if (!k.repeat) host_audio_set_muted(!host_audio_muted());
             return;
         }
+        if (k.type == SDL_KEYDOWN && (k.keysym.mod & KMOD_ALT) && k.keysym.scancode == SDL_SCANCODE_S) {
+            if (!k.repeat) screenshot();
+            return;
+        }
         uint8_t scan = pc_scan(k.keysym.scancode);
         if (scan) host_input_key(scan, k.type == SDL_KEYDOWN);
+    }
+
+    // What the screen shows, at the scale it is shown at, as the headless screenshot writes it.
+    void screenshot() {
+        const std::string path = next_screenshot_path();
+        if (host_write_screenshot(path.c_str())) std::fprintf(stderr, "roamways: screenshot %s\n", path.c_str());
+    }
+
+    void set_icon() {
+        const std::string path = window_icon_path();
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        std::string error;
+        if (path.empty() || !read_png_file(path, PngRead::rgba, w, h, rgba, error)) return;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (icon == nullptr) return;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
 
     void toggle_fullscreen() {
@@ -220,6 +252,7 @@ private:
         int ww, wh;
         SDL_GetRendererOutputSize(renderer_, &ww, &wh);
         scale_ = fit(mode_, ww, wh);
+        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) windowed_scale_ = scale_;
         Picture pic = present_scaled(scale_);
         if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
             if (texture_) SDL_DestroyTexture(texture_);
@@ -254,6 +287,7 @@ private:
     int tex_w_ = 0, tex_h_ = 0;
     int win_w_ = 0, win_h_ = 0;
     int scale_ = 2;
+    int windowed_scale_ = 2;   // what window.conf keeps: the scale out of full screen
     unsigned mode_ = 3;
     bool dirty_ = true;
     bool pumping_ = false;

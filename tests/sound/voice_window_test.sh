@@ -5,6 +5,8 @@ set -euo pipefail
 program=$1 close_window=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window keeps its scale in the player's configuration: a directory of the test's own.
+export XDG_CONFIG_HOME=$work/config
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The program in a window under Xvfb: the window is 1280 x 960 at scale 2 in VGA, shows the
-# same pixels as a headless run of the same world, and closes within a second when asked to.
+# same pixels as a headless run of the same world, Alt+S writes those pixels as a PNG, it closes
+# within a second when asked to, and the scale it closed at is the one it opens at next time.
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 world=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window keeps its scale in the player's configuration: a directory of the test's own.
+export XDG_CONFIG_HOME=$work/config
 mkdir "$work/world"
 if [ -d "$world" ]; then cp -r "$world"/. "$work/world"/; fi
 printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
@@ -18,9 +21,11 @@ printf 'click 256 300\n' > "$work/events.txt"
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 work=$4
+mkdir -p "$work/pictures"
 # A TrueColor visual, so that the screenshot's colours are the window's own (SDL may pick a
 # DirectColor one, whose colour map xwd records in a way that changes the colours).
 visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
+export XDG_PICTURES_DIR=$work/pictures
 # The X and D-Bus libraries keep memory to the end; in a sanitizer build that is not ours to report.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
 SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" --scale 2 &
@@ -48,6 +53,14 @@ for _ in $(seq 20); do
 done
 [ $same = yes ] || { pnmtopng "$work/window.ppm" > "${TMPDIR:-/tmp}/window_test-window.png" 2>/dev/null || true
   echo "window_test: the window is kept as ${TMPDIR:-/tmp}/window_test-window.png"; echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
+# Alt+S: a PNG of what the window shows, equal to the headless screenshot of the same state.
+xdotool key --window "$win" alt+s
+shot=""
+for _ in $(seq 100); do shot=$(ls "$work/pictures"/roamways-*.png 2>/dev/null | head -n 1 || true); [ -n "$shot" ] && break; sleep 0.05; done
+[ -n "$shot" ] || { echo "window_test: Alt+S wrote no screenshot"; kill $pid; exit 1; }
+sleep 0.2   # written in one go; let it be closed
+pngtopnm "$shot" > "$work/shot.ppm"
+"$compare" "$work/shot.ppm" "$work/headless.png" || { echo "window_test: the Alt+S screenshot differs from the headless one"; kill $pid; exit 1; }
 start=$(date +%s%N)
 "$close_window" "$win"
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
@@ -55,6 +68,26 @@ elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 if kill -0 $pid 2>/dev/null; then echo "window_test: still open ${elapsed} ms after the close request"; kill -9 $pid; exit 1; fi
 wait $pid || { echo "window_test: the program failed"; exit 1; }
 [ $elapsed -le 1000 ] || { echo "window_test: closing took ${elapsed} ms"; exit 1; }
-echo "window_test: 1280x960, same pixels as headless, closed in ${elapsed} ms"
+grep -qx 'scale 2' "$XDG_CONFIG_HOME/roamways/window.conf" || { echo "window_test: window.conf does not keep scale 2"; exit 1; }
+
+# The scale is remembered: a run at scale 1, then one without --scale opens at scale 1 again.
+for run in 1 2; do
+  if [ $run = 1 ]; then scale_option="--scale 1"; else scale_option=""; fi
+  SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    "$roamways" '!' --data "$work/world" $scale_option &
+  pid=$!
+  win=""
+  for _ in $(seq 600); do
+    win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || { echo "window_test: no window appeared (run $run)"; kill $pid; exit 1; }
+  geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = "640x480" ] || { echo "window_test: run $run opened at $geometry, not 640x480"; kill $pid; exit 1; }
+  "$close_window" "$win"
+  wait $pid || { echo "window_test: the program failed (run $run)"; exit 1; }
+done
+echo "window_test: 1280x960, same pixels as headless, Alt+S the same picture, closed in ${elapsed} ms, scale 1 remembered"
 INNER
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in-xvfb.sh" "$roamways" "$close_window" "$compare" "$work"

@@ -5,6 +5,8 @@ set -euo pipefail
 roamways=$1 compare=$2 world=$3 steps=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window keeps its scale in the player's configuration: a directory of the test's own.
+export XDG_CONFIG_HOME=$work/config
 mkdir "$work/world"
 cp -r "$world"/. "$work/world"/
 printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
