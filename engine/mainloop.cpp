@@ -4,6 +4,7 @@
 
 #include "display/effects.h"
 #include "display/video.h"
+#include "engine/focus.h"
 #include "events/queue.h"
 #include "game/game.h"
 #include "host/host.h"
@@ -75,8 +76,10 @@ void take_event(int code, int slot) {
     case kEvMouseUp: mouse_event(code, slot); break;
     case kEvStop: ctrl_break = 1; break;
     case kEvMessage: do_message(message_text(slot)); break;
-    default: break;   // keys belong to the game's loops and the line editor
+    case kEvKey: focus_key(slot); break;   // other keys belong to the game's loops and the line editor
+    default: break;
     }
+    focus_follow();
 }
 
 }  // namespace

@@ -105,3 +105,8 @@ void MouseEventHandler(int mask, int buttons, int x, int y) {
     qdata[slot][1] = uint16_t(x);
     qdata[slot][2] = uint16_t(y);
 }
+
+void queue_click(int x, int y) {
+    MouseEventHandler(kLeftPressed, 1, x, y);
+    MouseEventHandler(kLeftReleased, 0, x, y);
+}

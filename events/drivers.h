@@ -19,3 +19,6 @@ void Restore_Lmouse();
 int get_mouse();
 void SetEventHandler(int mask, void (*handler)(int mask, int buttons, int x, int y));
 void MouseEventHandler(int mask, int buttons, int x, int y);
+// A press and a release of the left button at screen point (x, y), queued as the mouse driver
+// reports them (the keyboard's press of a focused part).
+void queue_click(int x, int y);

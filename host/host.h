@@ -139,6 +139,9 @@ void host_outp(unsigned port, uint8_t value);     // sequencer, graphics control
 void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count);
 void host_vga_fill(uint32_t offset, uint8_t value, size_t count);
 uint8_t host_vga_read(uint32_t offset);
+// The keyboard's focus frame, drawn by the presenter over the picture and never into video
+// memory: a rectangle in screen pixels of the mode in force (corners included); x1 < x0 hides it.
+void host_set_focus_frame(int x0, int y0, int x1, int y1);
 // The Hercules graphics page at segment 0xB000.
 void host_herc_write(uint32_t offset, const uint8_t* bytes, size_t count);
 

@@ -30,6 +30,26 @@ void draw_pointer(Picture& pic) {
         }
 }
 
+struct FocusFrame {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+FocusFrame focus;
+
+// Two pixels wide just outside the part, black and white by turns every three pixels, so that it
+// shows on any colour.
+void draw_focus(Picture& pic) {
+    if (focus.x1 < focus.x0 || focus.y1 < focus.y0) return;
+    auto dot = [&pic](int x, int y, int along) {
+        if (x < 0 || y < 0 || x >= pic.width || y >= pic.height) return;
+        pic.pixels[size_t(y) * pic.width + x] = (along / 3) % 2 ? 0xFFFFFF : 0x000000;
+    };
+    for (int w = 1; w <= 2; ++w) {
+        const int x0 = focus.x0 - w, y0 = focus.y0 - w, x1 = focus.x1 + w, y1 = focus.y1 + w;
+        for (int x = x0; x <= x1; ++x) dot(x, y0, x - x0), dot(x, y1, x - x0);
+        for (int y = y0; y <= y1; ++y) dot(x0, y, y - y0), dot(x1, y, y - y0);
+    }
+}
+
 void present_planar(const VideoState& v, Picture& pic, bool colour) {
     for (int y = 0; y < pic.height; ++y)
         for (int x = 0; x < pic.width; ++x) {
@@ -69,6 +89,12 @@ void present_text(const VideoState& v, Picture& pic) {
 
 }  // namespace
 
+void host_set_focus_frame(int x0, int y0, int x1, int y1) {
+    if (focus.x0 == x0 && focus.y0 == y0 && focus.x1 == x1 && focus.y1 == y1) return;
+    focus = {x0, y0, x1, y1};
+    host_screen_changed();
+}
+
 uint32_t palette_colour(uint8_t v) {
     auto level = [v](int primary, int secondary) {
         return uint32_t(((v >> primary) & 1) * 0xAA + ((v >> secondary) & 1) * 0x55);
@@ -88,6 +114,7 @@ Picture present_native() {
     case 0x11: present_planar(v, pic, false); break;
     default: present_text(v, pic); break;
     }
+    draw_focus(pic);
     draw_pointer(pic);
     return pic;
 }

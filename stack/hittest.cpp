@@ -76,3 +76,32 @@ void put_fld_target(const fld1* f, int num, int type) {
     targetrlx = f->rectrlx;
     targetrly = f->rectrly;
 }
+
+namespace {
+
+int list_layer(const int* order, int parts, const but1* buttons, const fld1* fields,
+               int button_type, int field_type, PartPlace* out, int n, int capacity) {
+    for (int i = 0; i < parts && n < capacity; i++) {
+        const int k = order[i] & 0x3FFF;
+        if (order[i] & kOrderButton) {
+            if (k >= kMaxButtons) continue;
+            const but1& b = buttons[k];
+            if (b.available == 1 && is_button_visible(&b))
+                out[n++] = {button_type, k, b.rectlux, b.rectluy, b.rectrlx, b.rectrly};
+        } else if (k < kMaxFields) {
+            const fld1& f = fields[k];
+            if (f.available == 1 && is_field_visible(&f))
+                out[n++] = {field_type, k, f.rectlux, f.rectluy, f.rectrlx, f.rectrly};
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+int visible_parts(PartPlace* out, int capacity) {
+    const int bparts = std::min<int>(swab16(wrkbkgd.Norna), kMaxBkgdParts);
+    const int cparts = std::min<int>(swab16(wrkcard.Norna), kMaxCardParts);
+    int n = list_layer(bkgd_order, bparts, Bbutton, Bfield, 6, 7, out, 0, capacity);
+    return list_layer(card_order, cparts, Cbutton, Cfield, 4, 5, out, n, capacity);
+}
