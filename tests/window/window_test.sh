@@ -55,11 +55,15 @@ done
   echo "window_test: the window is kept as ${TMPDIR:-/tmp}/window_test-window.png"; echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
 # Alt+S: a PNG of what the window shows, equal to the headless screenshot of the same state.
 xdotool key --window "$win" alt+s
+# A loaded machine may take a while; the file is read once it is whole.
 shot=""
-for _ in $(seq 100); do shot=$(ls "$work/pictures"/roamways-*.png 2>/dev/null | head -n 1 || true); [ -n "$shot" ] && break; sleep 0.05; done
+for _ in $(seq 400); do
+  shot=$(ls "$work/pictures"/roamways-*.png 2>/dev/null | head -n 1 || true)
+  if [ -n "$shot" ] && pngtopnm "$shot" > "$work/shot.ppm" 2>/dev/null; then break; fi
+  shot=""
+  sleep 0.05
+done
 [ -n "$shot" ] || { echo "window_test: Alt+S wrote no screenshot"; kill $pid; exit 1; }
-sleep 0.2   # written in one go; let it be closed
-pngtopnm "$shot" > "$work/shot.ppm"
 "$compare" "$work/shot.ppm" "$work/headless.png" || { echo "window_test: the Alt+S screenshot differs from the headless one"; kill $pid; exit 1; }
 start=$(date +%s%N)
 "$close_window" "$win"
