@@ -124,30 +124,38 @@ TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
     EXPECT_EQ(read_json(dir.file("back.json"))["card"]["id"], 90001);
 }
 
-// The bundled world's home card played with the keyboard only: Tab walks the visible parts
-// (the background's, then the card's), Shift+Tab walks back, Enter and Space press the part in
-// the frame. The frame is the presenter's: it goes with the card.
-TEST_F(CardsTest, PlaysTheBundledWorldByKeyboard) {
+// The game's home card played with the keyboard: Tab walks the visible parts (the
+// background's, then the card's, in their order), Shift+Tab walks back, Enter and Space press
+// the part in the frame. The frame is the presenter's: it goes with the card.
+TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
         fs::copy_file(e.path(), dir.file(e.path().filename().string()),
                       fs::copy_options::overwrite_existing);
-    std::string events;
-    const char* const parts[] = {"next", "caption", "greeting", "go"};
-    for (const char* p : parts) events += "key Tab\nshot " + dir.file(std::string("focus_") + p + ".png") + "\n";
-    events += "key Tab\nkey shift+Tab\nshot " + dir.file("back_to_go.png") + "\n"
-              "key Tab\nkey Enter\n"                       // Next: the Map Room
-              "shot " + dir.file("maproom.png") + "\ndump " + dir.file("maproom.json") + "\n"
-              "key Tab\nkey Space\n"                       // Back, the background's first part
-              "dump " + dir.file("back.json") + "\n";
+    auto tabs = [](int n) {
+        std::string s;
+        while (n-- > 0) s += "key Tab\n";
+        return s;
+    };
+    auto shot = [this](const char* name) { return "shot " + dir.file(std::string(name) + ".png") + "\n"; };
+    const std::string events =
+        "click 256 250\n"                                // the title screen: home
+        + tabs(1) + shot("title")                         // the background's field
+        + tabs(6) + shot("labels")                        // the background's last button
+        + tabs(1) + shot("tour")                          // the card's first
+        + "key shift+Tab\n" + shot("labels_again")        // back over the layers
+        + tabs(4) + "key Enter\n"                         // Nations
+        + shot("nations") + "dump " + dir.file("nations.json") + "\n"
+        + tabs(1) + shot("list")                          // the list of nations
+        + "key shift+Tab\nkey Space\n"                    // Home, the card's last part
+        + "dump " + dir.file("home.json") + "\n";
     dir.write("events.txt", events);
     const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
                                      dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* p : parts)
-        EXPECT_EQ(check_golden_shot(dir.file(std::string("focus_") + p + ".png"), kGolden,
-                                    std::string("keys_world_") + p), "");
-    EXPECT_EQ(read_file(dir.file("back_to_go.png")), read_file(dir.file("focus_go.png")));
-    EXPECT_EQ(check_golden_shot(dir.file("maproom.png"), kGolden, "keys_world_maproom"), "");
-    EXPECT_EQ(read_json(dir.file("maproom.json"))["card"]["id"], 90002);
-    EXPECT_EQ(read_json(dir.file("back.json"))["card"]["id"], 90001);
+    for (const char* p : {"title", "labels", "tour", "nations", "list"})
+        EXPECT_EQ(check_golden_shot(dir.file(std::string(p) + ".png"), kGolden,
+                                    std::string("keys_world_") + p), "") << p;
+    EXPECT_EQ(read_file(dir.file("labels_again.png")), read_file(dir.file("labels.png")));
+    EXPECT_EQ(read_json(dir.file("nations.json"))["card"]["id"], 82600);
+    EXPECT_EQ(read_json(dir.file("home.json"))["card"]["id"], 2527);
 }
