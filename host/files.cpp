@@ -177,12 +177,17 @@ std::string host_data_path(const char* name) {
     return read_path(name);
 }
 
+std::string host_write_path(const char* name) {
+    if (!name_is_safe(name)) return {};
+    return player.on ? player_copy(kind_of(name), name) : read_path(name);
+}
+
 FILE* host_fopen(const char* name, const char* mode) {
     if (!name_is_safe(name)) {
         errno = EACCES;
         return nullptr;
     }
-    std::string path = player.on && writes(mode) ? player_copy(kind_of(name), name) : read_path(name);
+    std::string path = writes(mode) ? host_write_path(name) : read_path(name);
     if (path.empty()) {   // the player's directory is unusable: the world is never written
         errno = EACCES;
         return nullptr;

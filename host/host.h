@@ -54,6 +54,10 @@ bool host_file_exists(const char* name);
 // The full path of a data-directory name (resolved case-insensitively when the file exists);
 // empty when the name is refused.
 std::string host_data_path(const char* name);
+// The path a write of the name goes to: the world's file, or the player's copy (made from the
+// world's the first time, as host_fopen makes it); empty when the name is refused or the player's
+// directory is unusable. A file replaced in one step is written beside it and renamed over it.
+std::string host_write_path(const char* name);
 const std::string& host_data_dir();
 bool host_player_files();          // the player's directories are in use
 // The player's configuration directory ($XDG_CONFIG_HOME/roamways), whether or not the world is

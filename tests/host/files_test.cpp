@@ -45,6 +45,7 @@ TEST(Files, NamesThatLeaveTheDirectoryAreRefused) {
         EXPECT_EQ(host_fopen(n, "rb"), nullptr) << n;
         EXPECT_EQ(errno, EACCES) << n;
         EXPECT_EQ(host_data_path(n), "") << n;
+        EXPECT_EQ(host_write_path(n), "") << n;
     }
     EXPECT_NE(host_remove("../x"), 0);
     host_close();
@@ -98,6 +99,7 @@ TEST_F(PlayerFiles, EachPlayersSavesAndScratchFilesAreTheirOwn) {
     ASSERT_TRUE(write("sgame.dat", "r+b", "A"));   // copied first, then written in place
     EXPECT_EQ(read("SGame.Dat"), "Aorld");
     EXPECT_EQ(a.read("data/roamways/SGAME.DAT"), "Aorld");
+    EXPECT_EQ(host_write_path("sgame.dat"), a.file("data/roamways/SGAME.DAT"));
     ASSERT_TRUE(write("roamways.cfg", "w", " EGA"));
     EXPECT_EQ(a.read("config/roamways/roamways.cfg"), " EGA");
     ASSERT_TRUE(write("Screen.tmp", "wb", "scratch"));
@@ -109,6 +111,7 @@ TEST_F(PlayerFiles, EachPlayersSavesAndScratchFilesAreTheirOwn) {
         errno = 0;
         EXPECT_EQ(host_fopen(n, "w"), nullptr) << n;
         EXPECT_EQ(errno, EACCES) << n;
+        EXPECT_EQ(host_write_path(n), "") << n;
     }
     EXPECT_EQ(world.read("SGAME.DAT"), "world");
     EXPECT_EQ(world_files(), 2u);
@@ -133,6 +136,7 @@ TEST_F(PlayerFiles, AnUnwritableSaveDirectoryCostsTheSavesOnly) {
     EXPECT_NE(err.find("games cannot be saved"), std::string::npos) << err;
     EXPECT_EQ(read("sgame.dat"), "world");
     EXPECT_FALSE(write("sgame.dat", "r+b", "A"));
+    EXPECT_EQ(host_write_path("sgame.dat"), "");
     EXPECT_EQ(world.read("SGAME.DAT"), "world");
     EXPECT_TRUE(write("script", "w", ""));   // the rest goes on
 }
