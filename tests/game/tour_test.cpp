@@ -148,6 +148,26 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
         EXPECT_EQ(compare_golden(shot(name), std::string("tour_") + name), "");
 }
 
+TEST_F(TourTest, PromptChoicesStartATourOrShowTheSavedOnes) {
+    // New Game (113) and First Trip (115) ask the name and deal level 1; Saved Game (142) goes
+    // to the score card with its saved tours.
+    const struct {
+        int x, y;
+        uint32_t card;
+        int dlevel;
+    } cases[] = {{246, 131, kBoardCard, 1}, {444, 157, kBoardCard, 1}, {444, 131, kScoreCard, 0}};
+    for (const auto& c : cases) {
+        Tour tour{world, click(256, 80) + "wait 60\n" + click(c.x, c.y) +
+                             "wait 10\nkey Z\nkey o\nkey e\nkey Enter\nwait 400\n",
+                  ""};
+        const nlohmann::json d = tour.run();
+        ASSERT_FALSE(d.empty()) << tour.output;
+        EXPECT_EQ(d["card"]["id"], c.card) << c.x << "," << c.y;
+        EXPECT_EQ(d["game"]["dlevel"], c.dlevel) << c.x << "," << c.y;
+        EXPECT_EQ(d["game"]["playersName"], c.dlevel ? "Zoe" : "") << c.x << "," << c.y;
+    }
+}
+
 // ---- the last tile of the world tour in the test's own process ----------------------------------
 
 struct WorldBoardTest : ::testing::Test {
