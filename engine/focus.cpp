@@ -11,19 +11,20 @@
 
 namespace {
 
-constexpr unsigned kScanTab = 0x0F;
-constexpr unsigned kTab = 9, kEnter = 13, kSpace = 32;
-constexpr unsigned kCharMode = 0x00FF;   // qdata[2] of a key with a character
-constexpr int kShift = 2;                // qdata[0]: 1 Alt, 2 Shift, 4 Ctrl
 constexpr int kMaxParts = 256;
+constexpr int kPressEvents = 2;   // the press's mouse down and up
 
 bool focused = false;
 uint32_t focus_card = 0;
 PartPlace place{};
+int press_left = 0;   // events of a press still to be handled: the frame stays off meanwhile
+
+void hide_frame() { host_set_focus_frame(0, 0, -1, -1); }
 
 void hide() {
     focused = false;
-    host_set_focus_frame(0, 0, -1, -1);
+    press_left = 0;
+    hide_frame();
 }
 
 void show(const PartPlace& p) {
@@ -44,6 +45,7 @@ int find(const PartPlace* parts, int n) {
 void move(bool back) {
     static PartPlace parts[kMaxParts];
     const int n = visible_parts(parts, kMaxParts);
+    press_left = 0;
     if (n == 0) {
         hide();
         return;
@@ -57,24 +59,29 @@ void move(bool back) {
 }  // namespace
 
 bool focus_key(int slot) {
-    if (queue[slot] != kEvKey) return false;
-    const int flags = qdata[slot][0];
-    const unsigned key = qdata[slot][1];
-    const bool has_char = qdata[slot][2] == kCharMode;
-    if ((flags & ~kShift) != 0) return false;   // Alt and Ctrl keep their meanings
-    if ((has_char && key == kTab) || (!has_char && key == kScanTab)) {
-        move((flags & kShift) != 0 || !has_char);
+    switch (focus_key_of(slot)) {
+    case FocusKey::Next: move(false); return true;
+    case FocusKey::Previous: move(true); return true;
+    case FocusKey::Press:
+        if (!focused) return false;
+        // The frame is off while the press is handled: a handler's animations and the next
+        // card are not drawn with a frame of the part that was pressed.
+        hide_frame();
+        press_left = kPressEvents;
+        queue_click(mouse_origin_x + (place.lux + place.rlx) / 2,
+                    mouse_origin_y + (place.luy + place.rly) / 2);
         return true;
-    }
-    if (has_char && (key == kEnter || key == kSpace) && focused) {
-        queue_click(mouse_origin_x + (place.lux + place.rlx) / 2, mouse_origin_y + (place.luy + place.rly) / 2);
-        return true;
+    case FocusKey::None: break;
     }
     return false;
 }
 
-void focus_follow() {
+void focus_follow(int code) {
     if (!focused) return;
+    if (press_left > 0) {
+        if (code == kEvMouseDown || code == kEvMouseUp) --press_left;
+        if (press_left > 0) return;
+    }
     static PartPlace parts[kMaxParts];
     const int at = focus_card == wrkcard.cardid ? find(parts, visible_parts(parts, kMaxParts)) : -1;
     if (at < 0)

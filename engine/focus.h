@@ -6,6 +6,6 @@
 // asks only for keys that nothing else reads: the line editor and the game's waits take theirs
 // from the queue themselves.
 bool focus_key(int slot);
-// After an event: the frame follows its part (moved), and goes when the part is hidden or the
-// card has changed.
-void focus_follow();
+// After the event of queue code `code`: the frame follows its part (moved), and goes when the
+// part is hidden or the card has changed; after a press, once its click has been handled.
+void focus_follow(int code);

@@ -79,7 +79,7 @@ void take_event(int code, int slot) {
     case kEvKey: focus_key(slot); break;   // other keys belong to the game's loops and the line editor
     default: break;
     }
-    focus_follow();
+    focus_follow(code);
 }
 
 }  // namespace

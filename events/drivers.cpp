@@ -110,3 +110,17 @@ void queue_click(int x, int y) {
     MouseEventHandler(kLeftPressed, 1, x, y);
     MouseEventHandler(kLeftReleased, 0, x, y);
 }
+
+FocusKey focus_key_of(int slot) {
+    constexpr unsigned kScanTab = 0x0F, kTab = 9, kEnter = 13, kSpace = 32;
+    constexpr int kShift = 2;   // qdata[0]: 1 Alt, 2 Shift, 4 Ctrl
+    if (queue[slot] != kEvKey) return FocusKey::None;
+    const int flags = qdata[slot][0];
+    const unsigned key = qdata[slot][1];
+    const bool has_char = qdata[slot][2] == 0x00FF;
+    if ((flags & ~kShift) != 0) return FocusKey::None;
+    if (has_char && key == kTab) return (flags & kShift) ? FocusKey::Previous : FocusKey::Next;
+    if (!has_char && key == kScanTab) return FocusKey::Previous;
+    if (has_char && (key == kEnter || key == kSpace)) return FocusKey::Press;
+    return FocusKey::None;
+}

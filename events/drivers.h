@@ -22,3 +22,7 @@ void MouseEventHandler(int mask, int buttons, int x, int y);
 // A press and a release of the left button at screen point (x, y), queued as the mouse driver
 // reports them (the keyboard's press of a focused part).
 void queue_click(int x, int y);
+// What a key event in queue slot `slot` means to keyboard play: Tab, Shift+Tab (the BIOS gives it
+// as scan code 0x0F), Enter or Space; Alt and Ctrl keep their own meanings.
+enum class FocusKey { None, Next, Previous, Press };
+FocusKey focus_key_of(int slot);

@@ -124,9 +124,11 @@ TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
     EXPECT_EQ(read_json(dir.file("back.json"))["card"]["id"], 90001);
 }
 
-// The game's home card played with the keyboard: Tab walks the visible parts (the
-// background's, then the card's, in their order), Shift+Tab walks back, Enter and Space press
-// the part in the frame. The frame is the presenter's: it goes with the card.
+// The game played with the keyboard only. On the title screen Tab and Shift+Tab walk its three
+// places (the tour, home, the corner that leaves), Enter presses the one in the frame and does
+// nothing before there is one. On a card Tab walks the visible parts (the background's, then the
+// card's, in their order) and Shift+Tab walks back; Enter and Space press the part in the
+// frame. The frame is the presenter's: it goes with its card.
 TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
         fs::copy_file(e.path(), dir.file(e.path().filename().string()),
@@ -137,25 +139,31 @@ TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
         return s;
     };
     auto shot = [this](const char* name) { return "shot " + dir.file(std::string(name) + ".png") + "\n"; };
+    auto dump = [this](const char* name) { return "dump " + dir.file(std::string(name) + ".json") + "\n"; };
     const std::string events =
-        "click 256 250\n"                                // the title screen: home
-        + tabs(1) + shot("title")                         // the background's field
+        "key Enter\n"                                     // no place in the frame yet
+        "key shift+Tab\n" + shot("title_leave")           // backwards: the last place
+        + tabs(2) + shot("title_home")                    // round to the tour, then home
+        + "key Enter\n" + dump("home")
+        + tabs(1) + shot("home_field")                    // the background's field
         + tabs(6) + shot("labels")                        // the background's last button
         + tabs(1) + shot("tour")                          // the card's first
         + "key shift+Tab\n" + shot("labels_again")        // back over the layers
         + tabs(4) + "key Enter\n"                         // Nations
-        + shot("nations") + "dump " + dir.file("nations.json") + "\n"
+        + shot("nations") + dump("nations")
         + tabs(1) + shot("list")                          // the list of nations
-        + "key shift+Tab\nkey Space\n"                    // Home, the card's last part
-        + "dump " + dir.file("home.json") + "\n";
+        + "key shift+Tab\nkey Space\n" + dump("home_again")  // Home, the card's last part
+        + tabs(8) + "key Space\n" + dump("board");        // The Tour
     dir.write("events.txt", events);
     const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
                                      dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* p : {"title", "labels", "tour", "nations", "list"})
+    for (const char* p : {"title_leave", "title_home", "home_field", "labels", "tour", "nations", "list"})
         EXPECT_EQ(check_golden_shot(dir.file(std::string(p) + ".png"), kGolden,
                                     std::string("keys_world_") + p), "") << p;
     EXPECT_EQ(read_file(dir.file("labels_again.png")), read_file(dir.file("labels.png")));
-    EXPECT_EQ(read_json(dir.file("nations.json"))["card"]["id"], 82600);
-    EXPECT_EQ(read_json(dir.file("home.json"))["card"]["id"], 2527);
+    const std::pair<const char*, int> cards[] = {
+        {"home", 2527}, {"nations", 82600}, {"home_again", 2527}, {"board", 90315}};
+    for (const auto& [name, id] : cards)
+        EXPECT_EQ(read_json(dir.file(std::string(name) + ".json"))["card"]["id"], id) << name;
 }
