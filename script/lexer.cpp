@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "stack/stackfile.h"
 
@@ -27,7 +28,7 @@ static int upcase(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 int nextch1() {
     ++lexlen;
-    int c = ip1 ? std::fgetc(ip1) : EOF;
+    int c = ip1.getc();
     if (c == EOF) c = -1;
     ch = int16_t(upcase(c));
     return ch;
@@ -52,7 +53,7 @@ void lex1init() {
 int32_t getlexlen() { return lexlen; }
 
 int32_t file_loc(int32_t* pos) {
-    *pos = ip1 ? int32_t(std::ftell(ip1)) : 0;
+    *pos = ip1 ? int32_t(ip1.tell()) : 0;
     return *pos;
 }
 int32_t get_first() {
@@ -61,7 +62,7 @@ int32_t get_first() {
     return file_loc(&pos);
 }
 void seek(int32_t pos) {
-    if (ip1) std::fseek(ip1, pos < 0 ? 0 : pos, SEEK_SET);
+    if (ip1) ip1.seek(pos < 0 ? 0 : pos);
 }
 
 void pushchar() { chrstk = ch; }
@@ -78,11 +79,14 @@ static bool is_c2(int c) { return c != -1 && (c & 0xFF) == 0xC2; }
 // ---- tokens -------------------------------------------------------------------------------
 
 
+static char* token_text = nullptr;   // the buffer the token being read fills, if any
+
 static void skip_comment() {
     while (ch != 10 && ch != 13 && !at_text_end(ch)) nextch();
 }
 
 static int16_t lex_quoted() {
+    token_text = literal;
     int n = 0;
     nextch();
     while (ch != '"' && n < kTokenText - 1 && !at_text_end(ch)) {
@@ -99,6 +103,7 @@ static bool word_char(int c) {
 }
 
 static int16_t lex_word() {
+    token_text = ident;
     int n = 0;
     while (word_char(ch)) {
         if (n < kTokenText - 1) ident[n++] = char(ch);   // longer words are cut
@@ -111,6 +116,7 @@ static int16_t lex_word() {
 // Digits, points and every character from E up belong to a number ("7UP" is one number,
 // "3ABC" is 3 and a word); a second E or a second point makes it malformed.
 static int16_t lex_number() {
+    token_text = literal;
     int n = 0, points = 0, es = 0;
     while (((ch >= '0' && ch <= '9') || ch == '.' || ch >= 'E') && !at_text_end(ch)) {
         if (ch == '.' && ++points > 1) break;
@@ -128,7 +134,8 @@ static int16_t single(int16_t code) {
     return code;
 }
 
-int16_t lex() {
+static int16_t scan_token() {
+    token_text = nullptr;
     for (;;) {
         switch (ch) {
         case 0: case 9: case 32:
@@ -174,6 +181,61 @@ int16_t lex() {
         if ((ch >= '0' && ch <= '9') || ch == '.') return lex_number();
         return single(T_END);
     }
+}
+
+// ---- the token cache -----------------------------------------------------------------------
+
+// Read from the stack file, a token depends only on where it begins, the character in hand and
+// the keyword table: the cache keeps what reading it did (the token, its text, the character
+// and position after it, the characters and line ends it passed) by its position, so that a
+// loop's body is read from the file once. The cache is one entry a slot, by position.
+namespace {
+
+struct CachedToken {
+    uint32_t copy = 0;   // the stack file's copy it was read from (StackFile::copies)
+    uint32_t vocabulary = 0;
+    long at = -1;        // the position before it, with ch_in in hand
+    long after = 0;
+    int32_t read = 0;    // characters read
+    int16_t ch_in = 0, ch_out = 0, code = 0, lines = 0;
+    char* text = nullptr;   // ident or literal, as the token filled it; nullptr for neither
+    std::string value;
+};
+
+constexpr int kTokenCacheSlots = 4096;
+CachedToken token_cache[kTokenCacheSlots];
+uint32_t vocabulary_reads = 1;
+
+}  // namespace
+
+int16_t lex() {
+    if (nextch != nextch1 || !ip1) return scan_token();
+    long at = ip1.tell();
+    CachedToken& e = token_cache[size_t(at) & (kTokenCacheSlots - 1)];
+    if (e.at == at && e.ch_in == ch && e.copy == StackFile::copies() &&
+        e.vocabulary == vocabulary_reads) {
+        ip1.seek(e.after);
+        ch = e.ch_out;
+        lexlen += e.read;
+        skipline = int16_t(skipline + e.lines);
+        if (e.text) std::memcpy(e.text, e.value.c_str(), e.value.size() + 1);
+        return e.code;
+    }
+    int16_t ch_in = ch, lines = skipline;
+    int32_t read = lexlen;
+    int16_t code = scan_token();
+    e.copy = StackFile::copies();
+    e.vocabulary = vocabulary_reads;
+    e.at = at;
+    e.after = ip1.tell();
+    e.read = lexlen - read;
+    e.ch_in = ch_in;
+    e.ch_out = ch;
+    e.code = code;
+    e.lines = int16_t(skipline - lines);
+    e.text = token_text;
+    if (e.text) e.value = e.text;
+    return code;
 }
 
 static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* si,
@@ -306,6 +368,7 @@ static bool read_bucket(FILE* f, hash1& b) {
 }
 
 int vocaidxrd(FILE* f) {
+    ++vocabulary_reads;
     khash_clear();
     if (f == nullptr) return 0;
     for (hash1& b : khash)

@@ -148,6 +148,7 @@ void switch_stack(int idx, bool open) {
     if (depth == 0 || currentstack == handler_stack) return;
     FILE* own = stkfileopen(get_stack_fname(handler_stack));
     if (!own) return;
+    ip1.keep_position();
     current_file = ip1;
     ip1 = own;
     stackreturnflag = 1;

@@ -23,8 +23,8 @@ char tokenbuf[kTokenBuf];
 namespace {
 
 struct FileBytes {
-    FILE* f;
-    int operator()() { return f ? std::getc(f) : -1; }
+    StackFile& f;
+    int operator()() { return f ? f.getc() : -1; }
 };
 
 void copy_name(char* dst, const char* src, const char* what) {
@@ -130,7 +130,7 @@ void build_funtion_table(uint32_t scriptloc, int32_t len, int16_t mode, int16_t 
     cbfunc1* table = type == 0 ? cfunc : bfunc;
     int stored = 0;
     int count = 0;
-    if (ip1 && std::fseek(ip1, long(scriptloc), SEEK_SET) == 0) {
+    if (ip1 && ip1.seek(long(scriptloc))) {
         FileBytes next{ip1};
         const char* file = current_stack_file();
         count = store_scan::scan_handlers(next, uint16_t(len), [&](store_scan::Found h) {

@@ -219,7 +219,7 @@ int buttoncapture(const but1* b, int ptx, int pty, uint32_t* scriptloc, uint32_t
     partbyteread(target, kButtonNameRead, b->scriptloc);
     target[kButtonNameRead] = 0;
     upper(target);
-    if (ip1) std::fseek(ip1, long(b->scriptloc), SEEK_SET);
+    if (ip1) ip1.seek(long(b->scriptloc));
     return 1;
 }
 

@@ -76,7 +76,7 @@ void read_stack_block(const char* fname) {
     uint8_t b[52];
     std::memset(b, 0, sizeof b);
     std::string path = name_of(fname, ".stk");
-    if (std::fread(b, 1, sizeof b, ip1) != sizeof b)
+    if (ip1.read(b, sizeof b) != sizeof b)
         host_printf("%s: too short for its stack block\n", path.c_str());
     stackfmt::StackBlock head = stackfmt::get_stack_block(b);
     stack.length = head.length;
@@ -141,11 +141,10 @@ void objrd(const char* fname) {
     }
     ip1 = stkfileopen(fname);
     if (!ip1) return;
-    std::fseek(ip1, 0, SEEK_END);
-    stkflength = std::ftell(ip1);
-    std::fseek(ip1, 0, SEEK_SET);
+    stkflength = ip1.size();
+    ip1.seek(0);
     read_stack_block(fname);
-    std::fseek(ip1, 0, SEEK_SET);
+    ip1.seek(0);
 }
 
 int objsrh(const objtab1* table, uint32_t id, int count) {

@@ -1,15 +1,56 @@
-// stackfile.cpp: the open stack file and the byte reader on it.
+// stackfile.cpp: the open stack file, its copy in memory and the byte reader on it.
 #include "stack/stackfile.h"
 
 #include <cstring>
 
-FILE* ip1 = nullptr;
+StackFile ip1;
+uint32_t StackFile::copies_ = 0;
+
+bool StackFile::load() {
+    bytes_.clear();
+    pos_ = 0;
+    if (!file_) return false;
+    long at = std::ftell(file_);
+    if (at < 0) at = 0;
+    if (std::fseek(file_, 0, SEEK_END) == 0) {
+        long n = std::ftell(file_);
+        if (n > 0 && std::fseek(file_, 0, SEEK_SET) == 0) {
+            bytes_.resize(size_t(n));
+            bytes_.resize(std::fread(bytes_.data(), 1, size_t(n), file_));
+            bytes_.shrink_to_fit();
+        }
+    }
+    std::fseek(file_, at, SEEK_SET);
+    pos_ = at;
+    loaded_ = true;
+    ++copies_;
+    return true;
+}
+
+size_t StackFile::read(void* dst, size_t n) {
+    if (!loaded_ && !load()) return 0;
+    long size = long(bytes_.size());
+    if (pos_ >= size || n == 0) return 0;
+    size_t take = size_t(size - pos_) < n ? size_t(size - pos_) : n;
+    std::memcpy(dst, bytes_.data() + pos_, take);
+    pos_ += long(take);
+    return take;
+}
+
+void StackFile::keep_position() {
+    if (file_ && loaded_) std::fseek(file_, pos_, SEEK_SET);
+}
 
 int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc) {
     if (bytecount <= 0) return 0;
     std::memset(container, 0, size_t(bytecount));
-    if (!ip1 || std::fseek(ip1, long(loc) + srcidx, SEEK_SET) != 0) return 0;
-    return int(std::fread(container, 1, size_t(bytecount), ip1));
+    // Records are read from the file itself, which a repair tool may have changed since the
+    // copy was taken; the reading position moves as it would have.
+    long at = long(loc) + srcidx;
+    if (!ip1 || !ip1.seek(at) || std::fseek(ip1, at, SEEK_SET) != 0) return 0;
+    size_t n = std::fread(container, 1, size_t(bytecount), ip1);
+    ip1.seek(at + long(n));
+    return int(n);
 }
 
 int partbyteread(void* dst, int n, uint32_t loc) {

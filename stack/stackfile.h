@@ -2,14 +2,77 @@
 // the script reader share, the byte reader on it and the guard that keeps its position.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 constexpr uint32_t kStackScriptLoc = 1536;   // the stack script begins here in the stack file
 
-// The current stack's data file (F.stk), opened by the stack loader. The interpreter reads
-// scripts straight from it; every reader that moves its position puts the position back.
-extern FILE* ip1;
+// The current stack's data file (F.stk), opened by the stack loader. The file is read whole
+// into memory the first time it is read after it became `ip1` (a stack file is never written
+// while open), and every reader then works on that copy with one position of its own, which
+// moves as the file's position would: reads stop at the end, a position past the end may be
+// set and reads nothing there. The script readers use the members below; the record reader
+// `stackbyteread` reads the file itself and moves the same position.
+// A stream whose reading position must outlive a spell as another stack's file is given its
+// position back with `keep_position` before it is set aside.
+class StackFile {
+public:
+    StackFile& operator=(FILE* f) {
+        file_ = f;
+        loaded_ = false;
+        return *this;
+    }
+    operator FILE*() const { return file_; }
+    friend bool operator==(const StackFile& a, std::nullptr_t) { return a.file_ == nullptr; }
+    friend bool operator!=(const StackFile& a, std::nullptr_t) { return a.file_ != nullptr; }
+
+    // The next byte, or EOF at the end (and with no file).
+    int getc() {
+        if (!loaded_ && !load()) return EOF;
+        return pos_ < long(bytes_.size()) ? bytes_[size_t(pos_++)] : EOF;
+    }
+    // The position, or -1 with no file.
+    long tell() {
+        if (!loaded_ && !load()) return -1;
+        return pos_;
+    }
+    // A new position from the start; false (and nothing moves) with no file or below zero.
+    bool seek(long at) {
+        if (!loaded_ && !load()) return false;
+        if (at < 0) return false;
+        pos_ = at;
+        return true;
+    }
+    // Up to n bytes from the position on; the number read.
+    size_t read(void* dst, size_t n);
+    // The whole file, and its length.
+    const uint8_t* bytes() {
+        if (!loaded_) load();
+        return bytes_.data();
+    }
+    long size() {
+        if (!loaded_) load();
+        return long(bytes_.size());
+    }
+    // Counts the copies taken: a reader that keeps what it found at positions of the copy
+    // knows by this number that it is still the same copy.
+    static uint32_t copies() { return copies_; }
+    // Gives the stream the copy's position, so that the copy taken when it is ip1 again goes
+    // on from there.
+    void keep_position();
+
+private:
+    bool load();
+    FILE* file_ = nullptr;
+    bool loaded_ = false;
+    long pos_ = 0;
+    std::vector<uint8_t> bytes_;
+    static uint32_t copies_;
+};
+
+extern StackFile ip1;
 
 // Reads bytecount bytes at loc + srcidx of the stack file into container (zero-filled past
 // the end of the file). Returns the number of bytes read.
@@ -22,9 +85,9 @@ int partbyteread(void* dst, int n, uint32_t loc);
 // when the guard is made and put back when it goes.
 class StackFilePosition {
 public:
-    StackFilePosition() : at_(ip1 ? std::ftell(ip1) : -1) {}
+    StackFilePosition() : at_(ip1.tell()) {}
     ~StackFilePosition() {
-        if (ip1 && at_ >= 0) std::fseek(ip1, at_, SEEK_SET);
+        if (at_ >= 0) ip1.seek(at_);
     }
     StackFilePosition(const StackFilePosition&) = delete;
     StackFilePosition& operator=(const StackFilePosition&) = delete;

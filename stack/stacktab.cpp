@@ -157,7 +157,9 @@ FILE* stkfunidxopen(const char* fname) {
 const char* current_stack_file() { return current_file.c_str(); }
 
 void stack_close_files() {
-    for (FILE** f : {&ip1, &graphfile, &namefile}) {
+    if (ip1) std::fclose(ip1);
+    ip1 = nullptr;
+    for (FILE** f : {&graphfile, &namefile}) {
         if (*f) std::fclose(*f);
         *f = nullptr;
     }
