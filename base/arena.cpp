@@ -40,6 +40,7 @@ void initmem() {
     if (space == nullptr) space = static_cast<uint8_t*>(host_farmalloc(kArenaSize));
     if (space == nullptr) arena_fatal("HK's MEM: Out of memory!");
     std::memset(space, 0, kArenaSize);
+    ++arena_resets;
     freeptr = 0;
     pused = -1;
     std::memset(ptable, 0, sizeof ptable);
@@ -101,6 +102,7 @@ void compact() {
 }
 
 void freeheap() {
+    ++arena_resets;
     freeptr = 0;
     pused = -1;
     if (space != nullptr) std::memset(space, 0, kArenaSize);
@@ -113,11 +115,9 @@ uint16_t flen(int16_t h) {
     return block_size(ptable[h]);
 }
 
-char* hptr(int16_t h) {
-    static char empty[1] = {0};
-    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return empty;
-    return reinterpret_cast<char*>(ptable[h] + kHeader);
-}
+char arena_empty_text[1] = {0};
+uint32_t arena_resets = 0;
+static_assert(kHeader == 4, "hptr in arena.h steps over the header");
 
 int16_t s2h(const char* text) {
     size_t n = text ? std::strlen(text) : 0;
@@ -138,7 +138,22 @@ int16_t hstrsave(int16_t src) {
     return h;
 }
 
-int16_t htoi(int16_t h) { return int16_t(std::strtol(hptr(h), nullptr, 10)); }
+// As strtol: the common texts (an optional sign and up to 18 digits) are read here, the rest
+// (blanks before, long digit runs) by strtol itself.
+int16_t htoi(int16_t h) {
+    const char* t = hptr(h);
+    const char* p = t;
+    bool minus = false;
+    if (*p == '-' || *p == '+') minus = *p++ == '-';
+    long v = 0;
+    int n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++n) {
+        if (n == 18) return int16_t(std::strtol(t, nullptr, 10));
+        v = v * 10 + (*p - '0');
+    }
+    if (n == 0 && *t != '-' && *t != '+' && *t != 0) return int16_t(std::strtol(t, nullptr, 10));
+    return int16_t(minus ? -v : v);
+}
 
 int hstrcmp(int16_t a, int16_t b) {
     return std::strcmp(hptr(a), hptr(b));

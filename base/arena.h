@@ -25,8 +25,16 @@ void compact();
 void freeheap();
 uint16_t flen(int16_t h);
 
-// The data of handle h: valid until the next allocation, which may move every block.
-char* hptr(int16_t h);
+// Counts the times the arena was emptied (initmem, freeheap): every handle taken before is void.
+extern uint32_t arena_resets;
+
+// The data of handle h: valid until the next allocation, which may move every block. A handle
+// that names no block gives the empty text.
+extern char arena_empty_text[1];
+inline char* hptr(int16_t h) {
+    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return arena_empty_text;
+    return reinterpret_cast<char*>(ptable[h] + 4);
+}
 
 int16_t s2h(const char* text);
 int16_t hstrsave(int16_t h);

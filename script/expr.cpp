@@ -16,11 +16,22 @@
 
 int16_t mktext(const std::string& text) { return s2h(text.c_str()); }
 
+// The decimal text in a block of 20 bytes (at most 19 characters, as a 20-byte buffer holds).
 int16_t mknum(long n) {
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%ld", n);
+    char buf[24];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0) *--p = '-';
+    size_t len = size_t(end - p) < 19 ? size_t(end - p) : 19;
     int16_t h = ffarmalloc(20);
-    std::strcpy(hptr(h), buf);
+    char* d = hptr(h);
+    std::memcpy(d, p, len);
+    d[len] = 0;
     return h;
 }
 

@@ -13,7 +13,12 @@ var1 globalvar[kGlobalVars];
 int16_t Nglobalvar = 0, Nlocalvar = 0;
 uint32_t heap_epoch = 0;
 
+namespace {
+uint32_t names_changed = 1;   // counts the changes of any entry's name
+}  // namespace
+
 static void empty_entry(var1& v, int16_t lvl) {
+    ++names_changed;
     v.varid = s2h("");
     v.value = s2h("");
     v.lvl = lvl;
@@ -37,16 +42,61 @@ void reset_variables() {
     add_global_variable("IT");
 }
 
+// ---- look-ups ---------------------------------------------------------------------------------
+
+// What a search of a table found for a name is kept until an entry's name changes (or the arena
+// is emptied, which voids every name): a loop reads its variables without comparing every name
+// of both tables each time. One entry a slot, by the name's hash.
+namespace {
+
+struct Looked {
+    uint32_t names = 0, arena = 0;
+    int16_t ref = kNoHandle;
+    std::string name;
+};
+
+constexpr int kLookedSlots = 64;
+Looked looked_local[kLookedSlots], looked_global[kLookedSlots];
+
+unsigned slot_of(const char* name) {
+    unsigned h = 2166136261u;
+    for (const char* p = name; *p; ++p) h = (h ^ uint8_t(*p)) * 16777619u;
+    return h & (kLookedSlots - 1);
+}
+
+inline bool same_name(int16_t varid, const char* name) {
+    const char* n = hptr(varid);
+    return n[0] == name[0] && std::strcmp(n, name) == 0;
+}
+
+template <class Search>
+int16_t looked_up(Looked* cache, const char* name, Search search) {
+    Looked& e = cache[slot_of(name)];
+    if (e.names == names_changed && e.arena == arena_resets && e.name == name) return e.ref;
+    int16_t ref = search();
+    e.names = names_changed;
+    e.arena = arena_resets;
+    e.ref = ref;
+    e.name = name;
+    return ref;
+}
+
+}  // namespace
+
 int16_t Lvar_srh(const char* name) {
-    for (int i = 0; i < kLocalVars; ++i)
-        if (std::strcmp(hptr(localvar[i].varid), name) == 0) return int16_t(i | kLocalRef);
-    return kNoHandle;
+    return looked_up(looked_local, name, [name]() -> int16_t {
+        for (int i = 0; i < kLocalVars; ++i)
+            if (same_name(localvar[i].varid, name)) return int16_t(i | kLocalRef);
+        return kNoHandle;
+    });
 }
 
 int16_t Gvar_srh(const char* name) {
-    for (int i = 0; i < kGlobalVars; ++i)
-        if (std::strcmp(hptr(globalvar[i].varid), name) == 0) return int16_t(i);
-    return kNoHandle;
+    return looked_up(looked_global, name, [name]() -> int16_t {
+        for (int i = 0; i < kGlobalVars; ++i)
+            if (same_name(globalvar[i].varid, name)) return int16_t(i);
+        return kNoHandle;
+    });
 }
 
 int var_fnd(const char* name) { return Lvar_srh(name) != kNoHandle || Gvar_srh(name) != kNoHandle; }
@@ -67,6 +117,7 @@ int16_t add_local_variable(const char* name) {
     while (i < kLocalVars - 1 && hptr(localvar[i].varid)[0] != 0) ++i;
     std::string copy = name;
     ffarfree(localvar[i].varid);
+    ++names_changed;
     localvar[i].varid = s2h(copy.c_str());
     localvar[i].lvl = fslvl;
     return int16_t(i);
@@ -77,6 +128,7 @@ void add_global_variable(const char* name) {
     if (Gvar_srh(name) != kNoHandle || Nglobalvar >= kGlobalVars) return;
     std::string copy = name;
     ffarfree(globalvar[Nglobalvar].varid);
+    ++names_changed;
     globalvar[Nglobalvar].varid = s2h(copy.c_str());
     ++Nglobalvar;
 }
