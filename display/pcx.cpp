@@ -2,6 +2,7 @@
 // the game-picture and colour-icon readers, and the cache of the last ten colour icons.
 #include "display/pcx.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "display/picindex.h"
@@ -103,14 +104,21 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
     BlockReader in(file);
     size_t pos[4] = {0, 0, 0, 0};
     int line = 0, plane = 0, count = 0;
-    auto store = [&](uint8_t v) {
-        if (pos[plane] < plane_bytes) planes[plane][pos[plane]] = v;
-        pos[plane]++;
-        if (++count == nbyte) {
-            count = 0;
-            if (++plane == layer) {
-                plane = 0;
-                line++;
+    // n bytes v, a stretch of one plane's row at a time; bytes past a plane's end are dropped.
+    auto store = [&](uint8_t v, int n) {
+        while (n > 0 && line < height) {
+            const int take = std::min(n, nbyte - count);
+            const size_t at = pos[plane];
+            if (at < plane_bytes)
+                std::memset(planes[plane] + at, v, std::min(size_t(take), plane_bytes - at));
+            pos[plane] += size_t(take);
+            n -= take;
+            if ((count += take) == nbyte) {
+                count = 0;
+                if (++plane == layer) {
+                    plane = 0;
+                    line++;
+                }
             }
         }
     };
@@ -119,9 +127,9 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
         if (!in.next(b)) break;
         if (b >= 0xC0) {
             if (!in.next(v)) break;
-            for (int n = b & 0x3F; n > 0 && line < height; n--) store(v);
+            store(v, b & 0x3F);
         } else {
-            store(b);
+            store(b, 1);
         }
     }
     if (in.ended) report_short("memory16write");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "display/pcx.h"
 #include "display/video.h"
@@ -75,20 +77,64 @@ uint8_t keep_mask(const Span& sp, int i) {
 // Bytes of a row that lie inside the target row: nothing is written past a row's end.
 int clip_count(const Span& sp, const Target& t) { return std::min(sp.count, t.stride - sp.x / 8); }
 
+void place_byte(uint8_t& d, const Span& sp, const SourceRow& src, int s, int i, Op op) {
+    const uint8_t v = shifted(src, s, i), keep = keep_mask(sp, i);
+    switch (op) {
+        case Op::Copy: d = uint8_t((d & keep) | (v & ~keep)); break;
+        case Op::And: d = uint8_t(d & (v | keep)); break;
+        case Op::Xor: d = uint8_t(d ^ (v & ~keep)); break;
+    }
+}
+
+// The bytes between a span's two ends keep nothing of the target: with the whole row inside
+// the target and the source bytes they take inside the source, they are placed in one loop.
+template <Op op>
+void place_middle(uint8_t* d, const uint8_t* p, int s, int from, int to) {
+    if (s == 0) {
+        if (op == Op::Copy) {
+            std::memcpy(d + from, p + from, size_t(to - from));
+            return;
+        }
+        for (int i = from; i < to; i++) {
+            if (op == Op::And) d[i] &= p[i];
+            else d[i] ^= p[i];
+        }
+        return;
+    }
+    for (int i = from; i < to; i++) {
+        const uint8_t v = uint8_t(p[i - 1] << (8 - s) | p[i] >> s);
+        if (op == Op::Copy) d[i] = v;
+        else if (op == Op::And) d[i] &= v;
+        else d[i] ^= v;
+    }
+}
+
 void place_row(const Target& t, int y, const Span& sp, const SourceRow& src, Op op) {
     if (y < 0 || sp.x < 0) return;
     const int n = clip_count(sp, t);
     const size_t row = size_t(y) * size_t(t.stride) + size_t(sp.x / 8);
     const int s = sp.x % 8;
+    const int middle_end = std::min(n, sp.count - 1);
+    uint8_t* d = t.bytes + row;
+    const uint8_t* p = src.plane + src.start;
+    const auto apart = [](const uint8_t* a, size_t an, const uint8_t* b, size_t bn) {
+        const auto ia = reinterpret_cast<uintptr_t>(a), ib = reinterpret_cast<uintptr_t>(b);
+        return ia + an <= ib || ib + bn <= ia;
+    };
+    if (n > 2 && middle_end > 1 && row + size_t(n) <= t.size &&
+        src.start + size_t(middle_end) <= src.size && apart(d, size_t(n), p, size_t(middle_end))) {
+        place_byte(d[0], sp, src, s, 0, op);
+        switch (op) {
+            case Op::Copy: place_middle<Op::Copy>(d, p, s, 1, middle_end); break;
+            case Op::And: place_middle<Op::And>(d, p, s, 1, middle_end); break;
+            case Op::Xor: place_middle<Op::Xor>(d, p, s, 1, middle_end); break;
+        }
+        for (int i = middle_end; i < n; i++) place_byte(d[i], sp, src, s, i, op);
+        return;
+    }
     for (int i = 0; i < n; i++) {
         if (row + size_t(i) >= t.size) return;
-        uint8_t& d = t.bytes[row + size_t(i)];
-        const uint8_t v = shifted(src, s, i), keep = keep_mask(sp, i);
-        switch (op) {
-            case Op::Copy: d = uint8_t((d & keep) | (v & ~keep)); break;
-            case Op::And: d = uint8_t(d & (v | keep)); break;
-            case Op::Xor: d = uint8_t(d ^ (v & ~keep)); break;
-        }
+        place_byte(t.bytes[row + size_t(i)], sp, src, s, i, op);
     }
 }
 

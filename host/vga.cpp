@@ -1,5 +1,7 @@
 // vga.cpp: the display adapter: four planes behind the map mask and the read map, the palette
 // registers, the BIOS mode, the Hercules page and its ports, and the text screen of mode 3.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "host/backend.h"
@@ -83,10 +85,28 @@ void host_outp(unsigned port, uint8_t value) {
     }
 }
 
+// Writes run on past the plane's last byte to its first, as the adapter's addresses wrap.
 void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count) {
+    const auto from = reinterpret_cast<uintptr_t>(bytes);
+    const auto first = reinterpret_cast<uintptr_t>(&planes[0][0]);
+    if (from + count > first && from < first + sizeof planes) {   // a copy within the planes
+        for (int p = 0; p < 4; ++p) {
+            if (!(map_mask & (1 << p))) continue;
+            for (size_t i = 0; i < count; ++i) planes[p][(offset + i) & 0xFFFF] = bytes[i];
+        }
+        host_screen_changed();
+        return;
+    }
     for (int p = 0; p < 4; ++p) {
         if (!(map_mask & (1 << p))) continue;
-        for (size_t i = 0; i < count; ++i) planes[p][(offset + i) & 0xFFFF] = bytes[i];
+        size_t at = offset & 0xFFFF, done = 0;
+        while (done < count) {
+            // Of a write longer than the plane, the last bytes for each address are kept.
+            size_t n = std::min(count - done, sizeof planes[p] - at);
+            std::memcpy(planes[p] + at, bytes + done, n);
+            done += n;
+            at = 0;
+        }
     }
     host_screen_changed();
 }
@@ -94,7 +114,13 @@ void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count) {
 void host_vga_fill(uint32_t offset, uint8_t value, size_t count) {
     for (int p = 0; p < 4; ++p) {
         if (!(map_mask & (1 << p))) continue;
-        for (size_t i = 0; i < count; ++i) planes[p][(offset + i) & 0xFFFF] = value;
+        size_t at = offset & 0xFFFF, done = 0;
+        while (done < count) {
+            size_t n = std::min(count - done, sizeof planes[p] - at);
+            std::memset(planes[p] + at, value, n);
+            done += n;
+            at = 0;
+        }
     }
     host_screen_changed();
 }

@@ -1,15 +1,18 @@
-// bench_cards.cpp: how many whole cards a second are painted into the display planes, going
-// round every card of every stack of the bundled world (pictures, buttons with icons and
-// names, field texts).
-#include <benchmark/benchmark.h>
+// bench_cards.cpp: whole cards painted and shown a second, going round every card of every stack
+// of the bundled world (pictures, buttons with icons and names, field texts), against a memcpy
+// of the four card planes measured in turns with it in the same run.
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "base/arena.h"
+#include "bench/support/table.h"
+#include "display/effects.h"
 #include "display/font.h"
 #include "display/pcx.h"
 #include "display/picindex.h"
 #include "display/video.h"
+#include "engine/wiring.h"
 #include "events/queue.h"
 #include "host/host.h"
 #include "script/store.h"
@@ -22,10 +25,11 @@
 
 namespace {
 
-bool open_world() {
+bool open_world(const char* dir) {
+    connect_layers();
     HostOptions options;
     options.headless = true;
-    options.data_dir = ROAMWAYS_WORLD;
+    options.data_dir = dir;
     if (!host_open(options)) return false;
     flddataalloc();
     cicnsidxrd();
@@ -61,30 +65,59 @@ std::vector<std::pair<int, int>> every_card() {
     return cards;
 }
 
-void BM_PaintEveryCard(benchmark::State& state) {
-    if (!open_world()) {
-        state.SkipWithError("cannot open the bundled world");
-        return;
-    }
-    const std::vector<std::pair<int, int>> cards = every_card();
-    size_t n = 0;
-    for (auto _ : state) {
-        const auto [st, i] = cards[n];
+// One round of the cards painted and shown, in microseconds a card.
+double paint_round(const std::vector<std::pair<int, int>>& cards) {
+    double t0 = bench::now_us();
+    for (const auto& [st, i] : cards) {
         if (st != currentstack) {
             setcurrentstack(st);
             stackret();
         }
         cardidret(&wrkcard, get_cardid(i));
         showcard(0);
-        benchmark::DoNotOptimize(dspbuf[0][100]);
-        n = (n + 1) % cards.size();
+        memblt1(0, kCardHeight);
     }
-    state.counters["card_paints_per_second"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["cards"] = double(cards.size());
+    return (bench::now_us() - t0) / double(cards.size());
+}
+
+// A memcpy of the four card planes, in microseconds.
+double memcpy_round() {
+    static std::vector<uint8_t> from(4 * kPlaneBytes, 0x5A), to(4 * kPlaneBytes);
+    constexpr int kCopies = 2000;
+    double t0 = bench::now_us();
+    for (int n = 0; n < kCopies; ++n) {
+        from[size_t(n) % from.size()] = uint8_t(n);
+        std::memcpy(to.data(), from.data(), from.size());
+        asm volatile("" : : "r"(to.data()) : "memory");
+    }
+    return (bench::now_us() - t0) / kCopies;
 }
 
 }  // namespace
 
-BENCHMARK(BM_PaintEveryCard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::Options o(argc, argv);
+    const char* dir = ROAMWAYS_WORLD;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--data")) dir = argv[i + 1];
+    if (!open_world(dir)) {
+        std::fprintf(stderr, "bench_cards: cannot open the world in %s\n", dir);
+        return 1;
+    }
+    const std::vector<std::pair<int, int>> cards = every_card();
+    bench::header(o);
+    paint_round(cards);   // warm-up
+    std::vector<double> paint, copy;
+    for (int s = 0; s < o.samples; ++s) {
+        paint.push_back(paint_round(cards));
+        if (o.peer) copy.push_back(memcpy_round());
+    }
+    double us = bench::median(paint), mc = bench::median(copy);
+    char what[96];
+    std::snprintf(what, sizeof what, "%zu cards of the world, painted and shown", cards.size());
+    bench::row("bench_cards", what,
+               bench::fmt("%.1f us a card", us) + bench::fmt(" (%.0f a second)", 1e6 / us),
+               o.peer ? bench::fmt("memcpy of the planes %.2f us", mc) : "-",
+               o.peer ? us / mc : 0, "<= 10 (and >= 20000 a second)");
+    return 0;
+}
