@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (every program bin/bench_* of the build).
+# Builds the benchmarks and prints what they measured as one table: each row a benchmark's case,
+# its figure, the peer measured in the same run (tclsh, memcpy), their ratio and the goal.
+# Arguments go to every benchmark (--samples N).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${ROAMWAYS_BUILD:-build}
+jobs=${BENCH_JOBS:-3}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target benchmarks
+cmake --build "$build" -j"$jobs" --target benchmarks >/dev/null
+command -v tclsh >/dev/null || echo "(no tclsh on the PATH: bench_script prints no ratio; apt-get install tcl)"
+echo "| benchmark | case | measured | peer | ratio | goal |"
+echo "|---|---|---|---|---|---|"
+table=(bench_script bench_cards)
+for name in "${table[@]}"; do
+  b="$build/bin/$name"
+  if ! "$b" --rows "$@" 2>/dev/null; then
+    echo "| $name | failed | - | - | - | - |"
+  fi
+done
+# The Google Benchmark programs print their own report.
 for b in "$build"/bin/bench_*; do
   [ -x "$b" ] || continue
+  case " ${table[*]} " in *" $(basename "$b") "*) continue ;; esac
+  echo
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "$b"
 done
