@@ -238,11 +238,16 @@ int16_t lex() {
     return code;
 }
 
+// Token texts are mostly a few characters long: copied here, not by a call each.
+static inline void copy_text(char* d, const char* s) {
+    while ((*d++ = *s++) != 0) {}
+}
+
 static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* si,
                        const char* sl) {
     *dv = sv;
-    std::strcpy(di, si);
-    std::strcpy(dl, sl);
+    copy_text(di, si);
+    copy_text(dl, sl);
 }
 
 int16_t lex1() {

@@ -13,41 +13,16 @@ var1 globalvar[kGlobalVars];
 int16_t Nglobalvar = 0, Nlocalvar = 0;
 uint32_t heap_epoch = 0;
 
-namespace {
-uint32_t names_changed = 1;   // counts the changes of any entry's name
-}  // namespace
-
-static void empty_entry(var1& v, int16_t lvl) {
-    ++names_changed;
-    v.varid = s2h("");
-    v.value = s2h("");
-    v.lvl = lvl;
-}
-
-void init_local_variable() {
-    Nlocalvar = 0;
-    for (var1& v : localvar) empty_entry(v, 0);
-}
-
-void init_variable() {
-    ++heap_epoch;
-    funcresult = kNoHandle;   // a result kept from before the rebuild is void
-    Nglobalvar = 0;
-    init_local_variable();
-    for (var1& v : globalvar) empty_entry(v, 0);
-}
-
-void reset_variables() {
-    init_variable();
-    add_global_variable("IT");
-}
-
 // ---- look-ups ---------------------------------------------------------------------------------
 
 // What a search of a table found for a name is kept until an entry's name changes (or the arena
 // is emptied, which voids every name): a loop reads its variables without comparing every name
-// of both tables each time. One entry a slot, by the name's hash.
+// of both tables each time. One entry a slot, by the name's hash. An entry's name changing from
+// one name to another changes what a search finds for those two names only.
 namespace {
+
+uint32_t names_changed = 1;   // counts the times every name was made again
+int locals_named = 0;         // the local entries from here on have the empty name
 
 struct Looked {
     uint32_t names = 0, arena = 0;
@@ -81,11 +56,49 @@ int16_t looked_up(Looked* cache, const char* name, Search search) {
     return ref;
 }
 
+// The searches for this name are made again when next asked for (in both tables: a name is
+// looked for in both).
+void forget(const char* name) {
+    const unsigned k = slot_of(name);
+    looked_local[k].names = 0;
+    looked_global[k].names = 0;
+}
+
 }  // namespace
+
+static void empty_entry(var1& v, int16_t lvl) {
+    forget(hptr(v.varid));   // before the allocations, which may drop a freed block
+    forget("");
+    v.varid = s2h("");
+    v.value = s2h("");
+    v.lvl = lvl;
+}
+
+void init_local_variable() {
+    ++names_changed;
+    locals_named = 0;
+    Nlocalvar = 0;
+    for (var1& v : localvar) empty_entry(v, 0);
+}
+
+void init_variable() {
+    ++heap_epoch;
+    funcresult = kNoHandle;   // a result kept from before the rebuild is void
+    Nglobalvar = 0;
+    init_local_variable();
+    for (var1& v : globalvar) empty_entry(v, 0);
+    ++names_changed;
+}
+
+void reset_variables() {
+    init_variable();
+    add_global_variable("IT");
+}
 
 int16_t Lvar_srh(const char* name) {
     return looked_up(looked_local, name, [name]() -> int16_t {
-        for (int i = 0; i < kLocalVars; ++i)
+        const int end = name[0] ? locals_named : kLocalVars;
+        for (int i = 0; i < end; ++i)
             if (same_name(localvar[i].varid, name)) return int16_t(i | kLocalRef);
         return kNoHandle;
     });
@@ -93,7 +106,9 @@ int16_t Lvar_srh(const char* name) {
 
 int16_t Gvar_srh(const char* name) {
     return looked_up(looked_global, name, [name]() -> int16_t {
-        for (int i = 0; i < kGlobalVars; ++i)
+        // Globals are added one after another: past the count every name is empty.
+        const int end = name[0] ? Nglobalvar : kGlobalVars;
+        for (int i = 0; i < end; ++i)
             if (same_name(globalvar[i].varid, name)) return int16_t(i);
         return kNoHandle;
     });
@@ -116,10 +131,12 @@ int16_t add_local_variable(const char* name) {
     int i = 0;
     while (i < kLocalVars - 1 && hptr(localvar[i].varid)[0] != 0) ++i;
     std::string copy = name;
+    forget(hptr(localvar[i].varid));
+    forget(copy.c_str());
     ffarfree(localvar[i].varid);
-    ++names_changed;
     localvar[i].varid = s2h(copy.c_str());
     localvar[i].lvl = fslvl;
+    if (!copy.empty() && i >= locals_named) locals_named = i + 1;
     return int16_t(i);
 }
 
@@ -127,8 +144,9 @@ int16_t add_local_variable(const char* name) {
 void add_global_variable(const char* name) {
     if (Gvar_srh(name) != kNoHandle || Nglobalvar >= kGlobalVars) return;
     std::string copy = name;
+    forget(hptr(globalvar[Nglobalvar].varid));
+    forget(copy.c_str());
     ffarfree(globalvar[Nglobalvar].varid);
-    ++names_changed;
     globalvar[Nglobalvar].varid = s2h(copy.c_str());
     ++Nglobalvar;
 }
@@ -149,6 +167,7 @@ void free_local_var() {
         ffarfree(v.value);
         empty_entry(v, 0);
     }
+    while (locals_named > 0 && hptr(localvar[locals_named - 1].varid)[0] == 0) --locals_named;
 }
 
 int16_t get_handle(int16_t ref) {
