@@ -31,6 +31,7 @@ constexpr int kMemoryTile = 0, kLanguageTile = 3, kHiddenTile = 7, kPictureTile 
               kMapTile = 14, kFTile = 17, kGTile = 21, kITile = 27;
 constexpr int kBoard = 90315;
 constexpr unsigned kSeed = 3;
+constexpr int kTilesToWin = 16;   // a level
 
 // From the title screen (its upper half: the board) to a dealt board of level 1, Ana playing.
 const char* const kDeal =
@@ -129,6 +130,51 @@ struct QuestionPlayTest : ::testing::Test {
         return json::parse(world.read("dump.json"));
     }
     std::string shot(const std::string& name) const { return world.file(name + ".png"); }
+
+    // The events after `from` that win sixteen tiles of each level up to `level`: the
+    // free-text tiles answered from their lines (the right one is the line's sixth item), then
+    // picture and map tiles answered from the dump at their cards. `board` gets the dump of the
+    // board the last events leave.
+    std::string climb(const std::string& from, int level, json& board) {
+        static constexpr int kFreeText[] = {17, 18, 19, 20, 21, 22, 23, 27, 28, 29};
+        static constexpr int kLooked[] = {10, 11, 12, 13, 14, 15, 16};
+        std::string events = from;
+        board = play(events);
+        while (board["game"]["dlevel"].get<int>() < level) {
+            const json& g = board["game"];
+            const int at = g["dlevel"];
+            std::string won;
+            for (int t : kFreeText) {
+                const int type = g["gtype"][t], line = g["gnum"][t];
+                const std::string text = line_of(gamefile_section_id(type, g["glevel"][t]), line);
+                const size_t sixth = [&] {
+                    size_t p = 0;
+                    for (int i = 0; i < 5 && p != std::string::npos; ++i) p = text.find(';', p + 1);
+                    return p;
+                }();
+                if (sixth == std::string::npos) {
+                    ADD_FAILURE() << "level " << at << " tile " << t << ": " << text;
+                    return events;
+                }
+                // Each answer is judged at the card the tile shows; the fields are its own.
+                const int right = text[sixth + 1] - '1';
+                won += tile(t) + click(340, 126 + 40 * right) + "wait 100\n";
+            }
+            events += won;
+            for (int n = 0; n < kTilesToWin - int(std::size(kFreeText)); ++n) {
+                const int t = kLooked[n];
+                const json at_card = play(events + tile(t));
+                events += tile(t) + answer_field(at_card, at_card["game"]["it5"]) + "wait 100\n";
+            }
+            const json next = play(events);
+            if (next["game"]["dlevel"].get<int>() != at + 1) {
+                ADD_FAILURE() << "level " << at << " not won: " << next["game"]["gtype"];
+                return events;
+            }
+            board = next;
+        }
+        return events;
+    }
     static std::string golden(const std::string& shot, const std::string& name) {
         static const GoldenPlace place{GAME_GOLDEN_DIR, GAME_DIFF_DIR};
         return check_golden_shot(shot, place, name);
@@ -234,6 +280,32 @@ TEST_F(QuestionPlayTest, LanguageQuestionOnLevelOneAnsweredInSpanishWords) {
     EXPECT_EQ(lost["game"]["gtype"][kLanguageTile], kLostTile);
     EXPECT_EQ(lost["game"]["xDoors"], 1);
     EXPECT_EQ(golden(shot("flash"), "play_language_wrong"), "");
+}
+
+TEST_F(QuestionPlayTest, LanguageQuestionOnLevelsFiveAndSixAnsweredInPictures) {
+    json board;
+    std::string before;
+    // Level 5 asks in Japanese, level 6 in Hebrew or Arabic: the answers are pictures.
+    for (int level : {5, 6}) {
+        before = climb(before, level, board);
+        ASSERT_EQ(board["game"]["dlevel"], level);
+        const json start = play(before + tile(kLanguageTile));
+        ASSERT_EQ(start["card"]["id"], 123415) << level;
+        const int right = start["game"]["it5"];
+        ASSERT_TRUE(right >= 0 && right < 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(part(start, "fields", i + 1)["visible"], false) << level << " " << i;
+            EXPECT_EQ(part(start, "buttons", i + 2)["visible"], true) << level << " " << i;
+        }
+        const json won = play(before + tile(kLanguageTile) +
+                              press(start, "buttons", right + 2) + "wait 100\n");
+        EXPECT_EQ(won["game"]["gtype"][kLanguageTile], kWonTile) << level;
+        const std::string name = "level" + std::to_string(level);
+        const json lost = play(before + tile(kLanguageTile) + press(start, "buttons", (right + 1) % 4 + 2) +
+                               "after 46 shot " + shot(name) + "\nwait 100\n");
+        EXPECT_EQ(lost["game"]["gtype"][kLanguageTile], kLostTile) << level;
+        EXPECT_EQ(golden(shot(name), "play_language_wrong_" + name), "");
+    }
 }
 
 // ---- C, the hidden word -----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "events/drivers.h"
 #include "events/queue.h"
 #include "game/helpers.h"
 #include "host/host.h"
@@ -108,6 +109,7 @@ std::vector<GameFileSection> question_file() {
 }
 
 struct QuestionsTest : CardsTest {
+    std::string events;   // the headless script the test starts with
     void SetUp() override {
         CardsTest::SetUp();
         std::string dat, idx;
@@ -115,7 +117,7 @@ struct QuestionsTest : CardsTest {
         dir.write("gamefile.dat", dat);
         dir.write("gamefile.idx", idx);
         gameTypes = 0;
-        start(question_stack());
+        start(question_stack(), events);
         reset();
     }
     // A level in progress on the board, no tile decided.
@@ -425,6 +427,30 @@ TEST_F(QuestionsTest, ARunOfMoreThanSixteenBlanksEndsTheTyping) {
     const uint32_t run17 = typing_ticks(("Short" + blanks + kLongQuestion).c_str());
     const uint32_t run16 = typing_ticks(("Short" + blanks.substr(1) + kLongQuestion).c_str());
     EXPECT_LT(run17 * 4, run16) << run17 << " ticks, " << run16 << " with 16 blanks";
+}
+
+// A click while the question is typed: the rest comes at once, and the click is used up.
+struct TypingClickTest : QuestionsTest {
+    void SetUp() override {
+        events = "move 1 1\nafter 2 click 300 300\n";
+        QuestionsTest::SetUp();
+    }
+};
+
+TEST_F(TypingClickTest, AClickShowsTheWholeQuestionAtOnceAndIsUsedUp) {
+    go(122163);
+    MMouseEventSet();
+    host_pump(true);   // the program waits for input once: the script's first event
+    const int field = getFldnum("MAINQUESTION", 1);
+    uint64_t before = host_ms();
+    typeIt(field, 0, kLongQuestion, 0);
+    const uint64_t cut = host_ms() - before;
+    EXPECT_LT(queued_events(), kClickEvents) << "the click is used up";
+    before = host_ms();
+    typeIt(field, 0, kLongQuestion, 0);
+    const uint64_t whole = host_ms() - before;
+    EXPECT_GE(cut, 100u) << "the click comes after two ticks";
+    EXPECT_LT(cut * 4, whole) << cut << " ms with the click, " << whole << " without";
 }
 
 // ---- what the cards show --------------------------------------------------------------------
