@@ -433,7 +433,7 @@ TEST_F(QuestionPlayTest, MapMarkerFlashesOnThePlaceUntilAnAnswer) {
         looks.insert(play(tile(kMapTile) + waits)["game"]["markerState"].get<int>());
     }
     EXPECT_EQ(looks, (std::set<int>{0, 1}));
-    play(tile(kMapTile) + "wait 20\nshot " + shot("map") + "\n");
+    play(tile(kMapTile) + "wait 20\nwait 20\nshot " + shot("map") + "\n");   // the dim look
     EXPECT_EQ(golden(shot("map"), "play_map_question"), "");
 }
 

@@ -16,7 +16,10 @@ REGIONS = [
     (117992, "Oceania", "oceania", 8),
     (119953, "North America", "north-america", 1),
 ]
-ANSWERS = ["182 297 340 318", "344 297 502 318", "182 320 340 341", "344 320 502 341"]
+# The answers cover the banner strip (181, 288)-(504, 337) whole (a field paints its rectangle
+# but its last row and column, and its frame inside, so neighbours overlap), so that none of the banner
+# the panel draws there shows between them.
+ANSWERS = ["181 288 343 313", "342 288 505 313", "181 312 343 338", "342 312 505 338"]
 
 
 def blocks(path):
