@@ -4,6 +4,7 @@
 
 #include "events/queue.h"
 #include "host/host.h"
+#include "host/keys.h"
 
 unsigned int code = 0;
 unsigned int keymode = 0;
@@ -112,7 +113,7 @@ void queue_click(int x, int y) {
 }
 
 FocusKey focus_key_of(int slot) {
-    constexpr unsigned kScanTab = 0x0F, kTab = 9, kEnter = 13, kSpace = 32;
+    constexpr unsigned kTab = 9, kEnter = 13, kSpace = 32;
     constexpr int kShift = 2;   // qdata[0]: 1 Alt, 2 Shift, 4 Ctrl
     if (queue[slot] != kEvKey) return FocusKey::None;
     const int flags = qdata[slot][0];
@@ -121,6 +122,8 @@ FocusKey focus_key_of(int slot) {
     if ((flags & ~kShift) != 0) return FocusKey::None;
     if (has_char && key == kTab) return (flags & kShift) ? FocusKey::Previous : FocusKey::Next;
     if (!has_char && key == kScanTab) return FocusKey::Previous;
+    if (!has_char && key == kScanUp) return FocusKey::LineUp;
+    if (!has_char && key == kScanDown) return FocusKey::LineDown;
     if (has_char && (key == kEnter || key == kSpace)) return FocusKey::Press;
     return FocusKey::None;
 }

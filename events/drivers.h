@@ -23,6 +23,6 @@ void MouseEventHandler(int mask, int buttons, int x, int y);
 // reports them (the keyboard's press of a focused part).
 void queue_click(int x, int y);
 // What a key event in queue slot `slot` means to keyboard play: Tab, Shift+Tab (the BIOS gives it
-// as scan code 0x0F), Enter or Space; Alt and Ctrl keep their own meanings.
-enum class FocusKey { None, Next, Previous, Press };
+// as scan code 0x0F), Enter or Space, Up and Down; Alt and Ctrl keep their own meanings.
+enum class FocusKey { None, Next, Previous, Press, LineUp, LineDown };
 FocusKey focus_key_of(int slot);
