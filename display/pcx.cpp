@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "display/picindex.h"
 #include "display/video.h"
@@ -32,6 +33,7 @@ struct BlockReader {
     size_t filled = 0;
     size_t pos = 0;
     bool ended = false;
+    std::vector<uint8_t>* kept = nullptr;   // when set, every block read is added to it
 
     explicit BlockReader(FILE* f) : file(f), block(lpGMemPcx ? lpGMemPcx : local_block) {}
 
@@ -39,6 +41,7 @@ struct BlockReader {
     bool next(uint8_t& b) {
         if (pos >= filled) {
             filled = file ? fread(block, 1, kPcxBlockBytes, file) : 0;
+            if (kept) kept->insert(kept->end(), block, block + filled);
             pos = 0;
             if (filled == 0) {
                 ended = true;
@@ -97,11 +100,60 @@ int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int
     return header[0] == 0x0A ? 0 : 1;
 }
 
+namespace {
+
+// Card-sized pictures decoded lately: the blocks read from the file and the bytes the decoding
+// wrote into each plane (from the plane's start). The same blocks read again make the same
+// planes: they are copied instead of decoded, after the same reads of the file.
+struct Decoded {
+    int height = 0, layer = 0, nbyte = 0;
+    size_t plane_bytes = 0;
+    std::vector<uint8_t> input;   // the blocks, back to back; each but the last is whole
+    std::vector<uint8_t> out[4];
+};
+
+constexpr int kDecodedKept = 4;
+Decoded decoded[kDecodedKept];
+int decoded_next = 0;
+
+// Reads the file's blocks as the decoding of `d` read them; true when they are the same bytes.
+// The file is then where that decoding left it and the block buffer holds its last block.
+bool same_input(FILE* file, const Decoded& d, uint8_t* block) {
+    size_t at = 0;
+    while (at < d.input.size()) {
+        const size_t want = std::min(size_t(kPcxBlockBytes), d.input.size() - at);
+        const size_t got = fread(block, 1, kPcxBlockBytes, file);
+        if (got != want || std::memcmp(block, d.input.data() + at, got) != 0) return false;
+        at += got;
+    }
+    return true;
+}
+
+}   // namespace
+
 void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** planes,
                    size_t plane_bytes) {
     if (height <= 0 || nbyte <= 0 || layer <= 0 || layer > 4) return;
     if (!plane_bytes) plane_bytes = plane_bytes_of(planes);
     BlockReader in(file);
+    const bool keep = file && plane_bytes >= size_t(kPlaneBytes);
+    const long start = keep ? ftell(file) : -1;
+    if (start >= 0) {
+        for (int k = 0; k < kDecodedKept; ++k) {
+            const Decoded& d = decoded[k];
+            if (d.input.empty() || d.height != height || d.layer != layer || d.nbyte != nbyte ||
+                d.plane_bytes != plane_bytes)
+                continue;
+            if (same_input(file, d, in.block)) {
+                for (int p = 0; p < layer; ++p)
+                    if (!d.out[p].empty()) std::memcpy(planes[p], d.out[p].data(), d.out[p].size());
+                return;
+            }
+            if (fseek(file, start, SEEK_SET) != 0) return;
+        }
+    }
+    std::vector<uint8_t> input;
+    if (start >= 0) in.kept = &input;
     size_t pos[4] = {0, 0, 0, 0};
     int line = 0, plane = 0, count = 0;
     // n bytes v, a stretch of one plane's row at a time; bytes past a plane's end are dropped.
@@ -109,8 +161,12 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
         while (n > 0 && line < height) {
             const int take = std::min(n, nbyte - count);
             const size_t at = pos[plane];
-            if (at < plane_bytes)
-                std::memset(planes[plane] + at, v, std::min(size_t(take), plane_bytes - at));
+            if (at < plane_bytes) {
+                const size_t m = std::min(size_t(take), plane_bytes - at);
+                uint8_t* d = planes[plane] + at;
+                if (m > 16) std::memset(d, v, m);
+                else for (size_t i = 0; i < m; ++i) d[i] = v;
+            }
             pos[plane] += size_t(take);
             n -= take;
             if ((count += take) == nbyte) {
@@ -122,6 +178,18 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
             }
         }
     };
+    auto store1 = [&](uint8_t v) {
+        const size_t at = pos[plane];
+        if (at < plane_bytes) planes[plane][at] = v;
+        pos[plane] = at + 1;
+        if (++count == nbyte) {
+            count = 0;
+            if (++plane == layer) {
+                plane = 0;
+                line++;
+            }
+        }
+    };
     while (line < height) {
         uint8_t b, v;
         if (!in.next(b)) break;
@@ -129,10 +197,22 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
             if (!in.next(v)) break;
             store(v, b & 0x3F);
         } else {
-            store(b, 1);
+            store1(b);
         }
     }
     if (in.ended) report_short("memory16write");
+    if (start < 0 || in.ended || input.empty()) return;
+    Decoded& d = decoded[decoded_next];
+    decoded_next = (decoded_next + 1) % kDecodedKept;
+    d.height = height;
+    d.layer = layer;
+    d.nbyte = nbyte;
+    d.plane_bytes = plane_bytes;
+    d.input = std::move(input);
+    for (int p = 0; p < 4; ++p) {
+        const size_t n = p < layer ? std::min(pos[p], plane_bytes) : 0;
+        d.out[p].assign(planes[p], planes[p] + n);
+    }
 }
 
 void memory2write(FILE* file, int, int height, int, int nbyte, int, uint8_t** planes,

@@ -77,7 +77,7 @@ uint8_t keep_mask(const Span& sp, int i) {
 // Bytes of a row that lie inside the target row: nothing is written past a row's end.
 int clip_count(const Span& sp, const Target& t) { return std::min(sp.count, t.stride - sp.x / 8); }
 
-void place_byte(uint8_t& d, const Span& sp, const SourceRow& src, int s, int i, Op op) {
+inline void place_byte(uint8_t& d, const Span& sp, const SourceRow& src, int s, int i, Op op) {
     const uint8_t v = shifted(src, s, i), keep = keep_mask(sp, i);
     switch (op) {
         case Op::Copy: d = uint8_t((d & keep) | (v & ~keep)); break;
@@ -315,14 +315,29 @@ void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
         if (y < 0 || x0 > x1) return;
         if (y >= kCardHeight && t.stride == kPlaneRowBytes) return;
         const size_t row = size_t(y) * size_t(t.stride);
-        for (int b = x0 / 8; b <= x1 / 8; b++) {
-            if (row + size_t(b) >= t.size) return;
+        const auto one = [&](int b) {
             const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
             const uint8_t m = uint8_t((0xFF >> from) & (0xFF << (7 - to)));
             uint8_t& d = t.bytes[row + size_t(b)];
             d = f == Fill::White   ? uint8_t(d | m)
                 : f == Fill::Black ? uint8_t(d & ~m)
                                    : uint8_t(d ^ m);
+        };
+        const int first = x0 / 8, last = x1 / 8;
+        if (last - first >= 2 && row + size_t(last) < t.size) {
+            // The whole span inside the plane: the bytes between its ends are set whole.
+            one(first);
+            uint8_t* mid = t.bytes + row + size_t(first) + 1;
+            const size_t n = size_t(last - first - 1);
+            if (f == Fill::White) std::memset(mid, 0xFF, n);
+            else if (f == Fill::Black) std::memset(mid, 0x00, n);
+            else for (size_t i = 0; i < n; i++) mid[i] = uint8_t(mid[i] ^ 0xFF);
+            one(last);
+            continue;
+        }
+        for (int b = first; b <= last; b++) {
+            if (row + size_t(b) >= t.size) return;
+            one(b);
         }
     }
 }

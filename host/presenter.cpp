@@ -1,8 +1,12 @@
-// presenter.cpp: the four graphics modes and the text screen turned into pixels, the pointer
-// drawn over them as the mouse driver drew it, and the scaling for the window.
+// presenter.cpp: the four graphics modes and the text screen turned into pixels (only the rows
+// whose adapter bytes changed made again), the pointer drawn over them as the mouse driver drew
+// it, and the scaling for the window.
 #include "host/presenter.h"
 
 #include "host/backend.h"
+
+#include <algorithm>
+#include <cstring>
 
 
 namespace {
@@ -50,25 +54,63 @@ void draw_focus(Picture& pic) {
     }
 }
 
-void present_planar(const VideoState& v, Picture& pic, bool colour) {
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            size_t at = size_t(y) * 80 + x / 8;
-            int bit = 7 - (x & 7);
-            int index = (v.planes[0][at] >> bit) & 1;
-            if (colour)
-                for (int p = 1; p < 4; ++p) index |= ((v.planes[p][at] >> bit) & 1) << p;
-            pic.pixels[size_t(y) * pic.width + x] = palette_colour(v.palette[index]);
+// The last screen turned into pixels, without the pointer, with the adapter bytes each row was
+// made from: a row whose bytes, palette and mode are as they were is not made again.
+struct Shown {
+    unsigned mode = ~0u;
+    bool herc_graphics = false;
+    uint8_t palette[16] = {};
+    int row_bytes = 0;             // adapter bytes a row is made from
+    std::vector<uint8_t> source;   // row by row
+    std::vector<uint8_t> changed;  // rows made again by the last call
+    std::vector<uint8_t> unscaled; // rows made again since the scaled screen was last made
+    bool remade = true;            // the whole screen made again since then
+    Picture pic;
+};
+Shown shown;
+
+void planar_row(const VideoState& v, uint32_t* out, int width, int y, bool colour,
+                const uint32_t* colours) {
+    const size_t row = size_t(y) * 80;
+    for (int b = 0; b < width / 8; ++b) {
+        const uint8_t p0 = v.planes[0][row + b];
+        const uint8_t p1 = colour ? v.planes[1][row + b] : 0;
+        const uint8_t p2 = colour ? v.planes[2][row + b] : 0;
+        const uint8_t p3 = colour ? v.planes[3][row + b] : 0;
+        for (int i = 0; i < 8; ++i) {
+            const int bit = 7 - i;
+            const int index = ((p0 >> bit) & 1) | ((p1 >> bit) & 1) << 1 |
+                              ((p2 >> bit) & 1) << 2 | ((p3 >> bit) & 1) << 3;
+            out[b * 8 + i] = colours[index];
         }
+    }
 }
 
-void present_herc(const VideoState& v, Picture& pic) {
-    if (!v.herc_graphics) return;
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            size_t at = size_t(y & 3) * 0x2000 + size_t(y >> 2) * 90 + x / 8;
-            if ((v.herc[at] >> (7 - (x & 7))) & 1) pic.pixels[size_t(y) * pic.width + x] = kHercLit;
+// The rows of the planar and Hercules screens whose bytes changed, made again into shown.pic.
+void update_rows(const VideoState& v, bool planar, bool colour) {
+    Picture& pic = shown.pic;
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = palette_colour(v.palette[i]);
+    const int rb = planar ? 4 * 80 : 90;
+    uint8_t bytes[4 * 80];
+    for (int y = 0; y < pic.height; ++y) {
+        if (planar) {
+            for (int p = 0; p < 4; ++p) std::memcpy(bytes + p * 80, v.planes[p] + size_t(y) * 80, 80);
+        } else {
+            std::memcpy(bytes, v.herc + size_t(y & 3) * 0x2000 + size_t(y >> 2) * 90, 90);
         }
+        uint8_t* kept = &shown.source[size_t(y) * size_t(rb)];
+        if (!shown.changed[size_t(y)] && std::memcmp(kept, bytes, size_t(rb)) == 0) continue;
+        std::memcpy(kept, bytes, size_t(rb));
+        shown.changed[size_t(y)] = 1;
+        uint32_t* out = &pic.pixels[size_t(y) * pic.width];
+        if (planar) {
+            planar_row(v, out, pic.width, y, colour, colours);
+        } else {
+            for (int x = 0; x < pic.width; ++x)
+                out[x] = v.herc_graphics && ((bytes[size_t(x / 8)] >> (7 - (x & 7))) & 1) ? kHercLit : 0;
+        }
+    }
 }
 
 void present_text(const VideoState& v, Picture& pic) {
@@ -102,33 +144,142 @@ uint32_t palette_colour(uint8_t v) {
     return level(2, 5) << 16 | level(1, 4) << 8 | level(0, 3);
 }
 
-Picture present_native() {
+namespace {
+
+// Brings shown.pic up to the adapter's memory; shown.changed marks the rows made again.
+void update_shown() {
     VideoState v = host_video_state();
-    Picture pic;
-    host_screen_size(v.mode, &pic.width, &pic.height);
-    pic.pixels.assign(size_t(pic.width) * pic.height, 0);
-    switch (v.mode) {
-    case 6: present_herc(v, pic); break;
-    case 0x10:
-    case 0x12: present_planar(v, pic, true); break;
-    case 0x11: present_planar(v, pic, false); break;
-    default: present_text(v, pic); break;
+    int w, h;
+    host_screen_size(v.mode, &w, &h);
+    const bool planar = v.mode == 0x10 || v.mode == 0x11 || v.mode == 0x12;
+    const bool herc = v.mode == 6;
+    const int rb = planar ? 4 * 80 : herc ? 90 : 0;
+    const bool same = shown.mode == v.mode && shown.pic.width == w && shown.pic.height == h &&
+                      shown.herc_graphics == v.herc_graphics && shown.row_bytes == rb &&
+                      std::memcmp(shown.palette, v.palette, sizeof shown.palette) == 0;
+    shown.changed.assign(size_t(h), same ? 0 : 1);
+    if (!same) {
+        shown.mode = v.mode;
+        shown.herc_graphics = v.herc_graphics;
+        shown.row_bytes = rb;
+        std::memcpy(shown.palette, v.palette, sizeof shown.palette);
+        shown.pic.width = w;
+        shown.pic.height = h;
+        shown.pic.pixels.assign(size_t(w) * h, 0);
+        shown.source.assign(size_t(h) * size_t(rb), 0);
     }
+    if (!same) shown.remade = true;
+    if (planar || herc) {
+        update_rows(v, planar, v.mode != 0x11);
+    } else {
+        std::fill(shown.pic.pixels.begin(), shown.pic.pixels.end(), 0);
+        present_text(v, shown.pic);
+        shown.mode = ~0u;   // the text screen is made whole every time
+        shown.remade = true;
+    }
+    shown.unscaled.resize(size_t(h), 0);
+    for (int y = 0; y < h; ++y) shown.unscaled[size_t(y)] |= shown.changed[size_t(y)];
+}
+
+// The scaled screen of the last call, and the rows of the native screen the pointer and the
+// focus frame covered.
+struct Scaled {
+    int scale = 0;
+    Picture pic;
+    std::vector<int> column;   // the native column of each column shown
+    int over_from = 0, over_to = 0;
+};
+Scaled scaled;
+
+constexpr int kPointerRows = int(sizeof kPointer / sizeof kPointer[0]);
+
+// The rows the pointer and the focus frame are drawn on, as one range [*from, *to).
+void overlay_rows(int height, int* from, int* to) {
+    int a = height, b = 0;
+    if (host_mouse_visible()) {
+        int mx, my;
+        host_mouse_status(&mx, &my);
+        a = std::min(a, my);
+        b = std::max(b, my + kPointerRows);
+    }
+    if (focus.x1 >= focus.x0 && focus.y1 >= focus.y0) {
+        a = std::min(a, focus.y0 - 2);
+        b = std::max(b, focus.y1 + 3);
+    }
+    *from = std::max(0, a);
+    *to = std::min(height, b);
+    if (*to < *from) *to = *from;
+}
+
+}  // namespace
+
+Picture present_native() {
+    update_shown();
+    Picture pic = shown.pic;
     draw_focus(pic);
     draw_pointer(pic);
     return pic;
 }
 
-Picture present_scaled(int scale) {
-    Picture native = present_native();
-    Picture out;
-    unsigned mode = host_video_state().mode;
-    host_shown_size(mode, scale, &out.width, &out.height);
-    out.pixels.resize(size_t(out.width) * out.height);
-    for (int y = 0; y < out.height; ++y) {
-        const uint32_t* src = &native.pixels[size_t(y * native.height / out.height) * native.width];
-        uint32_t* dst = &out.pixels[size_t(y) * out.width];
-        for (int x = 0; x < out.width; ++x) dst[x] = src[size_t(x) * native.width / out.width];
+const Picture& present_shown(int scale) {
+    update_shown();
+    // The focus frame and the pointer are drawn into the kept screen while it is scaled, and
+    // the rows they are on put back after.
+    Picture& native = shown.pic;
+    // The rows under them, now and the last time, are made again with the changed ones.
+    int from = 0, to = 0;
+    overlay_rows(native.height, &from, &to);
+    std::vector<uint8_t> redo = shown.unscaled;
+    std::fill(shown.unscaled.begin(), shown.unscaled.end(), 0);
+    for (int y = scaled.over_from; y < scaled.over_to && y < native.height; ++y) redo[size_t(y)] = 1;
+    for (int y = from; y < to; ++y) redo[size_t(y)] = 1;
+    scaled.over_from = from;
+    scaled.over_to = to;
+    const std::vector<uint32_t> under(native.pixels.begin() + ptrdiff_t(size_t(from) * native.width),
+                                      native.pixels.begin() + ptrdiff_t(size_t(to) * native.width));
+    draw_focus(native);
+    draw_pointer(native);
+
+    Picture& out = scaled.pic;
+    int ow, oh;
+    host_shown_size(host_video_state().mode, scale, &ow, &oh);
+    const bool whole = scaled.scale != scale || out.width != ow || out.height != oh ||
+                       int(scaled.column.size()) != ow || shown.remade;
+    shown.remade = false;
+    if (whole) {
+        scaled.scale = scale;
+        out.width = ow;
+        out.height = oh;
+        out.pixels.assign(size_t(ow) * oh, 0);
+        scaled.column.resize(size_t(ow));
+        for (int x = 0; x < ow; ++x) scaled.column[size_t(x)] = int(size_t(x) * native.width / ow);
     }
+    int last_made = -1, last_source = -1;
+    for (int y = 0; y < oh; ++y) {
+        const int sy = int(size_t(y) * native.height / oh);
+        if (!whole && !redo[size_t(sy)]) continue;
+        uint32_t* dst = &out.pixels[size_t(y) * ow];
+        if (last_made == y - 1 && last_source == sy) {
+            std::memcpy(dst, dst - ow, size_t(ow) * 4);
+        } else if (ow % native.width == 0) {   // each pixel the same number of times
+            const uint32_t* src = &native.pixels[size_t(sy) * native.width];
+            const int k = ow / native.width;
+            if (k == 2) {
+                for (int x = 0; x < native.width; ++x) dst[2 * x] = dst[2 * x + 1] = src[x];
+            } else {
+                for (int x = 0; x < native.width; ++x)
+                    for (int j = 0; j < k; ++j) dst[x * k + j] = src[x];
+            }
+        } else {
+            const uint32_t* src = &native.pixels[size_t(sy) * native.width];
+            for (int x = 0; x < ow; ++x) dst[x] = src[scaled.column[size_t(x)]];
+        }
+        last_made = y;
+        last_source = sy;
+    }
+    std::copy(under.begin(), under.end(),
+              native.pixels.begin() + ptrdiff_t(size_t(from) * native.width));
     return out;
 }
+
+Picture present_scaled(int scale) { return present_shown(scale); }

@@ -13,6 +13,9 @@ struct Picture {
 Picture present_native();
 // The screen as shown at a scale: a whole number of times as high, at the mode's aspect.
 Picture present_scaled(int scale);
+// The same, kept by the presenter until its next call: only the rows whose adapter bytes
+// changed since the last call (and the rows the pointer covered or covers) are made again.
+const Picture& present_shown(int scale);
 // The colour of a 6-bit palette value (red, green, blue at two intensities each).
 uint32_t palette_colour(uint8_t value);
 

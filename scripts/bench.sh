@@ -11,10 +11,15 @@ cmake --build "$build" -j"$jobs" --target benchmarks >/dev/null
 command -v tclsh >/dev/null || echo "(no tclsh on the PATH: bench_script prints no ratio; apt-get install tcl)"
 echo "| benchmark | case | measured | peer | ratio | goal |"
 echo "|---|---|---|---|---|---|"
-table=(bench_script bench_cards)
+table=(bench_script bench_cards bench_present)
 for name in "${table[@]}"; do
   b="$build/bin/$name"
-  if ! "$b" --rows "$@" 2>/dev/null; then
+  run=("$b")
+  # The window's benchmark needs a display: without one, a virtual one (Xvfb).
+  if [ "$name" = bench_present ] && [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    run=(xvfb-run -a -s "-screen 0 1600x1200x24" "$b")
+  fi
+  if ! "${run[@]}" --rows "$@" 2>/dev/null; then
     echo "| $name | failed | - | - | - | - |"
   fi
 done

@@ -21,6 +21,7 @@
 #include "stack/field.h"
 #include "stack/objects.h"
 #include "stack/paint.h"
+#include "stack/picture.h"
 #include "stack/stacktab.h"
 
 namespace {
@@ -65,6 +66,20 @@ std::vector<std::pair<int, int>> every_card() {
     return cards;
 }
 
+// Two cards of one stack with pictures of their own, as a GO NEXT and GO PREV between them
+// paint them; empty when the world has none.
+std::vector<std::pair<int, int>> two_cards() {
+    for (int st = 0; st < nstack; st++) {
+        setcurrentstack(st);
+        stackret();
+        std::vector<std::pair<int, int>> found;
+        for (int i = 0; i < Ncard && found.size() < 2; i++)
+            if (stack_picture_offset(0, get_cardid(i)) >= 0) found.emplace_back(st, i);
+        if (found.size() == 2) return found;
+    }
+    return {};
+}
+
 // One round of the cards painted and shown, in microseconds a card.
 double paint_round(const std::vector<std::pair<int, int>>& cards) {
     double t0 = bench::now_us();
@@ -104,20 +119,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_cards: cannot open the world in %s\n", dir);
         return 1;
     }
-    const std::vector<std::pair<int, int>> cards = every_card();
+    const std::vector<std::pair<int, int>> all = every_card();
+    std::vector<std::pair<int, int>> pair = two_cards();
     bench::header(o);
-    paint_round(cards);   // warm-up
-    std::vector<double> paint, copy;
-    for (int s = 0; s < o.samples; ++s) {
-        paint.push_back(paint_round(cards));
-        if (o.peer) copy.push_back(memcpy_round());
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cards;
+    };
+    std::vector<Case> cases = {{"cards of the world in turn, painted and shown", all}};
+    if (!pair.empty()) {
+        // Rounds of the two: as many paints as a round of the world.
+        std::vector<std::pair<int, int>> turns;
+        for (size_t i = 0; i < all.size(); ++i) turns.push_back(pair[i % 2]);
+        cases.push_back({"two cards with pictures in turn (GO NEXT, GO PREV)", turns});
     }
-    double us = bench::median(paint), mc = bench::median(copy);
-    char what[96];
-    std::snprintf(what, sizeof what, "%zu cards of the world, painted and shown", cards.size());
-    bench::row("bench_cards", what,
-               bench::fmt("%.1f us a card", us) + bench::fmt(" (%.0f a second)", 1e6 / us),
-               o.peer ? bench::fmt("memcpy of the planes %.2f us", mc) : "-",
-               o.peer ? us / mc : 0, "<= 10 (and >= 20000 a second)");
+    for (const Case& c : cases) {
+        paint_round(c.cards);   // warm-up
+        std::vector<double> paint, copy;
+        for (int s = 0; s < o.samples; ++s) {
+            paint.push_back(paint_round(c.cards));
+            if (o.peer) copy.push_back(memcpy_round());
+        }
+        double us = bench::median(paint), mc = bench::median(copy);
+        bench::row("bench_cards", c.what,
+                   bench::fmt("%.1f us a card", us) + bench::fmt(" (%.0f a second)", 1e6 / us),
+                   o.peer ? bench::fmt("memcpy of the planes %.2f us", mc) : "-",
+                   o.peer ? us / mc : 0, "<= 10 (and >= 20000 a second)");
+    }
     return 0;
 }

@@ -253,7 +253,7 @@ private:
         SDL_GetRendererOutputSize(renderer_, &ww, &wh);
         scale_ = fit(mode_, ww, wh);
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) windowed_scale_ = scale_;
-        Picture pic = present_scaled(scale_);
+        const Picture& pic = present_shown(scale_);
         if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
