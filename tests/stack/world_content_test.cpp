@@ -1,6 +1,11 @@
 // world_content_test.cpp: the game's stacks as the game expects them: the cards it names by id
 // on their backgrounds, the parts it counts on by number, and every card reachable from the
 // title screen by the cards' scripts and the game commands they call.
+// GCC's -Wmaybe-uninitialized misfires inside <regex> when built with the sanitizers (the
+// matcher's inlined state vectors); the warning is a false positive, so it is off for this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
