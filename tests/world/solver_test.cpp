@@ -3,6 +3,8 @@
 // and a tour lost on purpose.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/board.h"
 #include "game/state.h"
 #include "stack/paint.h"
@@ -33,6 +35,18 @@ std::string log_of(const solver::Result& r) {
     return s + r.stderr_text;
 }
 
+// What the program wrote on its last run, less what a fresh world without a configuration says
+// and the known gap of the language words (section 20, being written).
+std::string unexpected_messages(const solver::Result& r) {
+    std::istringstream in(r.stderr_text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("roamways.cfg") == std::string::npos &&
+            line.find("section 20 of the game file has 0 lines") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
 TEST(Solver, PlaysTheFirstLevelInDebugModeIntoTheSecond) {
     TempDir dir;
     const solver::Result r = play(dir, true, 3, 1);
@@ -50,7 +64,7 @@ TEST(Solver, PlaysTheFirstLevelInDebugModeIntoTheSecond) {
     // The unshuffled board is answered in order, tiles 10 to 23, 27 and 28: the rows of tiles
     // 12 to 17 and 18 to 23 are won whole.
     EXPECT_EQ(g["dScore"], kLevelWinTiles * kTilePoints + 2 * kRowBonus);
-    EXPECT_EQ(r.stderr_text.find("missing"), std::string::npos) << r.stderr_text;
+    EXPECT_EQ(unexpected_messages(r), "");
 }
 
 TEST(Solver, ShuffledLevelsEndWithAQuestionMissed) {
@@ -62,6 +76,7 @@ TEST(Solver, ShuffledLevelsEndWithAQuestionMissed) {
         EXPECT_EQ(r.right, kLevelWinTiles) << "seed " << seed;
         EXPECT_EQ(r.last["game"]["dlevel"], 2) << "seed " << seed;
         EXPECT_GE(r.last["game"]["dScore"].get<long>(), kLevelWinTiles * kTilePoints);
+        EXPECT_EQ(unexpected_messages(r), "") << "seed " << seed;
     }
 }
 
