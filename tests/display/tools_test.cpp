@@ -49,6 +49,20 @@ TEST_F(ContentTools, PictureLibraryIsReadThroughItsIndex) {
     sbmpf = nullptr;
 }
 
+TEST_F(ContentTools, LibraryRefusesMorePicturesThanTheIndexHolds) {
+    dir.write("a.txt", "0123\n");
+    std::vector<LibEntry> entries(kMaxCicns + 1);
+    for (int i = 0; i <= kMaxCicns; ++i) entries[size_t(i)].id = i + 1, entries[size_t(i)].path = dir.file("a.txt");
+    std::vector<uint8_t> data, index;
+    std::string error;
+    const LibEntry last = entries.back();
+    entries.pop_back();
+    EXPECT_TRUE(build_picture_library(entries, kMaxCicns, data, index, error)) << error;
+    entries.push_back(last);
+    EXPECT_FALSE(build_picture_library(entries, kMaxCicns, data, index, error));
+    EXPECT_EQ(error, "201 pictures; the index holds 200");
+}
+
 TEST_F(ContentTools, ListErrorsNameTheLine) {
     dir.write("list.txt", "1 a.txt\n1 b.txt\n");
     std::vector<LibEntry> entries;

@@ -1,12 +1,13 @@
-# Every picture that section SECTION of GAMEFILE names (item ITEM of its lines) is in the built
-# world's picture store STORE (clricons or sbmp), and the section has at least MIN lines.
+# Every picture that section SECTION of GAMEFILE names (item ITEM of its lines, or each of the
+# items ITEM joins by commas) is in the built world's picture store STORE (clricons or sbmp), and
+# the section has at least MIN lines.
 cmake_policy(SET CMP0007 NEW)  # empty items count
 execute_process(COMMAND ${PICLIB} --list -o ${WORLD}/${STORE} -i ${WORLD}/${STORE}.idx
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "piclib --list of ${STORE} failed (${rc})")
 endif()
-file(STRINGS ${GAMEFILE} source)
+file(STRINGS ${GAMEFILE} source ENCODING UTF-8)
 set(in_section FALSE)
 set(count 0)
 foreach(line IN LISTS source)
@@ -17,12 +18,15 @@ foreach(line IN LISTS source)
     endif()
   elseif(in_section AND NOT line MATCHES "^#" AND NOT line STREQUAL "")
     string(REPLACE "," ";" items "${line}")
-    math(EXPR at "${ITEM} - 1")
-    list(GET items ${at} id)
+    string(REPLACE "," ";" wanted "${ITEM}")
     math(EXPR count "${count} + 1")
-    if(NOT listing MATCHES "(^|\n)${id} ")
-      message(FATAL_ERROR "picture ${id} of section ${SECTION} is not in ${WORLD}/${STORE}")
-    endif()
+    foreach(item IN LISTS wanted)
+      math(EXPR at "${item} - 1")
+      list(GET items ${at} id)
+      if(NOT listing MATCHES "(^|\n)${id} ")
+        message(FATAL_ERROR "picture ${id} of section ${SECTION} is not in ${WORLD}/${STORE}")
+      endif()
+    endforeach()
   endif()
 endforeach()
 if(count LESS MIN)

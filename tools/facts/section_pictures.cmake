@@ -1,8 +1,9 @@
 # Writes the list of the pictures one section of the game file names: the lines of an atlas list
-# (LIST, "ID FILE") whose id is item ITEM (1 or 3) of a line of section SECTION in GAMEFILE. OUT
-# goes beside the pictures of LIST, so that its file names need no path.
+# (LIST, "ID FILE") whose id is item ITEM (a number, or numbers joined by commas) of a line of
+# section SECTION in GAMEFILE. OUT goes beside the pictures of LIST, so that its file names need
+# no path.
 cmake_policy(SET CMP0007 NEW)  # empty items count
-file(STRINGS ${GAMEFILE} source)
+file(STRINGS ${GAMEFILE} source ENCODING UTF-8)
 set(ids)
 set(in_section FALSE)
 foreach(line IN LISTS source)
@@ -13,9 +14,12 @@ foreach(line IN LISTS source)
     endif()
   elseif(in_section AND NOT line MATCHES "^#" AND NOT line STREQUAL "")
     string(REPLACE "," ";" items "${line}")
-    math(EXPR at "${ITEM} - 1")
-    list(GET items ${at} id)
-    list(APPEND ids ${id})
+    string(REPLACE "," ";" wanted "${ITEM}")
+    foreach(item IN LISTS wanted)
+      math(EXPR at "${item} - 1")
+      list(GET items ${at} id)
+      list(APPEND ids ${id})
+    endforeach()
   endif()
 endforeach()
 file(STRINGS ${LIST} entries)

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "display/picindex.h"
 #include "tools/piclib/piclib_build.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
         "Builds a picture library (PCX pictures by id) and its index from a list of pictures."};
     std::vector<std::string> list_paths;
     std::string data_out, index_out;
-    size_t capacity = 266;
+    size_t capacity = kMaxBmps;
     bool icons = false, listing = false;
     std::vector<std::string> search;
     app.add_option("-I,--search", search, "folders where pictures not beside the list are found");
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
                    "most pictures the index may hold (default 266, or 200 with --icons)");
     app.add_flag("-l,--list", listing, "print a listing of the library instead of building it");
     CLI11_PARSE(app, argc, argv);
-    if (icons && app.count("--capacity") == 0) capacity = 200;
+    // The player's index tables take no more: a world that lists more fails to build.
+    if (icons && app.count("--capacity") == 0) capacity = kMaxCicns;
 
     std::string error, text;
     if (listing) {

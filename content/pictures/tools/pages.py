@@ -3,7 +3,9 @@
 2188 + 2p at (109, 68) shows the words of rows 0 to 5, picture 2189 + 2p at (308, 68) those of
 rows 6 to 11, each word a small drawing left of its row (rows at y 72 + 44 (r mod 6), 34 high).
 The words are the 45 of content/atlas/words.tsv in their order, 12, 12, 11 and 10 to a page, as
-the lines of the language section. 70 x 264 each. Run by hand: python3 pages.py ../svg"""
+the lines of the language section. 70 x 264 each. The same drawings, 72 x 72, are the language
+question's pictures of the words (word-NN.svg, game pictures 2200 + NN, NN the word's line).
+Run by hand: python3 pages.py ../svg"""
 import math
 import os
 import sys
@@ -111,6 +113,20 @@ def column(page_words, pid, place, what):
 ''' + ''.join(cells) + '</svg>\n'
 
 
+WORD = 72   # the language question's picture, inside the 104 x 104 frame of its card's button 0
+
+
+def word_picture(n, word):
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<!-- "{word}", the word of line {n} of the language section (game picture {2200 + n}), {WORD} x {WORD},
+     drawn 16 pixels inside the language question's picture frame. Written by tools/pages.py. -->
+<svg xmlns="http://www.w3.org/2000/svg" width="{WORD}" height="{WORD}" viewBox="-2 -2 36 36">
+  <rect x="-2" y="-2" width="36" height="36" fill="#FFFFFF"/>
+  <g font-family="DejaVu Sans" font-weight="bold">{DRAW[word]}</g>
+</svg>
+'''
+
+
 def main(folder):
     ws = words()
     if len(ws) != 45:
@@ -122,6 +138,9 @@ def main(folder):
             what = 'The words of rows %d to %d of language page %d' % (((0, 5) if side == 'left' else (6, 11)) + (p,))
             with open(os.path.join(folder, 'page-%d-%s.svg' % (p, side)), 'w') as f:
                 f.write(column(part, pid, place, what))
+    for n, word in enumerate(ws, 1):
+        with open(os.path.join(folder, 'word-%02d.svg' % n), 'w') as f:
+            f.write(word_picture(n, word))
 
 
 if __name__ == '__main__':
