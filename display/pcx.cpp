@@ -60,7 +60,8 @@ int16_t clamp16(int v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 
 }   // namespace
 
 size_t plane_bytes_of(uint8_t** planes) {
-    if (planes == icnimgbuf || planes == rimgbuf) return kIconPlaneBytes;
+    if (planes == icnimgbuf) return kIconImgBytes;
+    if (planes == rimgbuf) return kIconPlaneBytes;
     if (planes == charimgbuf) return kCharImgBytes;
     return kPlaneAlloc;
 }

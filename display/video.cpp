@@ -161,7 +161,7 @@ int GraphAlloc() {
 
 int GbufAlloc() {
     for (uint8_t*& p : icnimgbuf)
-        if (!p && !(p = plane_alloc(kIconPlaneBytes))) return 0;
+        if (!p && !(p = plane_alloc(kIconImgBytes))) return 0;
     for (uint8_t*& p : rimgbuf)
         if (!p && !(p = plane_alloc(kIconPlaneBytes))) return 0;
     return 1;

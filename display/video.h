@@ -11,6 +11,10 @@ constexpr int kPlaneRowBytes = 64;                      // one card row of one p
 constexpr int kPlaneBytes = kCardHeight * kPlaneRowBytes;   // 21888
 constexpr int kPlaneAlloc = 22000;                      // each plane is allocated this large
 constexpr int kIconPlaneBytes = 136;                    // a 32 x 32 plane (4 bytes x 32 rows) and room
+// A colour icon may be wider than 32, up to 80 (a word written as a picture): the icon being
+// drawn is decoded into planes of this size; the cache keeps only the 32 x 32 ones.
+constexpr int kWideIconWidth = 80;
+constexpr int kIconImgBytes = kWideIconWidth / 8 * 32 + 8;
 constexpr int kCharImgBytes = 300;
 
 extern uint16_t old_mode;
@@ -23,7 +27,7 @@ extern int Galloc;   // 0 before GraphAlloc, 1 after it, 2 once the main loop ha
 extern uint8_t* dspbuf[4];      // display planes: the card being composed and shown
 extern uint8_t* imgbuf[4];      // picture planes; also the saved copy of the composed card
 extern uint8_t* bkgdbuf[1];     // scratch block
-extern uint8_t* icnimgbuf[4];   // the 32 x 32 colour icon being drawn
+extern uint8_t* icnimgbuf[4];   // the colour icon being drawn (kIconImgBytes a plane)
 extern uint8_t* rimgbuf[4];     // a 32 x 32 patch saved from under an icon
 extern uint8_t* charimgbuf[4];  // first pointer only: one glyph re-aligned for drawing
 

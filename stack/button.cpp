@@ -46,10 +46,11 @@ bool in_table(int n) { return n >= 0 && n < kMaxButtons; }
 
 but1* entry(int type, int n) { return in_table(n) ? &button_table(type)[n] : nullptr; }
 
-// The corner of the 32 x 32 square centred in a rectangle; 0 when the centre is below 16.
-int icon_corner(int lo, int hi) {
+// The corner of an icon `size` wide (32 unless told) centred in a rectangle; 0 when the centre
+// is nearer the edge than half of it.
+int icon_corner(int lo, int hi, int size = kIconSize) {
     int c = (lo + hi) / 2;
-    return c < 16 ? 0 : c - 16;
+    return c < size / 2 ? 0 : c - size / 2;
 }
 
 int text_font_id(int font, int size) { return ((font * 128) & 0x7FFF) + (size & 0x3F); }
@@ -361,12 +362,19 @@ void checkerbutton(int num, int checked) {
 }
 
 int drawicon2(int iconidx, int lx, int ly, int rx, int ry, int invert, int mode) {
-    const int x = icon_corner(lx, rx), y = icon_corner(ly, ry);
+    imgwidth = imgheight = kIconSize;
     bool colour = pcxtodisplay3(iconidx, icnimgbuf) != -99;
     if (!colour && !geticon(iconidx, 0, icnimgbuf)) return 0;
-    imgwidth = imgheight = kIconSize;
+    // A colour icon wider than 32 (a word written as a picture, up to 80) is drawn whole,
+    // centred as the square one is; any other size is taken as 32 x 32.
+    const bool wide = colour && imgwidth > kIconSize && imgwidth <= kWideIconWidth &&
+                      imgheight == kIconSize;
+    const int w = wide ? imgwidth : kIconSize;
+    imgwidth = int16_t(w);
+    imgheight = kIconSize;
+    const int x = icon_corner(lx, rx, w), y = icon_corner(ly, ry);
     if (mode < 2) {
-        putimagecpy(x, y, kIconSize, kIconSize, icnimgbuf);
+        putimagecpy(x, y, w, kIconSize, icnimgbuf);
         return 1;
     }
     if (!colour && invert == 3)
