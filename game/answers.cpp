@@ -14,6 +14,7 @@
 #include "game/gamefile.h"
 #include "game/goback.h"
 #include "game/helpers.h"
+#include "game/language.h"
 #include "game/later.h"
 #include "game/questions.h"
 #include "game/state.h"

@@ -9,6 +9,7 @@
 #include "game/cardcmds.h"
 #include "game/board.h"
 #include "game/goback.h"
+#include "game/language.h"
 #include "game/later.h"
 #include "game/state.h"
 #include "stack/paint.h"

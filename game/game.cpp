@@ -1,5 +1,5 @@
 // game.cpp: the game's start, its hooks into the lower layers, and the painting of the game's
-// own cards still to come (the score card, the language pages), which do nothing yet.
+// own cards still to come (the score card), which do nothing yet.
 #include "game/game.h"
 
 #include "game/commands.h"
@@ -20,5 +20,4 @@ void start_rwgame() {
     init_rwgame();
 }
 
-void ShowFirstLanguagePage() {}
 void showScoreBoard(int) {}

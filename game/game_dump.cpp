@@ -8,6 +8,7 @@
 #include "stack/hittest.h"
 #include "game/gamefile.h"
 #include "game/questions.h"
+#include "game/language.h"
 #include "game/state.h"
 #include "stack/field.h"
 
@@ -77,6 +78,7 @@ void game_dump_state(nlohmann::json& dump) {
         {"queIdx", queIdx},
         {"currentTinTok", currentTinTok},
         {"activeLangID", activeLangID},
+        {"currentLangPage", currentLangPage},
         {"gFreeze", gFreeze},
         {"targetnum", targetnum},
     };

@@ -17,7 +17,6 @@ void peek_next() {
 
 }  // namespace
 
-void playLanguageSound(int, int) {}
 // The opening drawing is still to come: the first trip starts as a new game does.
 void firstGame() { newGame(); }
 void clearGame(int) {}
@@ -37,5 +36,3 @@ void doWindow() {
     read_operand();
     peek_next();
 }
-
-void DoLangMisc() { read_operand(); }

@@ -1,5 +1,5 @@
 // later.h: the game's actions that belong to the question games, the saved games,
-// the map quiz, the menus and the language pages. Until those are written each one here
+// the map quiz and the menus. Until those are written each one here
 // passes over the operands its command takes (so the script goes on) and does nothing else;
 // their own files replace these.
 #pragma once
@@ -8,8 +8,6 @@
 
 #include "game/questions.h"   // the question games
 
-// The language pages' sound of a region (its music or greeting, with its caption).
-void playLanguageSound(int level, int caption);
 // Saved games and the top ten (FIRSTGAME, SGAME and SR, CLEARGAME and SC, QUITGAME, SAVEGAME).
 void firstGame();
 void clearGame(int flag);
@@ -21,5 +19,3 @@ void map_master();
 void menu(const char* name);
 // DOWINDOW: reads a quoted text and looks at the word after it.
 void doWindow();
-// The language pages: reads a word.
-void DoLangMisc();

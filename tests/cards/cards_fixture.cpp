@@ -205,7 +205,7 @@ void CardsTest::TearDown() {
 
 void CardsTest::start(const std::string& source, const std::string& events) {
     if (!source.empty()) write_files(dir, compile(source, SHOWCASE_STACKS));
-    open_headless(dir, events);
+    open_headless(dir, events, audio_capture);
     flddataalloc();
     cicnsidxrd();
     cicnf = host_fopen("clricons", "rb");

@@ -13,6 +13,7 @@ extern const std::string kCardsStack;
 
 struct CardsTest : ::testing::Test {
     TempDir dir;
+    std::string audio_capture;   // when set, start() has the host write what is heard there (WAV)
     void SetUp() override;
     void TearDown() override;
     // Compiles `source` into the world, starts the tables and loads stack 0 (with `events`).

@@ -38,11 +38,12 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const { return fs::exists(file(name)); }
 
-void open_headless(const TempDir& dir, const std::string& events) {
+void open_headless(const TempDir& dir, const std::string& events, const std::string& audio_file) {
     connect_layers();   // as start-up does first
     HostOptions options;
     options.headless = true;
     options.data_dir = dir.path;
+    options.audio_file = audio_file;
     if (!events.empty()) {
         dir.write("events.txt", events);
         options.events_file = dir.file("events.txt");

@@ -20,7 +20,8 @@ struct TempDir {
 };
 
 // Opens the headless host over `dir`, with an event script when `events` is not empty.
-void open_headless(const TempDir& dir, const std::string& events = "");
+void open_headless(const TempDir& dir, const std::string& events = "",
+                   const std::string& audio_file = "");
 
 struct RunResult {
     int status = -1;
