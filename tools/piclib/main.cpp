@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "display/picindex.h"
+#include "display/video.h"
 #include "tools/piclib/piclib_build.h"
 
 int main(int argc, char** argv) {
@@ -53,10 +54,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (icons) {
+        // 32 x 32 icons are cached; wider ones, 32 high and up to 80 wide (words written as
+        // pictures), are drawn whole but never cached; others are drawn as 32 x 32.
         picture::Image image;
-        for (const LibEntry& e : entries)
-            if (read_any_picture(e.path, image, error) && (image.width != 32 || image.height != 32))
-                std::cerr << "piclib: " << e.path << ": not 32 x 32, so never cached\n";
+        int wide = 0;
+        for (const LibEntry& e : entries) {
+            if (!read_any_picture(e.path, image, error) || (image.width == 32 && image.height == 32))
+                continue;
+            if (image.height == 32 && image.width <= kWideIconWidth)
+                ++wide;
+            else
+                std::cerr << "piclib: " << e.path << ": not 32 x 32 nor 32 high and at most "
+                          << kWideIconWidth << " wide, so drawn as 32 x 32 and never cached\n";
+        }
+        if (wide) std::cerr << "piclib: " << wide << " icons wider than 32, drawn whole and never cached\n";
     }
     return 0;
 }
