@@ -1,6 +1,7 @@
 # Section 20: the 45 words of the language pages and the language question, in the
 # order of content/atlas/words.tsv. Written by tools/language.py: each line's note names
-# the FreeDict dictionaries (2022) that give its words and the words written by hand.
+# the FreeDict dictionaries (2022) that give its words and the words written by hand,
+# from general knowledge (the reference named is where to check them; read again).
 
 section 20 language
 # water: FreeDict eng-spa, deu, por, ara, swh, jpn, fra. By hand: heb, haw wai (Pukui and Elbert)

@@ -73,7 +73,8 @@ def main(out_path):
     dicts = {lang: load(code) for lang, code in FREEDICT.items()}
     lines = ['# Section 20: the 45 words of the language pages and the language question, in the',
              '# order of content/atlas/words.tsv. Written by tools/language.py: each line\'s note names',
-             '# the FreeDict dictionaries (2022) that give its words and the words written by hand.',
+             '# the FreeDict dictionaries (2022) that give its words and the words written by hand,',
+             '# from general knowledge (the reference named is where to check them; read again).',
              '', 'section 20 language']
     for n, r in enumerate(rows, 1):
         word = dict(zip(head, r))
