@@ -115,7 +115,7 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
         tour.answer(kFreeTextTiles, true, "after 41 shot " + shot("win_frame") + "\n"));
     tour.shot(shot("won"));
     ASSERT_NO_FATAL_FAILURE(
-        tour.answer(kPictureTiles, false, "after 124 shot " + shot("loss_frame") + "\n"));
+        tour.answer(kPictureTiles, false, "after 121 shot " + shot("loss_frame") + "\n"));
     tour.shot(shot("lost"));
     g = tour.run()["game"];
     EXPECT_EQ(g["gtype"][kFreeTextTiles], kWonTile);
