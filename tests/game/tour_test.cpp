@@ -130,7 +130,7 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
     for (int n = kFreeTextTiles + 1; n < kFreeTextTiles + 6; ++n)
         ASSERT_NO_FATAL_FAILURE(tour.answer(n, true));
     ASSERT_NO_FATAL_FAILURE(
-        tour.answer(kFreeTextTiles + 6, true, "after 92 shot " + shot("bonus") + "\n"));
+        tour.answer(kFreeTextTiles + 6, true, "after 74 shot " + shot("bonus") + "\n"));
     g = tour.run()["game"];
     EXPECT_EQ(g["dScore"], 7 * 1277 + 7662);
     for (int n : {11, 12, 13, kMapTiles, kMapTiles + 1, kMapTiles + 2, 27, 28, kLastTile})
