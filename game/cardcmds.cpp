@@ -17,6 +17,7 @@
 #include "game/goback.h"
 #include "game/helpers.h"
 #include "game/later.h"
+#include "game/saves.h"
 #include "game/state.h"
 #include "host/host.h"
 #include "script/lexer.h"

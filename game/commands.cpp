@@ -11,6 +11,7 @@
 #include "game/goback.h"
 #include "game/language.h"
 #include "game/later.h"
+#include "game/saves.h"
 #include "game/state.h"
 #include "stack/paint.h"
 

@@ -1,5 +1,4 @@
-// game.cpp: the game's start, its hooks into the lower layers, and the painting of the game's
-// own cards still to come (the score card), which do nothing yet.
+// game.cpp: the game's start and its hooks into the lower layers.
 #include "game/game.h"
 
 #include "game/commands.h"
@@ -20,4 +19,3 @@ void start_rwgame() {
     init_rwgame();
 }
 
-void showScoreBoard(int) {}

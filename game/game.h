@@ -6,6 +6,7 @@
 
 #include "game/board.h"
 #include "game/goback.h"
+#include "game/saves.h"
 #include "game/state.h"
 
 int dlgimg_alloc();
@@ -22,4 +23,3 @@ void game_card_finished();
 // The main loop's idle work while no event waits (game/goback.h): game_idle.
 
 void ShowFirstLanguagePage();
-void showScoreBoard(int a);

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "game/board.h"
 #include "game/helpers.h"
 #include "script/lexer.h"
 
@@ -17,11 +16,6 @@ void peek_next() {
 
 }  // namespace
 
-// The opening drawing is still to come: the first trip starts as a new game does.
-void firstGame() { newGame(); }
-void clearGame(int) {}
-void quitGame(int) {}
-void saveGame() {}
 
 void map_master() {
     lex1();

@@ -8,11 +8,6 @@
 
 #include "game/questions.h"   // the question games
 
-// Saved games and the top ten (FIRSTGAME, SGAME and SR, CLEARGAME and SC, QUITGAME, SAVEGAME).
-void firstGame();
-void clearGame(int flag);
-void quitGame(int flag);
-void saveGame();
 // The map quiz: reads its title, a word or quoted text, unless the next word is END.
 void map_master();
 // The menus: RESOURCES and QUOTES look at the word after the command.

@@ -19,6 +19,7 @@
 #include "game/goback.h"
 #include "game/helpers.h"
 #include "game/later.h"
+#include "game/saves.h"
 #include "game/state.h"
 #include "game/tunes.h"
 #include "host/host.h"

@@ -1,10 +1,13 @@
 // files.cpp: files of the data directory, found whatever the case of their names, as DOS found
 // them; a name never leads out of the data directory. When the world is not to be written (an
 // installed world), what the program writes goes to the player's own directories instead.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <system_error>
@@ -209,4 +212,86 @@ bool host_file_exists(const char* name) {
     std::string path = host_data_path(name);
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+// ---- replacing a file in one step -----------------------------------------------------------
+
+int (*host_replace_step)(int step) = nullptr;
+
+namespace {
+
+// The next step may go on; else errno says why not.
+bool next_step(int& step) {
+    const int refused = host_replace_step ? host_replace_step(step) : 0;
+    ++step;
+    if (refused == 0) return true;
+    errno = refused;
+    return false;
+}
+
+// The new file takes the old one's permissions, or those a new file of the program gets.
+mode_t replacement_mode(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool write_all(int fd, const uint8_t* p, size_t size, int& step) {
+    while (size > 0) {
+        if (!next_step(step)) return false;
+        const ssize_t n = write(fd, p, std::min(size, kReplaceChunk));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool write_and_flush(int fd, const std::string& target, const uint8_t* data, size_t size,
+                     int& step) {
+    return fchmod(fd, replacement_mode(target)) == 0 && write_all(fd, data, size, step) &&
+           next_step(step) && fsync(fd) == 0;
+}
+
+}  // namespace
+
+bool host_replace_file(const char* name, const void* data, size_t size) {
+    const std::string target = host_write_path(name);
+    if (target.empty()) {
+        errno = EACCES;
+        return false;
+    }
+    int step = 0;
+    if (!next_step(step)) return false;
+    std::string fresh = target + ".XXXXXX";
+    const int fd = mkstemp(fresh.data());
+    if (fd < 0) return false;
+    bool done = write_and_flush(fd, target, static_cast<const uint8_t*>(data), size, step);
+    int e = errno;
+    if (close(fd) != 0 && done) {
+        done = false;
+        e = errno;
+    }
+    if (done && !(next_step(step) && rename(fresh.c_str(), target.c_str()) == 0)) {
+        done = false;
+        e = errno;
+    }
+    if (!done) {
+        unlink(fresh.c_str());
+        errno = e;
+        return false;
+    }
+    // The move itself is kept on the disk with the directory.
+    const int dir = open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
 }

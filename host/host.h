@@ -58,6 +58,16 @@ std::string host_data_path(const char* name);
 // world's the first time, as host_fopen makes it); empty when the name is refused or the player's
 // directory is unusable. A file replaced in one step is written beside it and renamed over it.
 std::string host_write_path(const char* name);
+// Replaces the data-directory file `name` by `size` bytes in one step: they are written to a new
+// file beside it, flushed to the disk, and that file is moved over the old one, so that the file
+// holds the old bytes or the new ones whenever the program is stopped. false (errno set) when a
+// step fails: the old file is then as it was and the new one is removed.
+bool host_replace_file(const char* name, const void* data, size_t size);
+// For tests: called before each step of host_replace_file with its number from 0 (making the new
+// file, each write of at most kReplaceChunk bytes, the flush, the move); a non-zero
+// return fails that step with it as errno.
+constexpr size_t kReplaceChunk = 64;
+extern int (*host_replace_step)(int step);
 const std::string& host_data_dir();
 bool host_player_files();          // the player's directories are in use
 // The player's configuration directory ($XDG_CONFIG_HOME/roamways), whether or not the world is
