@@ -3,6 +3,7 @@
 // encoder makes, with the kept regression inputs (SOURCE/fuzz/regressions) added.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,30 @@ const char* const kWorldFiles[] = {"stacktab", "start", "sbmp", "sbmp.idx", "clr
 const char* const kConfigs[] = {" VGA MICRO-SOFT SOUND-BLASTER NONE", " EGA LOGITECH IBM NONE",
                                 " HERC NONE", "MCGA"};
 const char* const kSwitches = "st 1\nbb 0\ncf 5\nbf 0\ncd 0\nbg -1\ncb 0\n";
+
+// A file of saved games with two slots and three of the top ten (a level-9 tour among them).
+std::string sgame_example() {
+    std::string b(724, '\0');
+    const char* names[2] = {"Ana", "Tomas"};
+    for (int s = 0; s < 2; ++s) {
+        const size_t at = size_t(s) * 73;
+        std::memcpy(&b[at], names[s], std::strlen(names[s]));
+        b[at + 7] = char(s == 0 ? 3 : 9);
+        b[at + 8] = char(0x40 + s);
+        b[at + 12] = char(5 + s);
+        for (int t = 0; t < 30; ++t) {
+            b[at + 13 + 2 * size_t(t)] = char(t % 3 == 0 ? 15 : t % 9);
+            b[at + 14 + 2 * size_t(t)] = char(t + 1);
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        const size_t at = 584 + size_t(r) * 14;
+        b[at] = char('A' + r);
+        b[at + 9] = char(9 - r);
+        b[at + 11] = char(30 - r);
+    }
+    return b;
+}
 
 uint32_t le(const std::string& b, size_t at, int n) {
     uint32_t v = 0;
@@ -138,6 +163,9 @@ int main(int argc, char** argv) {
     s.add("events", events_example());
     s.add("gamefile", 0, read(world / "gamefile.idx"));
     s.add("gamefile", 1, read(world / "gamefile.dat"));
+    s.add("sgame", read(world / "sgame.dat"));
+    s.add("sgame", sgame_example());
+    s.add("sgame", sgame_example().substr(0, 100));
 
     // Stack sources: the world's (main files and the groups they include) and the fixtures';
     // their scripts for the script target.

@@ -54,9 +54,12 @@ struct Box {
     int lux, luy, rlx, rly;
 };
 
+// The box round a point, out to whole bytes of the planes: the transfers and the restore take
+// whole bytes, and a box cut inside one would leave a sliver of the traveller behind.
 Box box_round(Point p) {
-    return {std::max(p.x - 16, 0), std::max(p.y - 16, 3), std::min(p.x + 16, kCardWidth - 1),
-            std::min(p.y + 16, kCardHeight - 1)};
+    const int lux = std::max(p.x - 16, 0) & ~7;
+    const int rlx = std::min((std::min(p.x + 16, kCardWidth - 1) | 7) + 1, kCardWidth);
+    return {lux, std::max(p.y - 16, 3), rlx, std::min(p.y + 17, kCardHeight)};
 }
 
 // The traveller at each point in turn: drawn, shown, and taken off the card again at once, so
@@ -79,6 +82,12 @@ void walk(const std::vector<Point>& points) {
 
 void firstGame() {
     go_card(kBoardCard);
+    // The traveller walks over the board itself, the new-or-saved choice put away.
+    DisableGameChoiceButtons();
+    showCdFld("FIRSTDECISION", 0);
+    showcard(1);
+    store_mem();
+    memblt1(0, kCardHeight);
     std::vector<Point> points;
     {
         KeepReader keep;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "display/effects.h"
@@ -105,9 +106,13 @@ const std::string kRestore = click(170, 200), kDelete = click(270, 200), kCancel
 struct SavesTest : CardsTest {
     // The game's world with sgame.dat as given, on the score card, `events` to come.
     void open(const std::string& sgame, const std::string& events = "") {
-        dir.write("sgame.dat", sgame);
         ctrl_break = 0;
-        start_game_world(events);
+        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                          fs::copy_options::overwrite_existing);
+        dir.write("sgame.dat", sgame);
+        start("", events);
+        reset_game_state();
         install_keyboard();
         Mouse_reset();
         LMouseEventSet();
@@ -434,4 +439,34 @@ TEST_F(SavesTest, AFailedWriteIsToldAndLeavesTheOldFile) {
     host_replace_step = nullptr;
     EXPECT_EQ(file(), before);
     EXPECT_EQ(check_golden_shot(dir.file("failed.png"), kPlace, "saves_write_failed"), "");
+}
+
+// ---- what the player sees -------------------------------------------------------------------
+
+TEST_F(SavesTest, TheScoreCardWithItsListsAndTheDialog) {
+    std::string b = file_with({"Ana", "", "Tomas", "Lee"},
+                              {{"Grace", 9, 412345}, {"Hiro", 7, 204680}, {"Ines", 5, 97150},
+                               {"Jo", 4, 61300}, {"Kwame", 2, 12770}});
+    for (const auto& [slot, level, score] : {std::tuple{0, 3, 45678}, {2, 1, 3831}, {3, 8, 170033}}) {
+        b[size_t(slot) * 73 + 7] = char(level);
+        for (int k = 0; k < 4; ++k) b[size_t(slot) * 73 + 8 + size_t(k)] = char(score >> (8 * k));
+    }
+    open(b);
+    disp_ScoreBoard();
+    expect_golden("saves_score_card");
+    // The dialog as it waits (the stop event answers it).
+    EXPECT_EQ(DoStdDialog("For this saved game, click on a button to restore or delete.", "Restore",
+                          "Delete", "Cancel"),
+              kEvStop);
+    expect_golden("saves_dialog");
+}
+
+TEST_F(SavesTest, TheOpeningDrawingEndsWithTheTravellerAndTheWelcome) {
+    open(std::string(724, '\0'), "shot " + dir.file("drawn.png") + "\n" + kContinue + typed("Pat"));
+    firstGame();
+    EXPECT_EQ(check_golden_shot(dir.file("drawn.png"), kPlace, "saves_opening_drawing"), "");
+    EXPECT_FALSE(dir.exists("firstgme.tmp"));
+    EXPECT_EQ(dlevel, 1);
+    EXPECT_EQ(gameon, 1);
+    EXPECT_STREQ(playersName, "Pat");
 }
