@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/gamefile.h"
 #include "game/state.h"
+#include "host/byteorder.h"
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
@@ -228,9 +229,18 @@ TEST_F(WorldBoardTest, LastTileOfTheWorldTourEndsOnTheAwardCardWithTheName) {
     ASSERT_NE(wrkcard.cardid, kBoardCard) << "the tile's question is asked";
     targetnum = it5;
     checkit();
-    EXPECT_EQ(wrkcard.cardid, kAwardCard);
     EXPECT_EQ(dDoors, kLevelWinTiles);
-    EXPECT_EQ(dScore, 1277 * kWorldTour) << "a tile of the world tour is worth 1277 x 9";
+    // Then the tour ends: its score enters the top ten under the player's name, shown on the
+    // score card.
+    EXPECT_EQ(wrkcard.cardid, kScoreCard);
+    EXPECT_EQ(dScore, 0);
+    const std::string saved = dir.read("sgame.dat");
+    ASSERT_EQ(saved.size(), 724u);
+    EXPECT_EQ(saved.substr(584, 8), std::string("Ana Lee\0", 8));
+    EXPECT_EQ(uint8_t(saved[584 + 9]), kWorldTour);
+    EXPECT_EQ(int32_t(le32(reinterpret_cast<const uint8_t*>(saved.data()) + 584 + 10)),
+              1277 * kWorldTour)
+        << "a tile of the world tour is worth 1277 x 9";
     EXPECT_EQ(compare_golden(shot, "world_grand_master"), "");
 }
 
