@@ -156,3 +156,27 @@ TEST_F(SgameTest, KilledWhileWritingTheFileIsTheOldOrTheNew) {
         EXPECT_TRUE(now == a || now == b) << "killed after write " << n << ": " << now.size();
     }
 }
+
+TEST(SgamePlayerTest, AnInstalledWorldsFileIsNeverReplacedButThePlayersCopyIs) {
+    TempDir world, player;
+    world.write("SGAME.DAT", pattern(19));
+    setenv("ROAMWAYS_WORLD_READONLY", "1", 1);
+    setenv("XDG_CONFIG_HOME", player.file("config").c_str(), 1);
+    setenv("XDG_DATA_HOME", player.file("data").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", player.path.c_str(), 1);
+    open_headless(world);
+    uint8_t got[kSgameBytes];
+    ASSERT_EQ(sgame_read(got), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(got), sizeof got), pattern(19));
+    EXPECT_EQ(sgame_write(reinterpret_cast<const uint8_t*>(pattern(21).data())), 1);
+    EXPECT_EQ(world.read("SGAME.DAT"), pattern(19));
+    EXPECT_EQ(player.read("data/roamways/SGAME.DAT"), pattern(21));
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(player.file("data/roamways"))) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    ASSERT_EQ(sgame_read(got), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(got), sizeof got), pattern(21));
+    host_close();
+    for (const char* v : {"ROAMWAYS_WORLD_READONLY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        unsetenv(v);
+}
