@@ -150,15 +150,18 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
 }
 
 TEST_F(TourTest, PromptChoicesStartATourOrShowTheSavedOnes) {
-    // New Game (113) and First Trip (115) ask the name and deal level 1; Saved Game (142) goes
-    // to the score card with its saved tours.
+    // New Game (113) and First Trip (115, after the opening drawing and its click) ask the name
+    // and deal level 1; Saved Game (142) goes to the score card with its saved tours.
     const struct {
         int x, y;
+        const char* then;
         uint32_t card;
         int dlevel;
-    } cases[] = {{246, 131, kBoardCard, 1}, {444, 157, kBoardCard, 1}, {444, 131, kScoreCard, 0}};
+    } cases[] = {{246, 131, "", kBoardCard, 1},
+                 {444, 157, "click 300 300\n", kBoardCard, 1},
+                 {444, 131, "", kScoreCard, 0}};
     for (const auto& c : cases) {
-        Tour tour{world, click(256, 80) + "wait 60\n" + click(c.x, c.y) +
+        Tour tour{world, click(256, 80) + "wait 60\n" + click(c.x, c.y) + c.then +
                              "wait 10\nkey Z\nkey o\nkey e\nkey Enter\nwait 400\n",
                   ""};
         const nlohmann::json d = tour.run();
