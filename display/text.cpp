@@ -173,6 +173,7 @@ int wrap_walk(const uint8_t* t, int idx, int end, OnBreak on_break, OnWord on_wo
         const uint8_t c = plain(t[i]);
         if (c == kCR) {
             i++;
+            x = Arect.lux;   // a return starts the next line at the left, as drawing does
             if (on_break(i)) return i;
             continue;
         }

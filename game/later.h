@@ -10,7 +10,3 @@
 
 // The map quiz: reads its title, a word or quoted text, unless the next word is END.
 void map_master();
-// The menus: RESOURCES and QUOTES look at the word after the command.
-void menu(const char* name);
-// DOWINDOW: reads a quoted text and looks at the word after it.
-void doWindow();
