@@ -12,6 +12,7 @@
 #include "game/language.h"
 #include "game/later.h"
 #include "game/saves.h"
+#include "game/mapquiz.h"
 #include "game/menus.h"
 #include "game/state.h"
 #include "stack/paint.h"

@@ -6,8 +6,6 @@
 #include "script/builtins.h"
 #include "sound/sound.h"
 
-int dlgimg_alloc() { return 1; }
-
 void connect_game() {
     game_command_hook = game_command_run;
     sound_speaker_tune = speaker_tune;

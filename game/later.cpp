@@ -4,8 +4,4 @@
 #include "game/helpers.h"
 #include "script/lexer.h"
 
-void map_master() {
-    lex1();
-    if (tokenval == K_END) backtrack();
-}
 

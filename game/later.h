@@ -8,5 +8,3 @@
 
 #include "game/questions.h"   // the question games
 
-// The map quiz: reads its title, a word or quoted text, unless the next word is END.
-void map_master();

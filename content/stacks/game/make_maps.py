@@ -20,6 +20,11 @@ REGIONS = [
 # but its last row and column, and its frame inside, so neighbours overlap), so that none of the banner
 # the panel draws there shows between them.
 ANSWERS = ["181 288 343 313", "342 288 505 313", "181 312 343 338", "342 312 505 338"]
+# The menu bar of the cards that carry one: the same places on every card (backgrounds.src).
+MENUS = [("Index", "index"), ("Resources", "resources"), ("Quotes", "quotes"),
+         ("Sounds", "sounds"), ("Options", "options"), ("Labels", "labels")]
+LABEL_CHARS = 7   # pixels a character of a label may take in font 3 at 9 points (a narrower field wraps)
+TEXT_CHAR = 5.5   # pixels a character takes on average
 
 
 def blocks(path):
@@ -44,6 +49,50 @@ def text_block(field, entries):
     lines = [f"  bgtext {field}"]
     for i, e in enumerate(entries):
         lines.append(("  : " if i == len(entries) - 1 else "  | ") + e)
+    return lines
+
+
+def label_fields(first_id, key, entries, hidden, area):
+    """A card field a place, named KEY and the place's name, its text the name centred on the
+    place: the map's names, which the map quiz hides while it runs (LAB nations, TAG capitals).
+    A name that would cover one already placed moves a line up or down; one that still would
+    gets no label (the map shows no name rather than a name in the wrong place)."""
+    lines, placed, (left, top, right, bottom) = [], [], area
+    for i, e in enumerate(entries):
+        name, x, y = e.rsplit(",", 2)
+        x, y = int(x), int(y)
+        text = TEXT_CHAR * len(name)          # the name as drawn, about
+        lux = min(max(left, round(x - text / 2) - 2), right - round(text) - 4)
+        rlx = min(right, lux + LABEL_CHARS * len(name) + 6)   # room enough never to wrap
+        spot = None
+        for dy in (0, -10, 10):
+            luy = min(max(top, y - 6 + dy), bottom - 12)
+            box = (lux, luy, lux + round(text) + 4, luy + 12)
+            if not any(box[0] <= r[2] and r[0] <= box[2] and box[1] <= r[3] and r[1] <= box[3]
+                       for r in placed):
+                spot = box
+                break
+        if spot is None:
+            continue
+        placed.append(spot)
+        fid = first_id + i
+        lines += [f'  field {fid} "{key} {name}"', f"    rect {lux} {spot[1]} {rlx} {spot[1] + 12}",
+                  "    style transparent", "    font 3", "    size 9", "    height 11"]
+        lines += (["    hidden"] if hidden else []) + [f"  text {fid}", f"  : {name}"]
+    return lines
+
+
+def button(bid, name, rect, script):
+    return [f'  button {bid} "{name}"', f"    rect {rect}", "    style roundrect", "    showname",
+            "    font 3", "    size 12", "    script", "    | on mouseUp", f"    |   {script}",
+            "    | end mouseUp"]
+
+
+def menu_bar(first_id):
+    lines = []
+    for i, (name, word) in enumerate(MENUS):
+        lux = 8 + 84 * i
+        lines += button(first_id + i, name, f"{lux} 321 {lux + 78} 341", word)
     return lines
 
 
@@ -74,20 +123,26 @@ def main():
         out += ['  field 105 "HELP"', "    rect 186 14 494 284", "    style opaque", "    hidden",
                 "    font 3", "    size 12", "    height 16", "  text 105", "  | The map question",
                 "  |", "  : The marker flashes on a place of the map. Click its name below the map."]
+        # The names stay hidden here: the map question asks for them.
+        area = (180, 10, 499, 294)
+        out += label_fields(110, "LAB", quiz["QUIZ DATA"], True, area)
+        out += label_fields(140, "TAG", quiz["QUIZDATA2"], True, area)
+        out += button(170, "Quiz", "440 14 496 32", "mapmaster END")
     world = blocks(f"{places}/world-card.quiz.txt")
     out += ["", "# The map of the world (the index menu's \"MAP of Roam Ways\"): its quiz asks nations when the",
-            "# left half of Quiz is clicked, capitals when the right half is.",
+            "# left half of Quiz is clicked, capitals when the right half is; the menu bar along the",
+            "# bottom as on the home cards, the nations' names (LAB) and capitals' (TAG) at their places.",
             'card 82571 "Map of the World" background 82000', '  picture "maps/world-card.png" transparent']
     out += text_block(1, world["QUIZ DATA"]) + text_block(2, world["QUIZDATA2"])
-    out += ['  button 1 "Quiz"', "    rect 8 318 88 338", "    style roundrect", "    showname",
-            "    font 3", "    size 12", "    script", "    | on mouseUp", "    |   mapmaster END",
-            "    | end mouseUp",
-            '  button 2 "Nations"', "    rect 336 318 416 338", "    style roundrect", "    showname",
-            "    font 3", "    size 12", "    script", "    | on mouseUp", "    |   go to card id 82600",
-            "    | end mouseUp",
-            '  button 3 "Home"', "    rect 424 318 504 338", "    style roundrect", "    showname",
-            "    font 3", "    size 12", "    script", "    | on mouseUp", "    |   go to card id 2527",
-            "    | end mouseUp"]
+    out += button(1, "Quiz", "8 4 88 24", "mapmaster END")
+    out += button(2, "Nations", "336 4 416 24", "go to card id 82600")
+    out += button(3, "Home", "424 4 504 24", "go to card id 2527")
+    out += menu_bar(10)
+    # The nations' names show until the Labels menu or a quiz hides them; the capitals' stay
+    # hidden (the map would be too crowded), and only a capitals quiz would hide them.
+    area = (0, 28, 511, 318)
+    out += label_fields(20, "LAB", world["QUIZ DATA"], False, area)
+    out += label_fields(50, "TAG", world["QUIZDATA2"], True, area)
     print("\n".join(out))
 
 
