@@ -166,6 +166,11 @@ int main(int argc, char** argv) {
     s.add("sgame", read(world / "sgame.dat"));
     s.add("sgame", sgame_example());
     s.add("sgame", sgame_example().substr(0, 100));
+    const char* const menu_files[] = {"ROAMWAYS.TXT", "ROAMWAYS.TX2", "ROAMWAYS.TX3"};
+    for (int i = 0; i < 3; ++i) s.add("menus", i, read(world / menu_files[i]));
+    s.add("menus", 0, "^INDEX\rlast line without its return");
+    s.add("menus", 2, "^2527");   // a key running to the end of the file
+    s.add("quiz_data", "Peru,10,20\r12 Chile,30\rBrazil");
 
     // Stack sources: the world's (main files and the groups they include) and the fixtures';
     // their scripts for the script target.
@@ -188,6 +193,10 @@ int main(int argc, char** argv) {
                 for (const stacksrc::Part& part : o.parts)
                     if (!part.script.empty()) s.add("script", part.script);
             }
+        // The quiz data of the map cards: their background texts of places.
+        for (const stacksrc::Object& o : st.cards)
+            for (const stacksrc::Contents& t : o.contents)
+                if (t.owner > 0 && t.bytes.find(',') != std::string::npos) s.add("quiz_data", t.bytes);
     }
 
     // The regression inputs kept for each target.

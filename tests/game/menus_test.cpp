@@ -333,4 +333,77 @@ TEST_F(MenusTest, WithoutTheTextFileTheWindowDoesNotOpen) {
     expect_no_work_files();
 }
 
+// ---- the world's menus -------------------------------------------------------------------
+
+struct WorldMenusTest : MenusTest {
+    void begin_world(const std::string& events) {
+        oldbkgdid = 0;
+        start_game_world(events);
+        rdtexsidx("snd.idx");
+        mouse_chk();
+        MMouseEventSet();
+        vocaidxrd(host_fopen("voca.has", "rb"));
+        ssloc_alloc();
+        FindFont(current_font().id);
+        go(2527);
+        memblt1(0, kCardHeight);
+        soundOn = 0;
+        ctrl_break = 0;
+    }
+};
+
+TEST_F(WorldMenusTest, EveryMenuOfTheHomeCardOpensOverItsButton) {
+    static const char* const kNames[] = {"INDEX", "RESOURCES", "QUOTES", "SOUNDS", "OPTIONS",
+                                         "LABELS"};
+    std::string events;
+    for (int b = 0; b < 6; ++b)
+        events += "move " + std::to_string(40 + 84 * b) + " 315\nwait 1\nshot " +
+                  shot(std::string("world_") + kNames[b]) + "\nclick 500 10\n";
+    begin_world(events);
+    for (int b = 0; b < 6; ++b) {
+        if (b == 1 || b == 2) say(b == 1 ? "resources" : "quotes", b);
+        else pop(kNames[b], b);
+        EXPECT_EQ(wrkcard.cardid, 2527u) << kNames[b];
+    }
+    const GoldenPlace place{CARDS_GOLDEN_DIR, CARDS_DIFF_DIR};
+    for (const char* n : kNames)
+        EXPECT_EQ(check_golden_shot(shot(std::string("world_") + n), place,
+                                    std::string("world_menu_") + n),
+                  "");
+    expect_no_work_files();
+}
+
+TEST_F(WorldMenusTest, TheWorldsMenusReachCardsAndVoicesThatExist) {
+    begin_world("");
+    std::vector<std::string> rsc;
+    int longest = 0;
+    ASSERT_GT(setupTxtRsc(rsc, "INDEX", &longest), 0);
+    for (const std::string& item : rsc)
+        EXPECT_TRUE(item == "MAP of Roam Ways" || namecardsrh(item.c_str()) != 0) << item;
+    const int sounds = setupTxtRsc(rsc, "SOUNDS", &longest);
+    EXPECT_GT(sounds, 20);   // a menu that scrolls
+    for (int skip = 0; skip < sounds; skip += kMenuRows) {
+        getStrings("TextRsc1.tmp", rsc, skip, kMenuRows, 1);
+        for (std::string item : rsc) EXPECT_NE(sndsrh(item.data()), kSndNotFound) << item;
+    }
+    // The resource menus belong to cards of the stack, each with its text.
+    for (uint32_t id : {2527u, 12400u, 80705u, 82571u}) {
+        go(id);
+        ASSERT_GT(setupTxtRsc(rsc, "RESOURCES", &longest), 0) << id;
+        EXPECT_GT(getTxtRsc("ROAMWAYS.TX3", std::to_string(id).c_str(), "TextRsc1.tmp"), 0) << id;
+    }
+    host_remove("TextRsc1.tmp");
+    // The map of the world carries the menu bar where the home cards have it.
+    go(2527);
+    std::vector<std::vector<int>> home;
+    for (int b = 0; b < 6; ++b)
+        home.push_back({Bbutton[b].rectlux, Bbutton[b].rectluy, Bbutton[b].rectrlx, Bbutton[b].rectrly});
+    go(82571);
+    for (int b = 0; b < 6; ++b)
+        EXPECT_EQ((std::vector<int>{Cbutton[3 + b].rectlux, Cbutton[3 + b].rectluy,
+                                    Cbutton[3 + b].rectrlx, Cbutton[3 + b].rectrly}),
+                  home[size_t(b)])
+            << b;
+}
+
 }  // namespace
