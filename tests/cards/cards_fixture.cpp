@@ -239,9 +239,8 @@ void CardsTest::start_world(const std::string& events) {
 
 void CardsTest::start_game_world(const std::string& events) {
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
     start("", events);
 }
 
