@@ -15,7 +15,6 @@
 #include "game/goback.h"
 #include "game/helpers.h"
 #include "game/language.h"
-#include "game/later.h"
 #include "game/questions.h"
 #include "game/state.h"
 #include "host/host.h"

@@ -13,7 +13,7 @@
 #include "game/gamefile.h"
 #include "game/goback.h"
 #include "game/helpers.h"
-#include "game/later.h"
+#include "game/questions.h"
 #include "game/state.h"
 #include "game/tunes.h"
 #include "host/host.h"

@@ -16,7 +16,7 @@
 #include "game/board.h"
 #include "game/goback.h"
 #include "game/helpers.h"
-#include "game/later.h"
+#include "game/questions.h"
 #include "game/saves.h"
 #include "game/state.h"
 #include "host/host.h"

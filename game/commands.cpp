@@ -10,7 +10,7 @@
 #include "game/board.h"
 #include "game/goback.h"
 #include "game/language.h"
-#include "game/later.h"
+#include "game/questions.h"
 #include "game/saves.h"
 #include "game/mapquiz.h"
 #include "game/menus.h"

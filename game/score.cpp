@@ -18,7 +18,7 @@
 #include "game/gamefile.h"
 #include "game/goback.h"
 #include "game/helpers.h"
-#include "game/later.h"
+#include "game/questions.h"
 #include "game/saves.h"
 #include "game/state.h"
 #include "game/tunes.h"
