@@ -22,6 +22,7 @@
 #include "script/navigate.h"
 #include "script/objref.h"
 #include "script/variables.h"
+#include "stack/field.h"
 #include "stack/button.h"
 #include "stack/card.h"
 #include "stack/field.h"
@@ -275,9 +276,13 @@ void select_com() {
     int layer = targettype == OBJ_CD_FIELD ? 0 : kBkgdLayer;
     if (!is_field(int16_t(targettype)) || targetnum < 0 || targetnum >= kMaxFields) return;
     int height = Lnheight > 0 ? Lnheight : 1;
-    int line = (clicklocy - targetluy) / height;
-    if (line < 0) return;
-    ReverseVideo(targetlux, targetluy + line * height, targetrlx, targetluy + (line + 1) * height);
+    int row = (clicklocy - targetluy) / height;
+    if (row < 0) return;
+    ReverseVideo(targetlux, targetluy + row * height, targetrlx, targetluy + (row + 1) * height);
+    // In a scrolling field the row under the click is a line further down by the lines
+    // scrolled away.
+    const fld1* field = &field_table(layer ? 1 : 0)[targetnum];
+    int line = row + (field_style(field) == kScrollingField && updfield == field ? vscroll : 0);
     int16_t text = get_field_data1(targetnum, layer);
     int16_t len;
     int16_t chosen = get_item(int16_t(line + 1), text, &len, '\r');

@@ -52,7 +52,12 @@ TEST(GameWorld, PlaysFromHomeToANationAndBack) {
     } steps[] = {
         {256, 250, "ROAMWAYS", 2527},    // the title screen's lower half: home
         {340, 154, "ROAMWAYS", 82600},   // home: Nations
-        {250, 156, "NATION", 200104},    // the list's fourth line, France
+        {250, 104, "NATION", 200138},    // the list's fourth line, Andorra
+        {448, 309, "ROAMWAYS", 82600},   // Back
+        {360, 264, "ROAMWAYS", 82600},   // the list's down arrow, three times
+        {360, 264, "ROAMWAYS", 82600},
+        {360, 264, "ROAMWAYS", 82600},
+        {250, 104, "NATION", 200125},    // now the fourth line shown is the seventh, Argentina
         {448, 309, "ROAMWAYS", 82600},   // Back
         {464, 328, "ROAMWAYS", 2527},    // Home
         {172, 206, "ROAMWAYS", 44039},   // Languages

@@ -26,6 +26,12 @@ inline constexpr int other_land_colour = 7;   // light grey: land outside the re
 inline constexpr int border_colour = 0;       // black
 inline constexpr int member_colours[] = {14, 10, 12, 13, 15, 6, 2, 5};
 
+// A nation card's picture: the flag, and under it a small map of the world with the nation in
+// light red.
+inline constexpr int locator_width = 256, locator_height = 136;
+inline constexpr int locator_colour = 12, locator_border_colour = 8;
+inline constexpr int nation_picture_x = 32, nation_picture_y = 84, nation_locator_y = 104;
+
 // A country of the region as placed on its map; coordinates are card coordinates.
 struct Place {
   const Country* country = nullptr;

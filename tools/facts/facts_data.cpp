@@ -135,6 +135,7 @@ Facts read_facts(const FactPaths& paths) {
   auto cj_languages = by_country(read_json((cj / "country-by-languages.json").string()));
   auto cj_landlocked = by_country(read_json((cj / "country-by-landlocked.json").string()));
   auto cj_coast = by_country(read_json((cj / "country-by-costline.json").string()));
+  auto cj_population = by_country(read_json((cj / "country-by-population.json").string()));
 
   for (const atlas::Country& c : f.atlas.countries) {
     CountryFacts cf;
@@ -181,6 +182,8 @@ Facts read_facts(const FactPaths& paths) {
         for (const json& l : v) cf.cj_languages.push_back(l);
       if (json v = get(cj_landlocked, "landlocked"); v.is_string()) cf.landlocked = v == "1" ? 1 : 0;
       if (json v = get(cj_coast, "costline"); v.is_number()) cf.coastline = v.get<int>();
+      if (json v = get(cj_population, "population"); v.is_number_integer() && v.get<long long>() > 0)
+        cf.population = v.get<long long>();
     }
     f.countries[c.code] = cf;
   }

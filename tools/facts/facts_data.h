@@ -23,6 +23,7 @@ struct CountryFacts {
   std::vector<std::string> cj_languages;    // country-json country-by-languages
   int landlocked = -1;                      // country-json country-by-landlocked (1, 0, -1 unknown)
   int coastline = -1;                       // country-json country-by-costline, km (-1 unknown)
+  long long population = -1;                // country-json country-by-population (-1 unknown)
 };
 
 // A row of decisions.tsv: where sources disagree or a fact is open to argument.
