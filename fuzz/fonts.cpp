@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SetLineHeight(12);
         SetActiveRect(0, 0, 300, 120);
         int x = 3, y = 5;
-        DrawText(x, y, "Wrapped text with \x8E and more words to go", dspbuf, 4);
-        std::string t = "field\rtext\x80\x03Zok";
+        // Short texts: every glyph's bytes are read by the font's loading; drawing a few in
+        // each font reaches the drawing code's cases (wrapping, the high characters, a style).
+        DrawText(x, y, "Wg \x8E wrap", dspbuf, 4);
+        std::string t = "f\rt\x80\x03Zo";
         DrawfldText(reinterpret_cast<uint8_t*>(t.data()), x, y, 0, int(t.size()), 1, 1, dspbuf, 4);
         GetStringWidth("Width of this");
     }

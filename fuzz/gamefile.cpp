@@ -10,7 +10,7 @@ namespace {
 const char* const kFiles[] = {"gamefile.idx", "gamefile.dat"};
 constexpr int kGameTypes = 10;   // sections 10 to 100
 constexpr int kLevels = 10;
-constexpr int kLinesRead = 40;
+constexpr int kLinesRead = 6;    // the first lines of a section and the last (below)
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int type = 0; type < kGameTypes; ++type)
         for (int level = 0; level < kLevels; ++level) {
             const int lines = GetGameTypeLineCount(type, level);
-            for (int l = 0; l <= lines + 1 && l < kLinesRead; ++l) {
+            // Each line is read from the section's start, as the game reads it: a few lines at
+            // the start and those around the section's end reach every case of the reader.
+            for (int l = 0; l <= lines + 1; ++l) {
+                if (l == kLinesRead && lines - 1 > l) l = lines - 1;
                 line[0] = 0;
                 if (!getline(l, type, level, line)) break;
                 for (int i = 1; i <= 4; ++i) {

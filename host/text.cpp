@@ -71,18 +71,24 @@ void scroll_up(unsigned mode, int cols, int rows) {
         for (int i = 0; i < 80; ++i) t[24 * 80 + i] = 0x0720;
         return;
     }
-    int lines = rows * kCellH;
-    for (int line = 0; line < lines; ++line)
-        for (int col = 0; col < cols; ++col) {
-            size_t to = graphics_row_offset(mode, line, col);
-            bool last = line >= lines - kCellH;
-            size_t from = graphics_row_offset(mode, last ? line : line + kCellH, col);
-            if (mode == 6) {
-                host_herc_page()[to] = last ? 0 : host_herc_page()[from];
-            } else {
-                for (int p = 0; p < 4; ++p) host_plane(p)[to] = last ? 0 : host_plane(p)[from];
+    // Each scan line's cells are one run of bytes in a plane (or in the Hercules page).
+    const int lines = rows * kCellH;
+    for (int line = 0; line < lines; ++line) {
+        const bool last = line >= lines - kCellH;
+        const size_t to = graphics_row_offset(mode, line, 0);
+        const size_t from = graphics_row_offset(mode, last ? line : line + kCellH, 0);
+        if (mode == 6) {
+            uint8_t* page = host_herc_page();
+            if (last) std::memset(page + to, 0, size_t(cols));
+            else std::memmove(page + to, page + from, size_t(cols));
+        } else {
+            for (int p = 0; p < 4; ++p) {
+                uint8_t* plane = host_plane(p);
+                if (last) std::memset(plane + to, 0, size_t(cols));
+                else std::memmove(plane + to, plane + from, size_t(cols));
             }
         }
+    }
 }
 
 void put_glyph(unsigned mode, int row, int col, unsigned char c) {

@@ -6,6 +6,7 @@
 # executions, coverage (edges), corpus size and findings (crash-*, leak-*, timeout-*, oom-* files
 # under build-fuzz/findings/TARGET). Exit status 1 when anything was found.
 # `fuzz.sh --check` only builds the targets and runs each once over its seed corpus.
+# FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -17,6 +18,12 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROAMWAYS_FUZZ=ON >/dev/null
 nice -n 19 cmake --build build-fuzz -j"$jobs" >/dev/null
 targets=$(tr ';' ' ' < build-fuzz/fuzz/targets.txt)
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    for t in $FUZZ_TARGETS; do
+        case " $targets " in *" $t "*) ;; *) echo "fuzz: no target $t (targets: $targets)" >&2; exit 2 ;; esac
+    done
+    targets=$FUZZ_TARGETS
+fi
 # The targets that run the whole player take its fixed tables again on every run (start-up
 # empties the object tables' pointers before it takes them, as it did once in the program's
 # life): what they leave is not a leak of the player's.
