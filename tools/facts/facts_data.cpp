@@ -182,8 +182,10 @@ Facts read_facts(const FactPaths& paths) {
         for (const json& l : v) cf.cj_languages.push_back(l);
       if (json v = get(cj_landlocked, "landlocked"); v.is_string()) cf.landlocked = v == "1" ? 1 : 0;
       if (json v = get(cj_coast, "costline"); v.is_number()) cf.coastline = v.get<int>();
-      if (json v = get(cj_population, "population"); v.is_number_integer() && v.get<long long>() > 0)
-        cf.population = v.get<long long>();
+      // By the atlas's name first: country-json's abbreviation file gives GB the name
+      // "Northern Ireland".
+      json pop = cj_population.count(c.name) ? cj_population[c.name]["population"] : get(cj_population, "population");
+      if (pop.is_number_integer() && pop.get<long long>() > 0) cf.population = pop.get<long long>();
     }
     f.countries[c.code] = cf;
   }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "tools/facts/facts_data.h"
@@ -60,6 +61,40 @@ std::string joined(const std::vector<std::string>& v, size_t most) {
   return s;
 }
 
+// Where the facts' decisions hold a capital open to argument, or a country's status, the card
+// says so in the words of a reference work (decisions.tsv gives the reasons).
+const std::map<std::string, std::vector<std::string>> kCapitalLines = {
+    {"SWZ", {"Capitals: Mbabane and Lobamba"}},
+    {"BOL", {"Capitals: Sucre and La Paz"}},
+    {"ZAF", {"Capitals: Pretoria, Cape Town and Bloemfontein"}},
+    {"LKA", {"Capital: Sri Jayawardenepura Kotte"}},
+    {"ISR", {"Capital: Jerusalem (its status is disputed)"}},
+    {"PSE", {"Seat of government: Ramallah", "Its borders and status are disputed."}},
+    {"XKX", {"Capital: Pristina", "Not every country recognises it."}},
+    {"TWN", {"Capital: Taipei", "Its status is disputed."}},
+    {"NRU", {"Seat of government: Yaren"}},
+    {"IDN", {"Capital: Jakarta (moving to Nusantara)"}},
+    {"GNQ", {"Capital: Malabo (moving to Ciudad de la Paz)"}},
+};
+
+// Where countries-list's languages would read wrongly on a card: Norway's two written forms
+// of Norwegian listed beside it, Montenegro's own language missing, the Philippines' national
+// language under its older name, and the countries whose constitutions name many more
+// languages than the data lists (a fourth name makes the card say "and others").
+const std::map<std::string, std::vector<std::string>> kLanguages = {
+    {"NOR", {"Norwegian"}},
+    {"MNE", {"Montenegrin", "Serbian", "Bosnian", "Albanian"}},
+    {"PHL", {"Filipino", "English"}},
+    {"ZAF", {"Zulu", "Xhosa", "Afrikaans", "English"}},
+    {"ZWE", {"Shona", "Ndebele", "English", "Tonga"}},
+    {"BOL", {"Spanish", "Quechua", "Aymara", "Guarani"}},
+};
+
+// At most three names; "and others" when there are more.
+std::string languages(const std::vector<std::string>& v) {
+  return joined(v, 3) + (v.size() > 3 ? " and others" : "");
+}
+
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
 std::string cards_source(const Facts& f) {
@@ -80,12 +115,15 @@ std::string cards_source(const Facts& f) {
     // not transparent: the white of the picture lets the facts field's text through
     o << "  picture \"nations/" << c.code << ".png\" at 32 84\n";
     std::vector<std::string> lines;
-    lines.push_back("Capital: " + c.capital);
+    if (auto it = kCapitalLines.find(c.code); it != kCapitalLines.end())
+      lines = it->second;
+    else
+      lines.push_back("Capital: " + c.capital);
     std::vector<std::string> regions = tour_regions(f, c.code);
     if (!regions.empty())
       lines.push_back((regions.size() > 1 ? "Regions of the tour: " : "Region of the tour: ") + joined(regions, 3));
-    if (!cf.languages.empty())
-      lines.push_back((cf.languages.size() > 1 ? "Languages: " : "Language: ") + joined(cf.languages, 3));
+    const std::vector<std::string>& langs = kLanguages.count(c.code) ? kLanguages.at(c.code) : cf.languages;
+    if (!langs.empty()) lines.push_back((langs.size() > 1 ? "Languages: " : "Language: ") + languages(langs));
     if (cf.population > 0) lines.push_back("People: " + people(cf.population) + " (World Bank, 2018)");
     o << "  bgtext 1\n  : " << c.name << "\n  bgtext 2\n";
     for (size_t i = 0; i < lines.size(); ++i) o << (i + 1 < lines.size() ? "  | " : "  : ") << lines[i] << "\n";
