@@ -227,8 +227,11 @@ struct Parser {
         if (w == "contents") {
             Object& o = need_card("contents");
             if (t.size() < 2) throw Fail{"'contents' needs an owner"};
-            o.contents.push_back(
-                {int16_t(number(t[1], -32768, 32767, "owner")), "", file, line});
+            // The owner is a field's id, negative for the card's own: 0 names no field (and
+            // would be written back as a field id the parser refuses).
+            long owner = number(t[1], -32767, 32767, "owner");
+            if (owner == 0) throw Fail{"'contents' owner must be a field id, negative for a card field, not 0"};
+            o.contents.push_back({int16_t(owner), "", file, line});
             open_block(o.contents.back().bytes, 2);
             return;
         }
