@@ -182,6 +182,9 @@ struct Reader {
                 throw Fail{"contents entry past its area in card " + std::to_string(o.id)};
             stacksrc::Contents c;
             c.owner = int16_t(be16(rec + at));
+            if (c.owner == 0 || c.owner == -32768)
+                throw Fail{"contents entry at " + hexpos(e.loc + at) + " of card " + std::to_string(o.id) +
+                           " names no field (owner " + std::to_string(c.owner) + ")"};
             size_t len = be16(rec + at + 2);
             if (at + fmt::kContentsHead + len > end)
                 throw Fail{"contents entry too long in card " + std::to_string(o.id)};
