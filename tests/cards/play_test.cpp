@@ -152,8 +152,8 @@ TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
         + tabs(4) + "key Enter\n"                         // Nations
         + shot("nations") + dump("nations")
         + tabs(1) + shot("list")                          // the list of nations
-        + "key Down\nkey Down\nkey Down\nkey Down\nkey Up\nkey Down\n" + shot("list_france")
-        + "key Enter\n" + dump("france")                   // the list's fourth line
+        + "key Down\nkey Down\nkey Down\nkey Down\nkey Up\nkey Down\n" + shot("list_andorra")
+        + "key Enter\n" + dump("andorra")                  // the list's fourth line
         + "key shift+Tab\nkey Space\n"                    // Back, the last part of NATION's card
         + tabs(1) + shot("list_again")                    // the line is the field's again
         + "key shift+Tab\nkey Space\n" + dump("home_again")  // Home, the card's last part
@@ -163,13 +163,13 @@ TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
                                      dir.file("events.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* p : {"title_leave", "title_home", "home_field", "labels", "tour", "nations", "list",
-                          "list_france"})
+                          "list_andorra"})
         EXPECT_EQ(check_golden_shot(dir.file(std::string(p) + ".png"), kGolden,
                                     std::string("keys_world_") + p), "") << p;
     EXPECT_EQ(read_file(dir.file("labels_again.png")), read_file(dir.file("labels.png")));
     EXPECT_EQ(read_file(dir.file("list_again.png")), read_file(dir.file("list.png")));
     const std::pair<const char*, int> cards[] = {
-        {"home", 2527}, {"nations", 82600}, {"france", 200104}, {"home_again", 2527}, {"board", 90315}};
+        {"home", 2527}, {"nations", 82600}, {"andorra", 200138}, {"home_again", 2527}, {"board", 90315}};
     for (const auto& [name, id] : cards)
         EXPECT_EQ(read_json(dir.file(std::string(name) + ".json"))["card"]["id"], id) << name;
 }
