@@ -1,7 +1,8 @@
 # Section 20: the 45 words of the language pages and the language question, in the
 # order of content/atlas/words.tsv. Written by tools/language.py: each line's note names
 # the FreeDict dictionaries (2022) that give its words and the words written by hand,
-# from general knowledge (the reference named is where to check them; read again).
+# from general knowledge (the reference named is where to check them); every Hebrew and
+# Hawaiian word and every word by hand has had its second reading (../REVIEW.md).
 
 section 20 language
 # water: FreeDict eng-spa, deu, por, ara, swh, jpn, fra. By hand: heb, haw wai (Pukui and Elbert)
@@ -70,8 +71,8 @@ hand,2231,mano,Hand,mão,16031,mkono,18031,19031,lima,main
 eye,2232,ojo,Auge,olho,16032,jicho,18032,19032,maka,œil
 # heart: FreeDict eng-spa, deu, por, ara, swh, jpn, fra. By hand: heb, haw puʻuwai (Pukui and Elbert)
 heart,2233,corazón,Herz,coração,16033,moyo,18033,19033,pu‘uwai,cœur
-# door: FreeDict eng-spa, deu, por, ara, swh, jpn, fra. By hand: heb, haw puka (Pukui and Elbert)
-door,2234,puerta,Tür,porta,16034,mlango,18034,19034,puka,porte
+# door: FreeDict eng-spa, deu, por, ara, swh, jpn, fra. By hand: heb, haw ʻīpuka (Pukui and Elbert)
+door,2234,puerta,Tür,porta,16034,mlango,18034,19034,‘îpuka,porte
 # hello: FreeDict eng-por, ara, swh, jpn. By hand: spa hola, deu hallo, fra bonjour, heb, haw aloha (Pukui and Elbert)
 hello,2235,hola,hallo,olá,16035,jambo,18035,19035,aloha,bonjour
 # thank you: FreeDict eng-por, swh, jpn, fra. By hand: spa gracias, deu danke, ara شكرا, heb, haw mahalo (Pukui and Elbert)

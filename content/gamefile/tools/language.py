@@ -74,7 +74,8 @@ def main(out_path):
     lines = ['# Section 20: the 45 words of the language pages and the language question, in the',
              '# order of content/atlas/words.tsv. Written by tools/language.py: each line\'s note names',
              '# the FreeDict dictionaries (2022) that give its words and the words written by hand,',
-             '# from general knowledge (the reference named is where to check them; read again).',
+             '# from general knowledge (the reference named is where to check them); every Hebrew and',
+             '# Hawaiian word and every word by hand has had its second reading (../REVIEW.md).',
              '', 'section 20 language']
     for n, r in enumerate(rows, 1):
         word = dict(zip(head, r))
