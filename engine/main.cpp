@@ -10,6 +10,7 @@
 #include "engine/startup.h"
 #include "engine/statedump.h"
 #include "host/host.h"
+#include "script/trace.h"
 
 #ifndef ROAMWAYS_VERSION
 #define ROAMWAYS_VERSION "0.1.0"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     app.add_option("--dump-state", options.dump_file, "write the state dump (JSON) at exit");
     app.add_option("--audio", options.audio_file, "headless: write what would be heard as a WAV file");
     app.add_option("--scale", options.scale, "show the screen this many times as large")->check(CLI::Range(1, 16));
+    bool trace = false;
+    app.add_flag("--trace-scripts", trace,
+                 "say on stderr where a handler stops early, and why (debug mode does too)");
     app.add_flag("--fullscreen", options.fullscreen, "start in full screen (Alt+Enter toggles)");
     app.add_option("--volume", options.volume, "sound volume in percent (Alt+M mutes)")->check(CLI::Range(0, 100));
     long long seed = -1;
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (seed >= 0) random_fix_seed(unsigned(seed));
+    if (trace) trace_scripts = 1;
     if (!host_open(options)) return 2;
     host_set_dump_writer(state_dump_text);
     int status = roamways_run(argc, argv);

@@ -16,7 +16,9 @@
 #include "script/expr.h"
 #include "script/lexer.h"
 #include "script/navigate.h"
+#include "script/statement_words.h"
 #include "script/store.h"
+#include "script/trace.h"
 #include "script/variables.h"
 #include "stack/card.h"
 #include "stack/stackfile.h"
@@ -104,12 +106,14 @@ int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey, const i
     handler_started();
     int r = 0;
     if (find_handler(scriptloc, length, key)) {
+        trace_handler_begin(key.c_str(), scriptloc);
         bind_params(param, Nprm);
         lex1();
         if (tokenval != T_END) {
             if (tokenval == K_GLOBAL) declare_globals();
             r = statements();
         }
+        trace_handler_end();
     }
     handler_ended();
     return r;
@@ -162,8 +166,24 @@ static int16_t message_statement() {
     return kGoOn;
 }
 
-int16_t statement() {
-    clear_chunk_flags();
+// The stack compiler's list of statement words is this dispatch's.
+static_assert(sizeof kStatementWords / sizeof kStatementWords[0] == 54);
+static_assert(is_statement_word(K_ADD) && is_statement_word(K_ANSWER) && is_statement_word(K_ARROWKEY) && is_statement_word(K_ASK));
+static_assert(is_statement_word(K_CHOOSE) && is_statement_word(K_CLICK) && is_statement_word(K_CLOSE) && is_statement_word(K_VISUAL));
+static_assert(is_statement_word(K_BEEP) && is_statement_word(K_CLOSECARD) && is_statement_word(K_CONVERT) && is_statement_word(K_DELETE));
+static_assert(is_statement_word(K_DIAL) && is_statement_word(K_DIVIDE) && is_statement_word(K_DOMENU) && is_statement_word(K_EDIT));
+static_assert(is_statement_word(K_ENTERKEY) && is_statement_word(K_FIND) && is_statement_word(K_FUNCTIONKEY) && is_statement_word(K_MULTIPLY));
+static_assert(is_statement_word(K_OPEN) && is_statement_word(K_PRINT) && is_statement_word(K_READ) && is_statement_word(K_RETURNKEY));
+static_assert(is_statement_word(K_SORT) && is_statement_word(K_SUBTRACT) && is_statement_word(K_TABKEY) && is_statement_word(K_WRITE));
+static_assert(is_statement_word(K_NEXT) && is_statement_word(K_DO) && is_statement_word(K_DRAG) && is_statement_word(K_EXIT));
+static_assert(is_statement_word(K_GET) && is_statement_word(K_GLOBAL) && is_statement_word(K_GO) && is_statement_word(K_HELP));
+static_assert(is_statement_word(K_HIDE) && is_statement_word(K_IF) && is_statement_word(K_LOCK) && is_statement_word(K_PASS));
+static_assert(is_statement_word(K_PLAY) && is_statement_word(K_POP) && is_statement_word(K_PUSH) && is_statement_word(K_PUT));
+static_assert(is_statement_word(K_REPEAT) && is_statement_word(K_RESET) && is_statement_word(K_RETURN) && is_statement_word(K_SELECT));
+static_assert(is_statement_word(K_SEND) && is_statement_word(K_SET) && is_statement_word(K_SHOW) && is_statement_word(K_TYPE));
+static_assert(is_statement_word(K_UNLOCK) && is_statement_word(K_WAIT));
+
+static int16_t dispatch() {
     switch (tokenval) {
     case T_IDENT: return message_statement();
     case T_END: return kGoOn;
@@ -215,6 +235,25 @@ int16_t statement() {
     case K_WAIT: return wait_com();
     default: return kUnknownStatement;
     }
+}
+
+// Why a statement that begins with `word` ended the handler, for the trace.
+static const char* stop_reason(int16_t word, int16_t now) {
+    if (word == K_SELECT) return "SELECT ends the handler";
+    if (word != now) return "the statement could not be read to its end";
+    if (word == K_THEN) return "THEN without its IF on the line above";
+    if (word > T_EQ) return "a keyword that begins no statement";
+    return "no statement begins with this";
+}
+
+int16_t statement() {
+    clear_chunk_flags();
+    int16_t word = tokenval;
+    int16_t r = dispatch();
+    // IF and REPEAT pass on what their inner statements said, which have said it already.
+    if (r == kUnknownStatement && word != K_IF && word != K_REPEAT)
+        trace_stop(stop_reason(word, tokenval));
+    return r;
 }
 
 // ---- the message path -----------------------------------------------------------------------

@@ -107,6 +107,9 @@ struct Parser {
     Part* part = nullptr;
     std::string* block = nullptr;   // where | and : lines go
     bool block_closed = false;
+    std::string* lines_of = nullptr;   // the script block whose lines are counted in script_lines
+    ScriptAt* script_lines = nullptr;
+    int at_line = 0;                   // the source line being read
     std::vector<Token> t;
     int file = 0;                   // index in s.files of the file being read
     std::vector<int> reading;       // the files being read, the includer before the included
@@ -125,15 +128,25 @@ struct Parser {
         return t[i].text;
     }
     // A block: an inline quoted text, or the | and : lines that follow.
-    void open_block(std::string& target, size_t at) {
+    void open_block(std::string& target, size_t at, ScriptAt* where = nullptr) {
         target.clear();
         block = nullptr;
+        lines_of = nullptr;
+        if (where) {
+            where->file = file;
+            where->lines.clear();
+        }
         if (t.size() > at) {
             target = text_at(at);
             if (t.size() > at + 1) throw Fail{"unexpected '" + t[at + 1].text + "'"};
+            if (where) where->lines.push_back(at_line);
         } else {
             block = &target;
             block_closed = false;
+            if (where) {
+                lines_of = &target;
+                script_lines = where;
+            }
         }
     }
     Object& need_obj(const char* what) {
@@ -256,7 +269,8 @@ struct Parser {
                 throw Fail{"'script' outside a card, background or part (the stack script "
                            "belongs before the first background)"};
             std::string& target = part ? part->script : obj ? obj->script : s.script;
-            return open_block(target, 1);
+            ScriptAt& where = part ? part->script_at : obj ? obj->script_at : s.script_at;
+            return open_block(target, 1, &where);
         }
         part_word(w);
     }
@@ -350,9 +364,11 @@ struct Parser {
     }
 
     void line(const std::string& raw, int n) {
+        at_line = n;
         size_t a = raw.find_first_not_of(" \t");
         if (a != std::string::npos && (raw[a] == '|' || raw[a] == ':')) {
             if (!block || block_closed) throw Fail{"a text line outside a script or text block"};
+            if (block == lines_of && script_lines) script_lines->lines.push_back(n);
             std::string text = raw.substr(a + 1);
             if (!text.empty() && text[0] == ' ') text.erase(0, 1);
             if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -366,6 +382,8 @@ struct Parser {
         t = tokenize(raw);
         if (t.empty()) return;
         block = nullptr;
+        lines_of = nullptr;
+        script_lines = nullptr;
         if (t[0].quoted) throw Fail{"a line starts with a word, not a text"};
         const std::string& w = t[0].text;
         static const char* const stack_words[] = {"stack", "file", "current-background",
@@ -414,6 +432,7 @@ struct Parser {
         obj = nullptr;
         part = nullptr;
         block = nullptr;
+        lines_of = nullptr;
     }
 
     // Reads the lines of one file; a failure is placed at its file and line.
@@ -432,6 +451,7 @@ struct Parser {
             throw Placed{s.where(index, n) + ": " + f.message};
         }
         block = nullptr;
+        lines_of = nullptr;
         reading.pop_back();
     }
 };
@@ -492,6 +512,12 @@ bool parse(const std::string& text, const std::string& filename, Stack& out, std
         return false;
     }
     return true;
+}
+
+int ScriptAt::line(int n) const {
+    if (lines.empty()) return 0;
+    if (n < 1) n = 1;
+    return lines[size_t(n) <= lines.size() ? size_t(n) - 1 : lines.size() - 1];
 }
 
 std::string quote(const std::string& bytes) {

@@ -16,6 +16,14 @@ struct Picture {
     int file = 0, line = 0;     // where it is written: Stack::files[file], line
 };
 
+// Where a script's lines are written: the file, and the source line of each script line.
+struct ScriptAt {
+    int file = 0;
+    std::vector<int> lines;     // an inline quoted script has one entry for all its lines
+    // The source line of script line n (from 1).
+    int line(int n) const;
+};
+
 struct Part {
     bool field = false;
     uint16_t id = 0;
@@ -28,6 +36,7 @@ struct Part {
     uint16_t icon = 0;
     uint16_t align = 0, font = 0, size = 12, textstyle = 0, height = 16;
     std::string script;
+    ScriptAt script_at;
     int file = 0, line = 0;
 };
 
@@ -49,6 +58,7 @@ struct Object {
     std::vector<Part> parts;      // back to front
     std::vector<Contents> contents;
     std::string script;
+    ScriptAt script_at;
     int file = 0, line = 0;
 };
 
@@ -65,6 +75,7 @@ struct Stack {
     uint32_t current_bkgd = 0, current_card = 0;
     int start = -1;         // card number written to `start` (-1: none given)
     std::string script;
+    ScriptAt script_at;
     std::vector<Object> bkgds;
     std::vector<Object> cards;
     std::vector<TextResource> texts;

@@ -1,5 +1,5 @@
 // stackc.cpp: the stack compiler: stack sources in, every per-stack data file out, with the
-// world's stack table and start file.
+// world's stack table and start file; every handler is checked as the player will read it.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -7,16 +7,34 @@
 #include <iostream>
 #include <sstream>
 
+#include "tools/lib/script_check.h"
 #include "tools/lib/stack_source.h"
 #include "tools/lib/stack_writer.h"
 
+#ifndef ROAMWAYS_KEYWORDS
+#define ROAMWAYS_KEYWORDS "keywords.txt"
+#endif
+
 namespace fs = std::filesystem;
+
+namespace {
+
+// Under --strict a script warning is an error: "file:line: error: ...".
+std::string as_error(const std::string& w) {
+    std::string e = w;
+    size_t at = e.find(": warning: ");
+    if (at != std::string::npos) e.replace(at, 11, ": error: ");
+    return e;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"stackc: compiles stack sources into the data files of a world"};
     std::vector<std::string> sources;
     std::string out_dir = ".";
-    bool no_world = false;
+    bool no_world = false, strict = false;
+    std::string vocabulary = ROAMWAYS_KEYWORDS;
     std::vector<std::string> picture_dirs;
     app.add_option("sources", sources, "stack sources: the first is stack 0 of the world")
         ->required()
@@ -28,26 +46,28 @@ int main(int argc, char** argv) {
         ->expected(1)
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--vocabulary", vocabulary,
+                   "the keywords' source (\"WORD CODE\" lines) that scripts are checked with")
+        ->capture_default_str();
+    app.add_flag("--strict", strict, "a script warning is an error: nothing is written");
     CLI11_PARSE(app, argc, argv);
     if (sources.size() > 2) {
         std::cerr << "stackc: a world holds at most 2 stacks\n";
         return 1;
     }
+    scriptcheck::Vocabulary words;
+    std::string error;
+    if (!scriptcheck::read_vocabulary(vocabulary, words, error)) {
+        std::cerr << "stackc: " << error << "\n";
+        return 1;
+    }
     std::vector<stacksrc::Stack> stacks;
-    stackwrite::Files files;
     for (const std::string& src : sources) {
         std::ifstream in(src, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         stacksrc::Stack s;
-        std::string error;
-        std::vector<std::string> warnings;
-        bool ok =
-            stacksrc::parse(text.str(), src, s, error) &&
-            stackwrite::build(s, fs::path(src).parent_path().string(), files, warnings, error,
-                              picture_dirs);
-        for (const std::string& w : warnings) std::cerr << w << "\n";
-        if (!ok) {
+        if (!stacksrc::parse(text.str(), src, s, error)) {
             std::cerr << error << "\n";
             return 1;
         }
@@ -58,6 +78,31 @@ int main(int argc, char** argv) {
                 return 1;
             }
         stacks.push_back(std::move(s));
+    }
+    std::vector<const stacksrc::Stack*> world;
+    for (const auto& s : stacks) world.push_back(&s);
+    size_t script_problems = 0;
+    for (const auto& s : stacks) {
+        std::vector<std::string> warnings;
+        scriptcheck::check(s, world, words, warnings);
+        for (const std::string& w : warnings) std::cerr << (strict ? as_error(w) : w) << "\n";
+        script_problems += warnings.size();
+    }
+    if (strict && script_problems > 0) {
+        std::cerr << "stackc: " << script_problems << " script error" << (script_problems == 1 ? "" : "s")
+                  << " (--strict): nothing written\n";
+        return 1;
+    }
+    stackwrite::Files files;
+    for (const auto& s : stacks) {
+        std::vector<std::string> warnings;
+        bool ok = stackwrite::build(s, fs::path(s.source).parent_path().string(), files, warnings,
+                                    error, picture_dirs);
+        for (const std::string& w : warnings) std::cerr << w << "\n";
+        if (!ok) {
+            std::cerr << error << "\n";
+            return 1;
+        }
     }
     if (!no_world) stackwrite::build_world(stacks, files);
     std::error_code ec;
