@@ -82,12 +82,17 @@ int fontalloc() {
 
 int InitFont(const char* fontlib) {
     fontfile = host_fopen(fontlib, "rb");
-    if (!fontfile) return 0;
+    if (!fontfile) {
+        host_printf("roamways: cannot open %s: no text will be drawn\n",
+                    host_data_path(fontlib).c_str());
+        return 0;
+    }
     std::vector<ResEntry> entries;
     long count;
     std::string error;
     if (!res_read_directory(fontfile, kFonts, entries, count, error))
-        host_printf("The font file %s is damaged: %s\n", fontlib, error.c_str());
+        host_printf("The font file %s is damaged: %s\n", host_data_path(fontlib).c_str(),
+                    error.c_str());
     if (count > kFonts) {
         host_printf("%c Font Overflow:  you have %ld and have allocated only %d spaces!\n", 7,
                     count, kFonts);
@@ -96,7 +101,8 @@ int InitFont(const char* fontlib) {
     Nfont = 0;
     for (const ResEntry& e : entries) {
         if (!read_font_entry(fonttab[Nfont], e)) {
-            host_printf("The font file %s is damaged: font %u lies outside it\n", fontlib,
+            host_printf("The font file %s is damaged: font %u lies outside it\n",
+                        host_data_path(fontlib).c_str(),
                         unsigned(e.id));
             break;
         }
@@ -132,14 +138,16 @@ void SetFont(int fontid, int fontstyle) {
 int InitIcon(const char* iconlib) {
     iconfile = host_fopen(iconlib, "rb");
     if (!iconfile) {
-        host_printf("Could not find the file %s\n", iconlib);
+        host_printf("Could not find the file %s: no icon will be drawn\n",
+                    host_data_path(iconlib).c_str());
         return 0;
     }
     std::vector<ResEntry> entries;
     long count;
     std::string error;
     if (!res_read_directory(iconfile, kIcons, entries, count, error))
-        host_printf("The icon file %s is damaged: %s\n", iconlib, error.c_str());
+        host_printf("The icon file %s is damaged: %s\n", host_data_path(iconlib).c_str(),
+                    error.c_str());
     if (count - 1 >= kIcons) {
         host_printf("%c Icon Overflow:  you have %ld and have allocated only %d spaces!\n", 7,
                     count - 1, kIcons);

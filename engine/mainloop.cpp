@@ -30,7 +30,7 @@ void card_paint() {
     if (screenlock == 0) {
         if (Galloc == 2 || debugMode == 1)
             memblt1(0, kCardHeight);
-        else
+        else if (Galloc == 1)   // a card that could not be shown took no planes
             Galloc = 2;
     }
     if (first) {

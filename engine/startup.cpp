@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "base/arena.h"
 #include "base/config.h"
@@ -15,6 +16,7 @@
 #include "display/video.h"
 #include "engine/mainloop.h"
 #include "engine/wiring.h"
+#include "engine/worldcheck.h"
 #include "events/drivers.h"
 #include "events/queue.h"
 #include "game/game.h"
@@ -37,6 +39,26 @@ std::vector<std::string> startup_steps;
 namespace {
 
 bool keyboard_installed = false;
+bool config_found = false;
+std::string world_failure;   // the line that stops a world that cannot be played
+
+// Start-up stops on a world that cannot be played: the line, seen for a while in the window.
+const char* stop_for_world(std::string line) {
+    world_failure = std::move(line);
+    return world_failure.c_str();
+}
+
+// The keywords: without them no script line can be read.
+void read_vocabulary() {
+    std::string path = host_data_path("voca.has");
+    if (!host_file_exists("voca.has")) {
+        vocaidxrd(nullptr);
+        host_printf("roamways: cannot open %s: no script will run\n", path.c_str());
+    } else if (!vocaidxrd(host_fopen("voca.has", "rb"))) {   // it reads and closes the file
+        host_printf("roamways: %s is damaged: scripts will stop at the keywords it lacks\n",
+                    path.c_str());
+    }
+}
 
 void step(const char* what) { startup_steps.emplace_back(what); }
 
@@ -66,8 +88,9 @@ void choose_video() {
     old_mode = uint16_t(get_video());
     unsigned mode = config_video_mode(vmode);
     if (mode == 0) {
-        // No mode the program knows: the card would have nowhere to go, so VGA it is.
-        std::fprintf(stderr, "roamways: roamways.cfg names no video mode (\"%s\"); using VGA\n", vmode);
+        // No mode the program knows: the card would have nowhere to go, so VGA it is. Without
+        // roamways.cfg that has been said already.
+        if (config_found) std::fprintf(stderr, "roamways: roamways.cfg names no video mode (\"%s\"); using VGA\n", vmode);
         mode = kModeVGA;
     }
     set_video(mode);
@@ -114,7 +137,7 @@ const char* start_subsystems(int argc, const char* const* argv) {
     ssloc_alloc();
     initmem();
     step("stack table");
-    stacktabin();
+    if (std::string bad = world_unplayable(); !bad.empty()) return stop_for_world(bad);
     setcurrentstack(0);
     lpcxbufalloc();
     step("fonts");
@@ -124,18 +147,20 @@ const char* start_subsystems(int argc, const char* const* argv) {
     std::snprintf(name, sizeof name, "%s", "sysfont.fnt");
     InitFont(name);
     step("vocabulary");
-    vocaidxrd(host_fopen("voca.has", "rb"));   // it reads and closes the file
+    read_vocabulary();
     reset_variables();
     if (!GbufAlloc()) return "Can't Allocate memory for graph.\n";
     if (!dlgimg_alloc()) return "Dialoger: Not enough memory !";
     return nullptr;
 }
 
-void start_game() {
+const char* start_game() {
     step("first card");
     stackret();
+    if (std::string bad = first_card_unreadable(); !bad.empty()) return stop_for_world(bad);
     step("game");
     start_rwgame();
+    return nullptr;
 }
 
 }  // namespace
@@ -172,19 +197,22 @@ int roamways_run(int argc, const char* const* argv) {
     screenlock = 0;
     scrp = host_fopen("script", "w");
     step("configuration");
-    if (read_config() == 0)
+    config_found = read_config() != 0;
+    if (!config_found)
         std::fprintf(stderr, "roamways: no roamways.cfg in %s: VGA, no sound (run setup to choose)\n",
                      host_data_dir().c_str());
+    world_failure.clear();
     const char* failure = start_subsystems(argc, argv);
+    if (failure == nullptr) failure = start_game();
     if (failure == nullptr) {
-        start_game();
         step("main loop");
         Send_Msg(kEvOpenStack);
         process_queue();
         host_write_exit_files();
     } else if (*failure) {
         host_printf("%s", failure);
+        if (!world_failure.empty()) host_delay_ms(kWorldMessageMs);
     }
     shutdown_system();
-    return 0;
+    return world_failure.empty() ? 0 : kWorldStatus;
 }

@@ -8,6 +8,8 @@
 constexpr long kLeastFarMemory = 300000;   // at most this much free: the program will not start
 constexpr long kFarMemoryShown = 315640;   // the figure the shortfall is counted from
 constexpr int kLowMemoryStatus = 4;
+constexpr int kWorldStatus = 1;          // the world cannot be played: its line names the file
+constexpr int kWorldMessageMs = 4000;     // that line stays on the screen this long
 
 extern char name[80];          // the resource file being opened
 extern int mouse_missing;

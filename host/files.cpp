@@ -195,6 +195,12 @@ FILE* host_fopen(const char* name, const char* mode) {
         errno = EACCES;
         return nullptr;
     }
+    // A directory opens for reading on this system, and then reads nothing.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return std::fopen(path.c_str(), mode);
 }
 

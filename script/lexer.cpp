@@ -376,10 +376,14 @@ int vocaidxrd(FILE* f) {
     ++vocabulary_reads;
     khash_clear();
     if (f == nullptr) return 0;
+    bool whole = true;
     for (hash1& b : khash)
-        if (!read_bucket(f, b)) break;
+        if (!read_bucket(f, b)) {
+            whole = false;
+            break;
+        }
     std::fclose(f);
-    return 1;
+    return whole ? 1 : 0;
 }
 
 bool lex_at_end() { return at_text_end(ch); }

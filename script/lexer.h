@@ -127,6 +127,7 @@ void syn_newline(int a);
 
 // ---- keywords ----
 int16_t keyhashsrh(const char* word);
+// Reads voca.has from f and closes it: 1 when every bucket was read whole, 0 otherwise.
 int vocaidxrd(FILE* f);
 
 #include "script/store.h"

@@ -263,6 +263,9 @@ void cardnameopen(const char* fname) {
     if (namefile) std::fclose(namefile);
     std::string path = std::string(fname) + ".nme";
     namefile = host_fopen(path.c_str(), "r");
+    if (!namefile)
+        host_printf("roamways: cannot open %s: the cards' names will be missing, and GO to a card "
+                    "by name finds none\n", host_data_path(path.c_str()).c_str());
 }
 
 uint32_t namecardsrh(const char* name) {

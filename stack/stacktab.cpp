@@ -49,12 +49,13 @@ FILE* open_ext(const char* fname, const char* ext, const char* mode) {
 void read_start() {
     FILE* f = host_fopen("start", "r");
     if (!f) {
-        host_printf("Can't open start: the first card is card %d\n", currentcard);
+        host_printf("Can't open %s: the first card is card %d\n",
+                    host_data_path("start").c_str(), currentcard);
         return;
     }
     int n;
     if (std::fscanf(f, "%d", &n) == 1) currentcard = n;
-    else host_printf("start: no card number\n");
+    else host_printf("%s: no card number\n", host_data_path("start").c_str());
     std::fclose(f);
 }
 
@@ -125,6 +126,9 @@ FILE* stackret() {
     rdtextidx((base + ".tdx").c_str());
     if (graphfile) std::fclose(graphfile);
     graphfile = host_fopen((base + ".grp").c_str(), "rb");
+    if (!graphfile)
+        host_printf("roamways: cannot open %s: the pictures of the stack's cards and backgrounds "
+                    "will be missing\n", host_data_path((base + ".grp").c_str()).c_str());
     return graphfile;
 }
 
@@ -140,8 +144,10 @@ void find_stack_script(int) {}
 
 FILE* stkfileopen(const char* fname) {
     FILE* f = open_ext(fname, "stk", "rb");
-    current_file = stackpath;
-    if (!f) host_printf("scan't open %s\n", stackpath);
+    current_file = host_data_path(stackpath);
+    if (!f)
+        host_printf("roamways: cannot open %s: the stack's cards cannot be read\n",
+                    host_data_path(stackpath).c_str());
     return f;
 }
 
@@ -150,7 +156,9 @@ FILE* stkcardidxopen(const char* fname) { return open_ext(fname, "cdx", "rb"); }
 
 FILE* stkfunidxopen(const char* fname) {
     FILE* f = open_ext(fname, "fun", "r");
-    if (!f) host_printf("fcan't open\n");
+    if (!f)
+        host_printf("roamways: cannot open %s: the stack script's handlers will not be found\n",
+                    host_data_path(stackpath).c_str());
     return f;
 }
 

@@ -86,7 +86,7 @@ TEST_F(Damage, DamagedFontFileSaysSo) {
     put("f.fnt", cut);
     testing::internal::CaptureStderr();
     EXPECT_EQ(InitFont("f.fnt"), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("The font file f.fnt is damaged"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("/f.fnt is damaged"),
               std::string::npos);
     EXPECT_LT(Nfont, 3);
     font_close();

@@ -122,7 +122,7 @@ TEST_F(Fonts, ExactlyAFullIconTable) {
 TEST_F(Fonts, MissingIconFile) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(InitIcon("iconlib.icn"), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not find the file iconlib.icn"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("iconlib.icn: no icon will be drawn"),
               std::string::npos);
     EXPECT_EQ(geticon(1000, 0, icnimgbuf), 0);
 }

@@ -2,12 +2,17 @@
 // with too little memory, the missing mouse, the command line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tests/support/test_support.h"
 
 namespace {
 
 TEST(Program, BreakEndsAHeadlessRunAndRemovesTheScratchFile) {
     TempDir dir;
+    link_world(dir);
     dir.write("events.txt", "break\n");
     RunResult r = run_roamways("--headless --data " + dir.path + " --events " + dir.file("events.txt") +
                                " --dump-state " + dir.file("state.json"));
@@ -18,6 +23,7 @@ TEST(Program, BreakEndsAHeadlessRunAndRemovesTheScratchFile) {
 
 TEST(Program, TooLittleMemoryExitsWithStatusFour) {
     TempDir dir;
+    link_world(dir);
     RunResult r = run_roamways("--headless --data " + dir.path, "ROAMWAYS_FAR_MEMORY=300000");
     EXPECT_EQ(r.status, 4);
     EXPECT_NE(r.output.find("you need 15640 more bytes (15 KB)"), std::string::npos) << r.output;
@@ -56,8 +62,73 @@ TEST(Program, CommandLineFaults) {
 
 TEST(Program, DebugArgumentIsNotAnOption) {
     TempDir dir;
+    link_world(dir);
     RunResult r = run_roamways("'!' --headless --data " + dir.path);
     EXPECT_EQ(r.status, 0) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// Each file of the world missing, empty, cut, random or a directory: the run ends by itself,
+// without a crash, with status 1 when the world cannot be played at all, and with a line that
+// names the file whole whenever the file is missing or is a directory.
+TEST(Program, DamagedWorlds) {
+    enum Damage { Missing, Empty, Cut, Random, Directory };
+    const char* const kDamage[] = {"missing", "empty", "cut", "random", "a directory"};
+    struct File {
+        const char* name;
+        bool fatal;   // the world cannot be played without it
+    } files[] = {
+        {"stacktab", true},      {"ROAMWAYS.stk", true},  {"ROAMWAYS.cdx", true},
+        {"voca.has", false},     {"sysfont.fnt", false},  {"iconlib.icn", false},
+        {"ROAMWAYS.nme", false}, {"ROAMWAYS.grp", false}, {"ROAMWAYS.bdx", false},
+        {"ROAMWAYS.cgx", false}, {"ROAMWAYS.bgx", false}, {"ROAMWAYS.fun", false},
+    };
+    std::string world = ROAMWAYS_WORLD;
+    for (const File& f : files) {
+        std::string original;
+        {
+            std::ifstream in(world + "/" + f.name, std::ios::binary);
+            original.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        for (Damage d : {Missing, Empty, Cut, Random, Directory}) {
+            SCOPED_TRACE(std::string(f.name) + " " + kDamage[d]);
+            TempDir dir;
+            link_world(dir);
+            std::filesystem::remove(dir.file(f.name));
+            std::string bytes;
+            if (d == Cut) bytes = original.substr(0, original.size() / 2);
+            if (d == Random) {
+                unsigned x = 12345;
+                bytes.resize(original.size() < 64 ? 64 : original.size());
+                for (char& c : bytes) c = char((x = x * 1103515245u + 12345u) >> 16);
+            }
+            if (d == Directory) {
+                std::filesystem::create_directory(dir.file(f.name));
+            } else if (d != Missing) {
+                dir.write(f.name, bytes);
+            }
+            RunResult r = run_roamways("--headless --data " + dir.path);
+            ASSERT_GE(r.status, 0) << r.output;   // not ended by a signal
+            EXPECT_LE(r.status, 1) << r.output;
+            if (f.fatal && (d == Missing || d == Empty || d == Directory)) {
+                EXPECT_EQ(r.status, 1) << r.output;
+                EXPECT_NE(r.output.find("roamways: cannot play the world in " + dir.path + ": "),
+                          std::string::npos)
+                    << r.output;
+            }
+            if (d == Missing || d == Directory || (f.fatal && d == Empty)) {
+                EXPECT_NE(r.output.find(dir.file(f.name)), std::string::npos) << r.output;
+            }
+            if (r.status == 1) {   // one line says why, and names the file
+                size_t at = r.output.find("roamways: cannot play the world in ");
+                ASSERT_NE(at, std::string::npos) << r.output;
+                EXPECT_NE(r.output.find(dir.path + "/", at + 30), std::string::npos) << r.output;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ std::vector<std::string> steps_from(const std::string& first) {
 
 TEST(Startup, RunsItsStepsInOrderAndShutsDownInOrder) {
     TempDir dir;
+    link_world(dir);
     dir.write("roamways.cfg", " VGA MICRO-SOFT NONE NONE");
     open_headless(dir);
     EXPECT_EQ(roamways_run(1, kPlain), 0);

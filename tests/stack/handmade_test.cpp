@@ -127,6 +127,7 @@ TEST_F(Handmade, SecondLoadKeepsIndexAndCardNumber) {
     PrevCardExecute();
     dir.write("start", "1\n");
     dir.write("ROAMWAYS.fun", "garbage");
+    dir.write("ROAMWAYS.grp", "");   // the handmade stack has no pictures, and says so
     testing::internal::CaptureStderr();
     setcurrentstack(0);
     stackret();

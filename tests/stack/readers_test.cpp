@@ -108,8 +108,8 @@ TEST(StackLoading, MissingStackFileSaysSoAndReadsNoCard) {
     std::remove(dir.file("SMALL.stk").c_str());
     std::remove(dir.file("SMALL.bdx").c_str());
     std::string said = captured_load(dir);
-    EXPECT_THAT(said, HasSubstr("scan't open SMALL.stk"));
-    EXPECT_THAT(said, HasSubstr("objrd - Can not open bkgd idx file (SMALL)"));
+    EXPECT_THAT(said, HasSubstr("cannot open " + dir.file("SMALL.stk") + ": the stack's cards cannot be read"));
+    EXPECT_THAT(said, HasSubstr("cannot open " + dir.file("SMALL.bdx") + ": the stack's backgrounds will be missing"));
     EXPECT_EQ(ip1, nullptr);
     EXPECT_EQ(wrkcard.available, 0);
     EXPECT_EQ(NxtCardExecute(), 1);   // the index still says three cards; nothing is read
@@ -294,7 +294,9 @@ TEST(FunctionIndex, ReadsBucketsAndRefusesBadOnes) {
     }
     testing::internal::CaptureStderr();
     EXPECT_EQ(funidxrd("C"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "fcan't open\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "roamways: cannot open " + dir.file("C.fun") +
+                  ": the stack script's handlers will not be found\n");
 }
 
 // Index files whose counts pass the tables' capacities, or that end too soon.

@@ -51,6 +51,12 @@ void open_headless(const TempDir& dir, const std::string& events, const std::str
     ASSERT_TRUE(host_open(options));
 }
 
+void link_world(const TempDir& dir) {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
+        fs::create_symlink(fs::absolute(e.path()), fs::path(dir.path) / e.path().filename());
+}
+
 RunResult run_roamways(const std::string& arguments, const std::string& env) {
     std::string command = env + " " ROAMWAYS_BIN " " + arguments + " 2>&1";
     RunResult r;

@@ -23,6 +23,9 @@ struct TempDir {
 void open_headless(const TempDir& dir, const std::string& events = "",
                    const std::string& audio_file = "");
 
+// Links every file of the bundled world into dir, so that a test may replace one of them.
+void link_world(const TempDir& dir);
+
 struct RunResult {
     int status = -1;
     std::string output;   // standard output and standard error together
