@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitAborted = 2;
+constexpr int kExitUsage = 2;   // a command line it cannot use, as with the other programs
 
 const std::vector<std::string> kVideoOptions = {"VGA", "EGA", "MCGA", "HERC"};
 const std::vector<std::string> kMouseOptions = {"MICRO-SOFT", "LOGITECH", "NONE"};
@@ -120,8 +121,15 @@ int main(int argc, char** argv) {
             ->transform(CLI::IsMember(kSoundOptions, CLI::ignore_case));
     app.footer("Without the screens, a choice not given is the first one offered (VGA, "
                "MICRO-SOFT, SOUND-BLASTER).\nExit status: 0 when roamways.cfg was written, 1 when "
-               "it could not be, 2 when Esc left it as it was.");
-    CLI11_PARSE(app, argc, argv);
+               "it could not be, 2 when Esc left it as it was or the command line is wrong.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "setup: %s\nsetup --help lists the options\n", e.what());
+        return kExitUsage;
+    }
 
     setup_choice choice;
     if (video_opt->count() || mouse_opt->count() || sound_opt->count()) {

@@ -9,6 +9,7 @@
 #include "host/audio.h"
 #include "host/backend.h"
 #include "host/mixer.h"
+#include "host/sdl/quiet_stderr.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ public:
     explicit SdlAudio(AudioStream stream) : stream_(stream) {}
 
     bool open() {
+        QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         SDL_AudioSpec want{}, have{};
         want.freq = int(kAudioRate);
@@ -78,6 +80,7 @@ private:
 std::unique_ptr<AudioOutput> make_sdl_audio(AudioStream stream) {
     auto output = std::make_unique<SdlAudio>(stream);
     if (output->open()) return output;
-    std::fprintf(stderr, "no audio device: %s; the program plays silently\n", SDL_GetError());
+    std::fprintf(stderr, "roamways: no sound device (%s): voices fall back to the speaker, "
+                         "which is not heard either\n", SDL_GetError());
     return nullptr;
 }

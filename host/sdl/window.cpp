@@ -10,6 +10,7 @@
 #include "host/keys.h"
 #include "host/png.h"
 #include "host/presenter.h"
+#include "host/sdl/quiet_stderr.h"
 #include "host/sdl/window_prefs.h"
 
 namespace {
@@ -51,8 +52,25 @@ uint8_t pc_scan(SDL_Scancode s) {
 class SdlBackend : public HostBackend {
 public:
     bool open(const HostOptions& options) override {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
+        int started;
+        {
+            QuietStderr quiet;
+            started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+        }
+        if (started != 0) {
+            std::fprintf(stderr, "roamways: cannot open a window (%s); --headless plays without one\n",
+                         SDL_GetError());
+            return false;
+        }
+        // Without a display SDL falls back to drawing off the screen, where nobody sees the game:
+        // unless that was asked for by name (SDL_VIDEODRIVER), there is no window to play in.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (!asked || !*asked) &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            std::fprintf(stderr, "roamways: no display to open a window on (DISPLAY is not set); "
+                                 "--headless plays without one\n");
+            SDL_Quit();
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");

@@ -44,9 +44,17 @@ TEST(Program, CommandLineFaults) {
     struct { std::string args; int status; const char* says; } cases[] = {
         {"--headless --data " + dir.path + " --events " + dir.file("bad.txt"), 2, "bad.txt:1: 'click' wants X and Y"},
         {"--headless --data " + dir.path + " --events " + dir.file("none.txt"), 2, "cannot read the event script"},
-        {"--headless --data " + dir.file("nowhere"), 2, "does not exist"},
+        {"--headless --data " + dir.file("nowhere"), 2, "nowhere: there is no such folder"},
         {"--data " + dir.path + " --events x", 2, "--events needs --headless"},
-        {"--scale 0", -1, "--scale"},   // -1: any failure status
+        {"--headless --events " + dir.path, 2, "is a folder, not an event script"},
+        {"--scale 0", 2, "--scale wants a whole number from 1 to 16, not '0'"},
+        {"--scale abc", 2, "--scale wants a whole number from 1 to 16, not 'abc'"},
+        {"--volume 101", 2, "--volume wants a whole number from 0 to 100, not '101'"},
+        {"--seed -1", 2, "--seed wants a whole number from 0 to 4294967295, not '-1'"},
+        {"--data --headless", 2, "--data is missing its value (--headless is the next option)"},
+        {"--headless --data", 2, "--data is missing its value"},
+        {"--bogus", 2, "not an option it knows: --bogus"},
+        {"--help", 0, "--scale N"},
         {"--help", 0, "--dump-state"},
         {"--version", 0, "roamways "},
     };
@@ -129,6 +137,20 @@ TEST(Program, DamagedWorlds) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, NoDisplayIsOneLineAndStatusOne) {
+    TempDir dir;
+    link_world(dir);
+    RunResult r = run_roamways("--data " + dir.path,
+                               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "roamways: no display to open a window on (DISPLAY is not set); "
+                        "--headless plays without one\n");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(Startup, RefusesToStartWithTooLittleMemory) {
 TEST(Startup, OneByteMoreThanTheLeastIsEnough) {
     setenv("ROAMWAYS_FAR_MEMORY", "300001", 1);
     TempDir dir;
+    link_world(dir);
     open_headless(dir);
     EXPECT_EQ(roamways_run(1, kPlain), 0);
     EXPECT_EQ(steps_from("main loop").front(), "main loop");

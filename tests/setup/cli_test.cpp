@@ -62,16 +62,17 @@ TEST_F(SetupCommand, OptionsWriteTheFileWithoutScreens) {
 }
 
 TEST_F(SetupCommand, ErrorsSayWhatIsWrongAndWriteNothing) {
-    struct Case { std::string args; const char* message; };
+    struct Case { std::string args; int status; const char* message; };
     const Case cases[] = {
-        {"--dir " + dir.string() + " --video SVGA", "SVGA"},
-        {"--dir " + (dir / "missing").string() + " --video VGA", "missing"},
-        {"--dir " + dir.string(), "--video, --mouse and --sound"},   // no terminal for screens
-        {"--dir " + dir.string() + " --colour red", "--colour"},
+        {"--dir " + dir.string() + " --video SVGA", 2, "SVGA"},
+        {"--dir " + (dir / "missing").string() + " --video VGA", 2, "missing"},
+        {"--dir " + dir.string(), 1, "--video, --mouse and --sound"},   // no terminal for screens
+        {"--dir " + dir.string() + " --colour red", 2, "--colour"},
+        {"--dir " + dir.string() + " --video", 2, "--video"},
     };
     for (const Case& k : cases) {
         CommandResult r = run_setup_command(k.args);
-        EXPECT_NE(r.status, 0) << k.args;
+        EXPECT_EQ(r.status, k.status) << k.args << "\n" << r.output;
         EXPECT_NE(r.output.find(k.message), std::string::npos) << k.args << "\n" << r.output;
         EXPECT_FALSE(fs::exists(dir / "roamways.cfg")) << k.args;
     }

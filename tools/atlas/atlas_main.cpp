@@ -1,5 +1,7 @@
 // roam-atlas: renders the tour's nine maps into the card rectangles, with their places tables.
 #include <CLI/CLI.hpp>
+
+#include "tools/lib/cli_parse.h"
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
                  "also draw the picture of each country's nation card (nations/CODE.png): its flag from this "
                  "folder of 96 x 64 flags and the country on a small map of the world")
       ->check(CLI::ExistingDirectory);
-  CLI11_PARSE(app, argc, argv);
+  ROAM_CLI_PARSE(app, argc, argv);
 
   try {
     Sources src = read_sources(countries, regions);

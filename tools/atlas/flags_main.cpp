@@ -1,6 +1,8 @@
 // roam-flags: the 32 x 32 flag icons of the countries of the atlas, from public-domain flag pictures.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
   app.add_option("--large-out", large_out,
                  "also draw every flag as a 96 x 64 game picture into this directory (with pictures.txt, "
                  "ids 40000 + the country's row)");
-  CLI11_PARSE(app, argc, argv);
+  ROAM_CLI_PARSE(app, argc, argv);
   try {
     std::vector<Country> table = read_countries(countries);
     IsoCodes iso = read_iso_codes(iso_json);

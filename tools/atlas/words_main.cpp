@@ -1,6 +1,8 @@
 // roam-words: pictures of the language pages' words in Arabic, Japanese and Hebrew.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
   app.add_option("--japanese-size", scripts[1].size, "Japanese letter size in pixels")->capture_default_str();
   app.add_option("--hebrew-size", scripts[2].size, "Hebrew letter size in pixels")->capture_default_str();
   app.add_option("-o,--out", out, "output directory")->required();
-  CLI11_PARSE(app, argc, argv);
+  ROAM_CLI_PARSE(app, argc, argv);
   try {
     std::ifstream in(words);
     if (!in) throw std::runtime_error(words + ": cannot open");

@@ -2,6 +2,8 @@
 // writes the card (or the screen's card area) as a PNG picture.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     std::string crop_text;
     app.add_option("--crop", crop_text, "write only the rectangle X,Y,WIDTH,HEIGHT of the card");
     app.footer(kDrawCommandHelp);
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     HostOptions options;
     options.headless = true;

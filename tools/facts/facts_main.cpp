@@ -4,6 +4,8 @@
 // and a comment line "# end generate". Everything outside the blocks is left as it is.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--check", check, "change no file; fail when a block is not what the tool would write");
   app.add_option("files", files, "game-file sources (.gf)")->required()->check(CLI::ExistingFile);
-  CLI11_PARSE(app, argc, argv);
+  ROAM_CLI_PARSE(app, argc, argv);
 
   try {
     Facts f = read_facts(paths);

@@ -2,6 +2,8 @@
 // or lists the fonts of such a file.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", output, "the font file to write");
     app.add_option("--font-dir", font_dir, "where font files named without a directory are found");
     app.add_option("-l,--list", listing, "print a listing of this font file instead");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     std::string error;
     if (!listing.empty()) {

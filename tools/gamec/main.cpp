@@ -2,6 +2,8 @@
 // game file, and turns one back into sources.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
                    "write the built game file of -d back as sources, one file a section, into this folder");
     app.add_option("-d,--data", built_dir, "folder of a built game file (for --list and --sources)");
     app.footer("Format: content/gamefile/FORMAT.md. Errors are reported as file:line: message.");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     if (do_list || !sources_dir.empty()) {
         if (!sources.empty()) {
             std::cerr << "gamec: --list and --sources take no sources\n";

@@ -2,6 +2,8 @@
 // of 32 x 32 pictures with ids, or lists one.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <iostream>
 
 #include "tools/piclib/piclib_build.h"
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
                    "icon list: lines ID FILE (.png or .txt drawn with '#' and '.')");
     app.add_option("-o,--output", output, "the icon library to write");
     app.add_option("-l,--list", listing, "print a listing of this icon library instead");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     std::string error, text;
     if (!listing.empty()) {

@@ -2,6 +2,8 @@
 // "clricons" and clricons.idx) from a list of pictures with ids, or lists one.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <iostream>
 
 #include "display/picindex.h"
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
     app.add_option("--capacity", capacity,
                    "most pictures the index may hold (default 266, or 200 with --icons)");
     app.add_flag("-l,--list", listing, "print a listing of the library instead of building it");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     // The player's index tables take no more: a world that lists more fails to build.
     if (icons && app.count("--capacity") == 0) capacity = kMaxCicns;
 

@@ -2,6 +2,8 @@
 // rsvg-convert -z N) into a 16-colour PNG at 1x in the standard palette, ready for piclib.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <iostream>
 #include <stdexcept>
 
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     int zoom = 3;
     app.add_option("--preview", preview, "also write the picture enlarged, for looking at");
     app.add_option("--zoom", zoom, "the enlargement of --preview (default 3)")->check(CLI::Range(1, 16));
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     if (palette == "standard") options.palette = picreduce::standard_palette();
     try {
         const atlas::RgbaImage in = atlas::read_png_rgba(input);

@@ -2,6 +2,8 @@
 // world's stack table and start file; every handler is checked as the player will read it.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
                    "the keywords' source (\"WORD CODE\" lines) that scripts are checked with")
         ->capture_default_str();
     app.add_flag("--strict", strict, "a script warning is an error: nothing is written");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     if (sources.size() > 2) {
         std::cerr << "stackc: a world holds at most 2 stacks\n";
         return 1;

@@ -2,6 +2,8 @@
 // lists every record with its file offset.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", out_file, "source file to write (default: standard output)");
     app.add_option("--pictures", picture_dir, "folder for the pictures, beside the source");
     app.add_flag("-l,--list", list, "list every record with its file offset instead");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     stackread::Result r;
     std::string error;

@@ -1,6 +1,8 @@
 // vocac: compiles the interpreter's keyword list into the vocabulary file voca.has.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
     std::string input, output;
     app.add_option("input", input, "the keyword list")->required()->check(CLI::ExistingFile);
     app.add_option("-o,--output", output, "the vocabulary file to write")->required();
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     std::ifstream in(input, std::ios::binary);
     std::stringstream text;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+
+#include "tools/lib/cli_parse.h"
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
     app.add_option("--fluidsynth", tools.fluidsynth, "the FluidSynth program")->capture_default_str();
     app.add_option("-j,--jobs", jobs, "effects and tunes made at once")->check(CLI::Range(1, 64))->capture_default_str();
     app.add_option("--markdown", table_out, "also write a Markdown table of the voices as built to this file");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
 
     std::vector<VoiceLine> voices;
     std::string error;
