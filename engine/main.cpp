@@ -95,13 +95,17 @@ int main(int argc, char** argv) {
     std::string scale_text, volume_text, seed_text;
     app.add_option("--data", options.data_dir,
                    "the folder of the world to play (default: the current folder when it holds a "
-                   "stacktab, else the world built beside the program)")
+                   "stacktab, else the world built beside the program, else the installed one)")
         ->type_name("DIR");
     app.add_flag("--headless", options.headless, "play without a window, in virtual time");
     app.add_option("--events", options.events_file, "headless: the event script to play")
         ->type_name("FILE");
     app.add_option("--screenshot", options.screenshot_file,
                    "write the screen as a PNG file when the run ends")
+        ->type_name("FILE");
+    app.add_option("--screenshot-aspect", options.aspect_screenshot_file,
+                   "write the screen as the monitor showed it, at 4:3 and --scale times as wide, "
+                   "as a PNG file when the run ends")
         ->type_name("FILE");
     app.add_option("--dump-state", options.dump_file, "write the state dump (JSON) when the run ends")
         ->type_name("FILE");
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
     for (auto [option, value] : {std::pair<const char*, const std::string*>{"--data", &options.data_dir},
                                  {"--events", &options.events_file},
                                  {"--screenshot", &options.screenshot_file},
+                                 {"--screenshot-aspect", &options.aspect_screenshot_file},
                                  {"--dump-state", &options.dump_file},
                                  {"--audio", &options.audio_file}})
         if (std::string taken = taken_option(option, *value); !taken.empty()) return usage_error(taken);

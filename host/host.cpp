@@ -65,6 +65,8 @@ void host_write_exit_files() {
     if (exit_files_written || !backend) return;
     exit_files_written = true;
     if (!options.screenshot_file.empty()) host_write_screenshot(options.screenshot_file.c_str());
+    if (!options.aspect_screenshot_file.empty())
+        host_write_aspect_screenshot(options.aspect_screenshot_file.c_str());
     if (!options.dump_file.empty()) host_write_dump(options.dump_file.c_str());
 }
 

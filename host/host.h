@@ -19,6 +19,7 @@ struct HostOptions {
     std::string data_dir;        // the data directory: every file the system opens lies in it
     std::string events_file;     // headless: the event script
     std::string screenshot_file; // written at exit
+    std::string aspect_screenshot_file;   // written at exit, the 4:3 view
     std::string dump_file;       // state dump written at exit
     std::string audio_file;      // headless: WAV capture of what would have been heard
     int scale = 0;               // 0: the back end chooses
@@ -174,7 +175,11 @@ void host_set_message_handler(host_message_handler handler);
 // The engine gives the host the writer of its state dump (JSON text).
 using host_dump_writer = std::string (*)();
 void host_set_dump_writer(host_dump_writer writer);
-bool host_write_screenshot(const char* png_path);   // the screen as the presenter shows it
+// The screen's own pixels at the mode's resolution (640 x 350, 720 x 348, 640 x 480, or the
+// text screen's 640 x 400).
+bool host_write_screenshot(const char* png_path);
+// The 4:3 view: the width a whole number of times (the scale), the rows blended to fit.
+bool host_write_aspect_screenshot(const char* png_path);
 bool host_write_dump(const char* json_path);
 // Writes the screenshot and the state dump that the command line asked for, once: the engine
 // calls it when its main loop ends, before shutdown changes the screen; host_close otherwise.

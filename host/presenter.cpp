@@ -283,3 +283,34 @@ const Picture& present_shown(int scale) {
 }
 
 Picture present_scaled(int scale) { return present_shown(scale); }
+
+Picture present_aspect(int scale) {
+    if (scale < 1) scale = 1;
+    Picture native = present_native();
+    Picture out;
+    out.width = native.width * scale;
+    out.height = out.width * 3 / 4;
+    out.pixels.resize(size_t(out.width) * out.height);
+    // View row y covers screen rows [y * H / h', (y + 1) * H / h'): within one screen row it is
+    // that row, across two it is the two mixed by how much of each it covers. A view that is a
+    // whole number of times as high (VGA) mixes nothing.
+    const long H = native.height, V = out.height;
+    for (int y = 0; y < out.height; ++y) {
+        long from = y * H, to = (y + 1) * H;   // in 1/V of a screen row
+        int r0 = int(from / V), r1 = int((to - 1) / V);
+        if (r1 >= native.height) r1 = native.height - 1;
+        uint32_t w0 = uint32_t(r0 == r1 ? H : (r0 + 1) * V - from), w1 = uint32_t(H) - w0;
+        const uint32_t* a = &native.pixels[size_t(r0) * native.width];
+        const uint32_t* b = &native.pixels[size_t(r1) * native.width];
+        uint32_t* dst = &out.pixels[size_t(y) * out.width];
+        for (int x = 0; x < native.width; ++x) {
+            uint32_t p = a[x], q = b[x], mixed = 0;
+            for (int shift = 0; shift <= 16; shift += 8)
+                mixed |= ((((p >> shift) & 255) * w0 + ((q >> shift) & 255) * w1 + uint32_t(H) / 2) /
+                          uint32_t(H))
+                         << shift;
+            for (int k = 0; k < scale; ++k) dst[x * scale + k] = mixed;
+        }
+    }
+    return out;
+}

@@ -16,6 +16,10 @@ Picture present_scaled(int scale);
 // The same, kept by the presenter until its next call: only the rows whose adapter bytes
 // changed since the last call (and the rows the pointer covered or covers) are made again.
 const Picture& present_shown(int scale);
+// The screen at the 4:3 aspect the monitor showed it at: its width a whole number of times
+// its own (scale), its rows stretched to three quarters of that width and blended where a row
+// of the view falls between two rows of the screen; no column is dropped or doubled unevenly.
+Picture present_aspect(int scale);
 // The colour of a 6-bit palette value (red, green, blue at two intensities each).
 uint32_t palette_colour(uint8_t value);
 

@@ -179,7 +179,15 @@ bool host_write_dump(const char* path) {
 }
 
 bool host_write_screenshot(const char* path) {
-    if (!write_png(path, present_scaled(host_scale()))) {
+    if (!write_png(path, present_native())) {
+        std::fprintf(stderr, "roamways: cannot write the screenshot %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+bool host_write_aspect_screenshot(const char* path) {
+    if (!write_png(path, present_aspect(host_scale()))) {
         std::fprintf(stderr, "roamways: cannot write the screenshot %s\n", path);
         return false;
     }

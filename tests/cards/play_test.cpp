@@ -173,3 +173,37 @@ TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
     for (const auto& [name, id] : cards)
         EXPECT_EQ(read_json(dir.file(std::string(name) + ".json"))["card"]["id"], id) << name;
 }
+
+// The screenshot is the screen's own pixels in every mode, and the 4:3 view is whole columns
+// with its rows blended: EGA 640 x 350 (shown 640 x 480), Hercules 720 x 348 (shown 720 x 540).
+TEST_F(CardsTest, ScreenshotsAtTheModesOwnResolution) {
+    struct Mode {
+        const char* word;
+        int w, h, aspect_h;
+    } modes[] = {{"EGA", 640, 350, 480}, {"HERC", 720, 348, 540}};
+    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
+        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
+    dir.write("events.txt", "click 460 314\nshot " + dir.file("shot.png") + "\n");
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.word);
+        dir.write("roamways.cfg", std::string(" ") + m.word + " MICRO-SOFT NONE NONE");
+        const RunResult r = run_roamways("'!' --headless --data " + dir.path + " --events " +
+                                         dir.file("events.txt") + " --screenshot-aspect " +
+                                         dir.file("aspect.png"));
+        ASSERT_EQ(r.status, 0) << r.output;
+        std::string lower = m.word == std::string("EGA") ? "ega" : "herc";
+        EXPECT_EQ(check_golden_shot(dir.file("shot.png"), kGolden, "mode_" + lower), "");
+        EXPECT_EQ(check_golden_shot(dir.file("aspect.png"), kGolden, "mode_" + lower + "_aspect"), "");
+        for (auto [file, h] : {std::pair<const char*, int>{"shot.png", m.h}, {"aspect.png", m.aspect_h}}) {
+            std::string png = read_file(dir.file(file));
+            ASSERT_GE(png.size(), 24u);
+            auto be32 = [&](size_t at) {
+                return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+                       (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+            };
+            EXPECT_EQ(be32(16), uint32_t(m.w)) << file;
+            EXPECT_EQ(be32(20), uint32_t(h)) << file;
+        }
+    }
+}

@@ -107,3 +107,26 @@ TEST_F(Presenter, PointerShowsOnlyWhileTheDriverCounterAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 4:3 view keeps every column and blends rows: EGA's 350 rows become 480, and a white row
+// between black ones shows grey on the rows that fall across it.
+TEST_F(Presenter, AspectViewKeepsColumnsAndBlendsRows) {
+    host_bios_set_mode(0x10);
+    for (int x = 0; x < 80; ++x) write_planes(uint32_t(100 * 80 + x), 0x0F, 0xFF);   // row 100 white
+    Picture p = present_aspect(1);
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.height, 480);
+    bool grey = false;
+    for (int y = 0; y < p.height; ++y) {
+        uint32_t c = at(p, 5, y);
+        if (c != kWhite && c != kBlack) grey = true;
+        EXPECT_EQ(at(p, 639, y), c) << y;   // the whole row alike: no column lost
+    }
+    EXPECT_TRUE(grey);
+    host_bios_set_mode(0x12);
+    EXPECT_EQ(present_aspect(2).height, 960);   // VGA is 4:3 already: only doubled
+}
+
+}  // namespace

@@ -16,7 +16,7 @@ printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
 # which takes some 12 seconds in a window; then one click on the card at card point (256, 300).
 printf 'click 256 300\n' > "$work/events.txt"
 "$roamways" '!' --headless --data "$work/world" --scale 2 --events "$work/events.txt" \
-  --screenshot "$work/headless.png"
+  --screenshot-aspect "$work/headless.png"
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
