@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint64_t kFrameMs = 15;
+constexpr int kMinWindowW = 320, kMinWindowH = 240;   // a window shown smaller stays readable
 
 uint8_t pc_scan(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return uint8_t(0x02 + (s - SDL_SCANCODE_1));
@@ -74,14 +75,17 @@ public:
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        // The command line wins over what the window was when it last closed.
+        // The command line wins over what the window was when it last closed; neither makes a
+        // window larger than the screen.
         const WindowPrefs kept = read_window_prefs();
-        scale_ = options.scale > 0 ? options.scale : kept.scale > 0 ? kept.scale : fitting_scale();
+        scale_ = options.scale > 0  ? clamped_scale(options.scale)
+                 : kept.scale > 0   ? std::min(kept.scale, screen_scale())
+                                    : fitting_scale();
         windowed_scale_ = scale_;
         const bool full = options.fullscreen || kept.fullscreen;
         host_shown_size(0x12, scale_, &win_w_, &win_h_);
         window_ = SDL_CreateWindow("Roam Ways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w_,
-                                   win_h_, SDL_WINDOW_RESIZABLE | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                                   win_h_, SDL_WINDOW_RESIZABLE);
         if (window_ == nullptr) {
             std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
             SDL_Quit();
@@ -95,6 +99,8 @@ public:
             return false;
         }
         set_icon();
+        SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
+        if (full) toggle_fullscreen();
         SDL_ShowCursor(SDL_DISABLE);
         start_ = SDL_GetTicks64();
         clock_start_ = std::time(nullptr);
@@ -105,7 +111,7 @@ public:
 
     void close() override {
         if (window_)
-            write_window_prefs({windowed_scale_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0});
+            write_window_prefs({windowed_scale_, fullscreen_});
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -144,12 +150,37 @@ public:
     }
 
 private:
+    // The largest whole scale whose window fits the screen's usable area (at least 1).
+    static int largest_fitting(const SDL_Rect& usable) {
+        int n = 1;
+        for (int w, h; host_shown_size(0x12, n + 1, &w, &h), w <= usable.w && h <= usable.h;) ++n;
+        return n;
+    }
+
     int fitting_scale() {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
-        int n = 1;
-        for (int w, h; host_shown_size(0x12, n + 1, &w, &h), w <= usable.w && h <= usable.h;) ++n;
-        return std::min(n, 2);
+        return std::min(largest_fitting(usable), 2);
+    }
+
+    int screen_scale() {
+        SDL_Rect usable;
+        return SDL_GetDisplayUsableBounds(0, &usable) != 0 ? 16 : largest_fitting(usable);
+    }
+
+    // A scale asked for whose window would not fit the screen is cut to the largest that does.
+    int clamped_scale(int asked) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+        int most = largest_fitting(usable);
+        if (asked <= most) return asked;
+        int w, h;
+        host_shown_size(0x12, asked, &w, &h);
+        std::fprintf(stderr,
+                     "roamways: --scale %d makes a window of %d x %d, larger than the screen's %d x "
+                     "%d: scale %d\n",
+                     asked, w, h, usable.w, usable.h, most);
+        return most;
     }
 
     void handle(const SDL_Event& e) {
@@ -195,10 +226,11 @@ private:
         if (scan) host_input_key(scan, k.type == SDL_KEYDOWN);
     }
 
-    // What the screen shows, at the scale it is shown at, as the headless screenshot writes it.
+    // What the screen shows, at the scale it is shown at: the 4:3 view, as --screenshot-aspect
+    // writes it.
     void screenshot() {
         const std::string path = next_screenshot_path();
-        if (host_write_screenshot(path.c_str())) std::fprintf(stderr, "roamways: screenshot %s\n", path.c_str());
+        if (host_write_aspect_screenshot(path.c_str())) std::fprintf(stderr, "roamways: screenshot %s\n", path.c_str());
     }
 
     void set_icon() {
@@ -213,9 +245,29 @@ private:
         SDL_FreeSurface(icon);
     }
 
+    // Full screen is a window without a frame the size of the whole screen, not a change of
+    // the screen's mode: it needs nothing of the window manager (there may be none), and going
+    // back puts the window where it was, at the size it had.
     void toggle_fullscreen() {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (!fullscreen_) {
+            SDL_GetWindowPosition(window_, &kept_.x, &kept_.y);
+            SDL_GetWindowSize(window_, &kept_.w, &kept_.h);
+            SDL_Rect screen;
+            int display = SDL_GetWindowDisplayIndex(window_);
+            if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &screen) != 0) return;
+            fullscreen_ = true;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowResizable(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+            SDL_RaiseWindow(window_);
+        } else {
+            fullscreen_ = false;
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowResizable(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, kept_.w, kept_.h);
+            SDL_SetWindowPosition(window_, kept_.x, kept_.y);
+        }
         dirty_ = true;
     }
 
@@ -240,11 +292,17 @@ private:
 
     // Where the screen of a mode stands in the window: at the largest whole scale that fits,
     // in the middle.
+    // A window smaller than the screen at scale 1 shows it smaller, at its aspect, not cut.
     SDL_Rect place(unsigned mode) {
         int ww, wh;
         SDL_GetRendererOutputSize(renderer_, &ww, &wh);
         int w, h;
         host_shown_size(mode, fit(mode, ww, wh), &w, &h);
+        if (w > ww || h > wh) {
+            double k = std::min(double(ww) / w, double(wh) / h);
+            w = std::max(1, int(w * k));
+            h = std::max(1, int(h * k));
+        }
         return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
     }
 
@@ -262,7 +320,7 @@ private:
         unsigned mode = host_video_state().mode;
         if (mode != mode_) {
             mode_ = mode;
-            if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) && !resized_by_user()) {
+            if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) && !resized_by_user()) {
                 host_shown_size(mode_ == 3 ? 0x12 : mode_, scale_, &win_w_, &win_h_);
                 SDL_SetWindowSize(window_, win_w_, win_h_);
             }
@@ -270,7 +328,7 @@ private:
         int ww, wh;
         SDL_GetRendererOutputSize(renderer_, &ww, &wh);
         scale_ = fit(mode_, ww, wh);
-        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) windowed_scale_ = scale_;
+        if (!fullscreen_) windowed_scale_ = scale_;
         const Picture& pic = present_shown(scale_);
         if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
             if (texture_) SDL_DestroyTexture(texture_);
@@ -280,7 +338,7 @@ private:
             tex_h_ = pic.height;
         }
         SDL_UpdateTexture(texture_, nullptr, pic.pixels.data(), pic.width * 4);
-        SDL_Rect dst{(ww - pic.width) / 2, (wh - pic.height) / 2, pic.width, pic.height};
+        SDL_Rect dst = place(mode_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
@@ -306,6 +364,8 @@ private:
     int win_w_ = 0, win_h_ = 0;
     int scale_ = 2;
     int windowed_scale_ = 2;   // what window.conf keeps: the scale out of full screen
+    bool fullscreen_ = false;
+    SDL_Rect kept_{0, 0, 0, 0};   // where the window was before full screen
     unsigned mode_ = 3;
     bool dirty_ = true;
     bool pumping_ = false;

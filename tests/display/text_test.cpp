@@ -103,7 +103,8 @@ TEST_F(Text, LinesAreCountedByReturnsAndWraps) {
                  {"aaa", 1},
                  {"", 0},
                  {"\0aaa bbb", 1},
-                 {"aaa bbb ccc ddd eee", 3}};
+                 {"aaa bbb ccc ddd eee", 3},
+                 {"aaa bbb\rccc ddd", 2}};   // the line after a return starts at the left
     for (const auto& c : cases) {
         const size_t n = c.text[0] ? strlen(c.text) : (c.lines ? 8 : 0);
         FindLineNumber(reinterpret_cast<const uint8_t*>(c.text), 0, int(n), nullptr);

@@ -1,0 +1,78 @@
+#!/bin/bash
+# The window's edge cases under Xvfb, with a plain window manager (twm) and with none: Alt+Enter
+# makes it a frameless window the size of the screen at its top left, a second Alt+Enter puts it
+# back at its size and place; a --scale too large for the screen is cut to one that fits, with a
+# line on stderr; a window made smaller than the picture shows all of it, smaller.
+# Screenshots of each step are kept in ${TMPDIR:-/tmp}/window_edges-*.png for a person to see.
+set -euo pipefail
+roamways=$1 world=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$world" "$work/world"
+printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
+
+cat > "$work/in-xvfb.sh" <<'INNER'
+set -euo pipefail
+roamways=$1 work=$2 wm=$3
+keep=${TMPDIR:-/tmp}/window_edges-$wm
+fail() { echo "window_edges ($wm): $*"; exit 1; }
+if [ "$wm" = twm ]; then twm >/dev/null 2>&1 & sleep 0.5; fi
+visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
+start_window() {
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" "$@" \
+    2>"$work/stderr.txt" &
+  pid=$!
+  win=""
+  for _ in $(seq 600); do
+    win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window appeared"
+}
+# The window's size and its place on the screen, as "WxH+X+Y".
+where() {
+  local g p
+  g=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+  p=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p')
+  echo "$g+${p/,/+}"
+}
+wait_for() {   # waits until where() gives $1 (a pattern)
+  for _ in $(seq 100); do [[ $(where) == $1 ]] && return 0; sleep 0.1; done
+  fail "the window is $(where), not $1"
+}
+shot() { xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng > "$keep-$1.png" 2>/dev/null || true; }
+stop_window() { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; }
+
+# Full screen and back.
+start_window --scale 1
+sleep 1
+before=$(where)
+shot 1-window
+xdotool key --window "$win" alt+Return
+wait_for "1024x768+0+0"
+sleep 0.5
+shot 2-fullscreen
+xdotool key --window "$win" alt+Return
+wait_for "$before"
+sleep 0.5
+shot 3-back
+stop_window
+
+# A scale the screen cannot hold: 640 x 480 at 3 is 1920 x 1440 on a 1024 x 768 screen.
+start_window --scale 3
+wait_for "640x480+*"
+grep -q "roamways: --scale 3 makes a window of 1920 x 1440, larger than the screen's" "$work/stderr.txt" ||
+  fail "no line about the scale: $(cat "$work/stderr.txt")"
+# Smaller than the picture: all of it shows, smaller (the card's white frame reaches the right half).
+xdotool windowsize "$win" 400 300
+wait_for "400x300+*"
+sleep 0.5
+shot 4-small
+stop_window
+echo "window_edges ($wm): full screen on and off, scale cut to fit, shown smaller"
+INNER
+for wm in none twm; do
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/in-xvfb.sh" "$roamways" "$work" "$wm"
+done
