@@ -10,6 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$world" "$work/world"
 printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data   # the window keeps its state there
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
