@@ -83,7 +83,7 @@ Owner owner_of(uint32_t loc) {
 
 // Line of the script (from 1) at the reader's position: the line breaks before the lookahead.
 int line_at(uint32_t start) {
-    long here = ip1 ? std::ftell(ip1) - 1 : -1;
+    long here = ip1 ? ip1.tell() - 1 : -1;
     if (here < long(start)) return 1;
     size_t n = size_t(here - long(start));
     if (n > 65536) n = 65536;
