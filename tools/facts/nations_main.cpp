@@ -5,6 +5,8 @@
 // "# generate nation-list" and "# end generate" are replaced; everything else is left as it is.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -187,7 +189,7 @@ int main(int argc, char** argv) {
   app.add_option("--cards", cards, "the stack source of the nation cards to write")->required();
   app.add_option("--list", list, "the stack source holding the list of nations")->required()->check(CLI::ExistingFile);
   app.add_flag("--check", check, "change no file; fail when a file is not what the tool would write");
-  CLI11_PARSE(app, argc, argv);
+  ROAM_CLI_PARSE(app, argc, argv);
   try {
     Facts f = read_facts(paths);
     const std::pair<std::string, std::string> outputs[] = {{cards, cards_source(f)},

@@ -5,6 +5,8 @@
 // once with a bullet, exactly as the item reads.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -149,7 +151,7 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", output, "the file to write")->required();
     app.add_option("--menus", menus,
                    "a menus' source whose resource menus must have their topics here");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     std::vector<std::string> errors;
     Source src;
     parse(source, src, errors);

@@ -2,6 +2,8 @@
 // answering every question from the world's game file, and prints what it played.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <fstream>
 #include <iostream>
 
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     app.add_flag("--lose", o.lose, "answer every question wrongly, so that the tour is lost");
     app.add_option("--dump", dump, "write the last state dump here");
     app.add_flag("-v,--verbose", o.verbose, "print a line a question");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     o.debug = !shuffled;
     o.wrong.insert(wrong.begin(), wrong.end());
     const solver::Result r = solver::play(o);

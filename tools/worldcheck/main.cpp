@@ -1,6 +1,8 @@
 // main.cpp: worldcheck, which checks a built world's content whole and lists every fault.
 #include <CLI/CLI.hpp>
 
+#include "tools/lib/cli_parse.h"
+
 #include <iostream>
 
 #include "tools/worldcheck/world_check.h"
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
     app.add_option("-d,--data", dir, "the world directory")->required();
     app.add_option("--game-sources", game_sources,
                    "the game's source folder (game/), read for the voices and fonts it names");
-    CLI11_PARSE(app, argc, argv);
+    ROAM_CLI_PARSE(app, argc, argv);
     worldcheck::Program program = worldcheck::program_names();
     if (!game_sources.empty()) worldcheck::scan_game_sources(game_sources, program);
     const std::vector<std::string> problems = worldcheck::check_world(dir, program);
