@@ -75,45 +75,152 @@ const std::map<std::string, std::vector<std::string>> kCapitalLines = {
     {"XKX", {"Capital: Pristina", "Not every country recognises it."}},
     {"TWN", {"Capital: Taipei", "Its status is disputed."}},
     {"NRU", {"Seat of government: Yaren"}},
+    {"GRL", {"Capital: Nuuk", "Part of the Kingdom of Denmark."}},
     {"IDN", {"Capital: Jakarta (moving to Nusantara)"}},
     {"GNQ", {"Capital: Malabo (moving to Ciudad de la Paz)"}},
 };
 
-// Where countries-list's languages would read wrongly on a card: Norway's two written forms
-// of Norwegian listed beside it, Montenegro's own language missing, the Philippines' national
-// language under its older name, and the countries whose constitutions name many more
-// languages than the data lists (a fourth name makes the card say "and others").
+// Where countries-list's languages would read wrongly on a card. A card lists the languages a
+// nation's constitution or laws make official (working languages and national languages where the
+// law gives them that standing), as the constitution or the CIA World Factbook gives them; not
+// languages that are only spoken there, official in one region or protected as a minority's.
+// Sign languages are left out. "..." at the end: the law names more than the card can show.
 const std::map<std::string, std::vector<std::string>> kLanguages = {
+    // Norway's two written forms of Norwegian are one language on a card
     {"NOR", {"Norwegian"}},
-    {"MNE", {"Montenegrin", "Serbian", "Bosnian", "Albanian"}},
+    // constitution art. 13: Montenegrin; Serbian, Bosnian, Albanian and Croatian in official use
+    {"MNE", {"Montenegrin", "Serbian", "Bosnian", "..."}},
+    // the national language under its name since 1987
     {"PHL", {"Filipino", "English"}},
-    {"ZAF", {"Zulu", "Xhosa", "Afrikaans", "English"}},
-    {"ZWE", {"Shona", "Ndebele", "English", "Tonga"}},
-    {"BOL", {"Spanish", "Quechua", "Aymara", "Guarani"}},
+    // constitution s. 6: eleven spoken languages
+    {"ZAF", {"Zulu", "Xhosa", "Afrikaans", "..."}},
+    // constitution s. 6: sixteen languages
+    {"ZWE", {"Shona", "Ndebele", "English", "..."}},
+    // constitution art. 5: Spanish and the 36 languages of its native peoples
+    {"BOL", {"Spanish", "Quechua", "Aymara", "..."}},
+    // constitution art. 48: Spanish; Quechua, Aymara and the other native languages where they
+    // are spoken most
+    {"PER", {"Spanish", "Quechua", "Aymara", "..."}},
+    // constitution art. 2: Spanish; Kichwa and Shuar official in the relations between cultures
+    {"ECU", {"Spanish", "Kichwa", "Shuar"}},
+    // Guarani is official in the province of Corrientes only
+    {"ARG", {"Spanish"}},
+    // Spanish is widely spoken but has no official standing (Factbook: English official)
+    {"BLZ", {"English"}},
+    // constitution art. 3: English; Afrikaans is spoken, not official
+    {"NAM", {"English"}},
+    // constitution art. 3: Greek and Turkish; Armenian is a protected minority language
+    {"CYP", {"Greek", "Turkish"}},
+    // Armenian, Uzbek and Turkmen the state languages of the constitutions (Armenia art. 20,
+    // Uzbekistan art. 4); Russian has no official standing in them
+    {"ARM", {"Armenian"}},
+    {"UZB", {"Uzbek"}},
+    {"TKM", {"Turkmen"}},
+    // constitution art. 2: Tajik the state language, Russian the language between peoples
+    {"TJK", {"Tajik"}},
+    // constitution art. 11: Arabic; French is used as the law provides, not official
+    {"LBN", {"Arabic"}},
+    // French official (Factbook); Fula is one of the national languages, with Maninka, Susu and others
+    {"GIN", {"French"}},
+    // Mali's constitution of 2023 and Burkina Faso's as amended in 2023 make the national
+    // languages official and French a working language
+    {"MLI", {"French", "Bambara", "Fula", "..."}},
+    {"BFA", {"French", "Mossi", "Fula", "..."}},
+    // constitution art. 5 and the law of 2014
+    {"BDI", {"Kirundi", "French", "English"}},
+    // constitution art. 1
+    {"COM", {"Comorian", "Arabic", "French"}},
+    // constitution art. 4
+    {"SYC", {"Seychellois Creole", "English", "French"}},
+    // constitution art. 8, and Swahili by the law of 2017
+    {"RWA", {"Kinyarwanda", "English", "French", "Swahili"}},
+    // constitution art. 4: the four national languages
+    {"CHE", {"German", "French", "Italian", "Romansh"}},
+    // constitution art. 153A
+    {"SGP", {"English", "Malay", "Mandarin", "Tamil"}},
+    // constitution art. 13
+    {"TLS", {"Tetum", "Portuguese"}},
+    // Factbook: Tok Pisin, English and Hiri Motu official
+    {"PNG", {"English", "Tok Pisin", "Hiri Motu"}},
+    // Morocco's constitution of 2011, art. 5, and Algeria's art. 4 since 2016: Arabic and Tamazight
+    {"MAR", {"Arabic", "Tamazight (Berber)"}},
+    {"DZA", {"Arabic", "Tamazight (Berber)"}},
+    // Factbook: English, Fijian (iTaukei) and Fiji Hindi; Urdu is not one of them
+    {"FJI", {"English", "Fijian", "Fiji Hindi"}},
+    // constitution art. XIII
+    {"PLW", {"Palauan", "English"}},
+    // Factbook: I-Kiribati (Gilbertese) and English
+    {"KIR", {"English", "Gilbertese"}},
+    // Portuguese official since 2010 beside Spanish and French
+    {"GNQ", {"Spanish", "French", "Portuguese"}},
+    // the language law of 2019: Albanian official throughout the state
+    {"MKD", {"Macedonian", "Albanian"}},
+    // constitution of 2015: French official, Lingala and Kituba the national languages
+    {"COG", {"French", "Lingala", "Kituba"}},
+    // constitution s. 49: English, and French may be spoken in the National Assembly
+    {"MUS", {"English", "French"}},
+    // constitution of 2004 art. 16: Pashto and Dari, and six more where most speak them
+    {"AFG", {"Pashto", "Persian", "Uzbek", "..."}},
 };
 
-// At most three names; "and others" when there are more.
-std::string languages(const std::vector<std::string>& v) {
-  return joined(v, 3) + (v.size() > 3 ? " and others" : "");
+// Up to four names whole; a longer list, or one the table ends with "...", as three names and
+// "and others".
+std::string languages(std::vector<std::string> v) {
+  bool more = !v.empty() && v.back() == "...";
+  if (more) v.pop_back();
+  if (v.size() > 4) more = true;
+  return more ? joined(v, 3) + " and others" : joined(v, 4);
+}
+
+// Figures the data gives as the World Bank's that the World Bank does not publish (the Vatican),
+// or that reference works give far apart (Eritrea, whose last census was in 1984): no figure is
+// better than a wrong one.
+const std::map<std::string, std::string> kNoPeople = {
+    {"VAT", "the World Bank gives no figure for the Vatican"},
+    {"ERI", "estimates for Eritrea range from 3.5 to over 6 million"},
+};
+
+// Names where the atlas's short form would leave a nation's card wrong or unclear.
+const std::map<std::string, std::string> kCardNames = {
+    {"VCT", "Saint Vincent and the Grenadines"},
+    {"FSM", "Federated States of Micronesia"},
+};
+
+std::string card_name(const atlas::Country& c) {
+  auto it = kCardNames.find(c.code);
+  return it != kCardNames.end() ? it->second : c.name;
 }
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
+// The stack compiler keeps a source's bytes as they are, and the cards' fonts are in the game's
+// 8-bit set: a card's text stays in plain ASCII, as the atlas's names are.
+void check_ascii(const std::string& code, const std::string& text) {
+  for (unsigned char ch : text)
+    if (ch >= 0x80) throw std::runtime_error(code + ": a card's text must be plain ASCII: " + text);
+}
 
 std::string cards_source(const Facts& f) {
   std::ostringstream o;
   o << "# The cards of the stack NATION, one a country of content/atlas/countries.tsv (card id 200101\n"
        "# + its row), written by roam-nations from the fact tables: do not edit; run `cmake --build\n"
        "# build --target nations` after changing the tables. Names and capitals: the atlas\n"
-       "# (countries.tsv); regions: content/atlas/regions.json; languages: countries-list 3.4.1;\n"
-       "# people: country-json 2.3.0 (the World Bank's figures for 2018); the picture (the flag and\n"
-       "# the small map of the world): the atlas's nations/CODE.png.\n";
+       "# (countries.tsv), the full name where a card needs it; regions: content/atlas/regions.json;\n"
+       "# languages: countries-list 3.4.1, or the constitution or the CIA World Factbook where\n"
+       "# roam-nations' table gives them; people: country-json 2.3.0 (the World Bank's figures for\n"
+       "# 2018); the picture (the flag and the small map of the world): the atlas's nations/CODE.png.\n";
   int row = 0;
   for (const atlas::Country& c : f.atlas.countries) {
     const CountryFacts& cf = f.countries.at(c.code);
     o << "\n# " << c.code << " in countries.tsv";
-    if (!cf.languages.empty()) o << "; languages: countries-list";
-    if (cf.population > 0) o << "; people: country-json " << cf.population << " (World Bank 2018)";
-    o << "\ncard " << kFirstCardId + row++ << " \"" << c.name << "\"\n";
+    if (kLanguages.count(c.code)) o << "; languages: roam-nations (constitution, Factbook)";
+    else if (!cf.languages.empty()) o << "; languages: countries-list";
+    auto no_people = kNoPeople.find(c.code);
+    bool people_line = cf.population > 0 && no_people == kNoPeople.end();
+    if (people_line) o << "; people: country-json " << cf.population << " (World Bank 2018)";
+    else if (no_people != kNoPeople.end()) o << "; no people: " << no_people->second;
+    const std::string name = card_name(c);
+    o << "\ncard " << kFirstCardId + row++ << " \"" << name << "\"\n";
     // not transparent: the white of the picture lets the facts field's text through
     o << "  picture \"nations/" << c.code << ".png\" at 32 84\n";
     std::vector<std::string> lines;
@@ -126,8 +233,10 @@ std::string cards_source(const Facts& f) {
       lines.push_back((regions.size() > 1 ? "Regions of the tour: " : "Region of the tour: ") + joined(regions, 3));
     const std::vector<std::string>& langs = kLanguages.count(c.code) ? kLanguages.at(c.code) : cf.languages;
     if (!langs.empty()) lines.push_back((langs.size() > 1 ? "Languages: " : "Language: ") + languages(langs));
-    if (cf.population > 0) lines.push_back("People: " + people(cf.population) + " (World Bank, 2018)");
-    o << "  bgtext 1\n  : " << c.name << "\n  bgtext 2\n";
+    if (people_line) lines.push_back("People: " + people(cf.population) + " (World Bank, 2018)");
+    o << "  bgtext 1\n  : " << name << "\n  bgtext 2\n";
+    check_ascii(c.code, name);
+    for (const std::string& l : lines) check_ascii(c.code, l);
     for (size_t i = 0; i < lines.size(); ++i) o << (i + 1 < lines.size() ? "  | " : "  : ") << lines[i] << "\n";
   }
   return o.str();
@@ -136,7 +245,7 @@ std::string cards_source(const Facts& f) {
 // The list field's text block: the countries in alphabetical order.
 std::vector<std::string> list_block(const Facts& f) {
   std::vector<std::string> names;
-  for (const atlas::Country& c : f.atlas.countries) names.push_back(c.name);
+  for (const atlas::Country& c : f.atlas.countries) names.push_back(card_name(c));
   std::sort(names.begin(), names.end());
   std::vector<std::string> out{"  text 1"};
   for (size_t i = 0; i < names.size(); ++i) out.push_back((i + 1 < names.size() ? "  | " : "  : ") + names[i]);
