@@ -2,9 +2,11 @@
 // exhaustion, and the two fatal failures.
 #include "base/arena.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "host/host.h"
 
@@ -76,28 +78,32 @@ void ffarfree(int16_t h) {
     ptable[h][0] &= 0x7F;
 }
 
+// One walk over the blocks: each block in use gets its new place in ptable and each free one
+// gives its handle back; blocks in use that lie next to each other move as one run (the run
+// at the start, already in place, does not move). Every move is downwards and ends before
+// the block being read, so the headers still to be read stay where they are.
 void compact() {
-    uint32_t place = 0;
-    for (uint32_t at = 0; at < freeptr; at += kHeader + block_size(space + at)) {
-        uint8_t* b = space + at;
-        if (block_in_use(b)) {
-            ptable[block_handle(b)] = space + place;
-            place += kHeader + block_size(b);
-        } else {
-            ptable[block_handle(b)] = nullptr;
-        }
-    }
-    uint32_t to = 0;
+    uint32_t to = 0;          // where the next block in use goes
+    uint32_t run = 0, n = 0;  // the blocks in use waiting to move: from run, n bytes
+    auto move_run = [&]() {
+        if (n && run != to) std::memmove(space + to, space + run, n);
+        to += n;
+        n = 0;
+    };
     for (uint32_t at = 0; at < freeptr;) {
         uint8_t* b = space + at;
-        uint32_t n = kHeader + block_size(b);
+        const uint32_t size = kHeader + block_size(b);
         if (block_in_use(b)) {
-            std::memmove(space + to, b, n);   // never upwards, so a plain move in place
-            space[to] |= 0x80;
-            to += n;
+            if (n == 0) run = at;
+            ptable[block_handle(b)] = space + to + (at - run);
+            n += size;
+        } else {
+            ptable[block_handle(b)] = nullptr;
+            move_run();
         }
-        at += n;
+        at += size;
     }
+    move_run();
     freeptr = uint16_t(to);
 }
 
@@ -135,6 +141,35 @@ int16_t hstrsave(int16_t src) {
     size_t n = std::strlen(hptr(src));
     int16_t h = ffarmalloc(uint32_t(n + 1));
     std::memcpy(hptr(h), hptr(src), n + 1);
+    return h;
+}
+
+int16_t hjoin_free(int16_t a, char between, int16_t b) {
+    const size_t na = std::strlen(hptr(a)), nb = std::strlen(hptr(b));
+    const size_t sep = between ? 1 : 0;
+    size_t n = na + sep + nb;
+    if (n > 0xFFFE) n = 0xFFFE;
+    // Without a compaction, releasing before or after the allocation leaves the same arena;
+    // with one, the released texts must not be kept, so the text is copied out first.
+    const bool fits = space != nullptr && find_free_handle(pused + 1) >= 0 &&
+                      uint32_t(freeptr) + uint32_t(n + 1) + kHeader < kArenaSize;
+    if (!fits) {
+        std::string joined(hptr(a), na);
+        if (sep) joined += between;
+        joined.append(hptr(b), nb);
+        ffarfree(a);
+        ffarfree(b);
+        return s2h(joined.c_str());
+    }
+    int16_t h = blkalloc(uint16_t(n + 1));
+    char* d = hptr(h);
+    size_t at = std::min(na, n);
+    std::memcpy(d, hptr(a), at);
+    if (sep && at < n) d[at++] = between;
+    std::memcpy(d + at, hptr(b), n - at);
+    d[n] = 0;
+    ffarfree(a);
+    ffarfree(b);
     return h;
 }
 

@@ -38,6 +38,11 @@ inline char* hptr(int16_t h) {
 
 int16_t s2h(const char* text);
 int16_t hstrsave(int16_t h);
+// Releases a and b and returns a new handle holding the text of a, then `between` unless it
+// is 0, then the text of b: the arena ends as copying the joined text out, releasing both and
+// s2h of the copy would leave it; the texts are copied once, in the arena, when the new block
+// fits without a compaction.
+int16_t hjoin_free(int16_t a, char between, int16_t b);
 int16_t htoi(int16_t h);
 int hstrcmp(int16_t a, int16_t b);
 void hstrcpy(int16_t dst, int16_t src);

@@ -2,6 +2,8 @@
 #include "game/commands.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/arena.h"
 #include "stack/hittest.h"
@@ -65,11 +67,16 @@ const gamecmd1 gamecmdtab[] = {
 };
 const int kGameCommands = int(sizeof gamecmdtab / sizeof gamecmdtab[0]);
 
+// Every message name comes here first: the names are found by hash, the first entry of a
+// name being the one that runs, as comparing them in order would find.
 int game_command_run(const char* name) {
-    for (int i = 0; i < kGameCommands; ++i) {
-        if (std::strcmp(name, gamecmdtab[i].name) != 0) continue;
-        gamecmdtab[i].run();
-        return 1;
-    }
-    return 0;
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int i = 0; i < kGameCommands; ++i) m.emplace(gamecmdtab[i].name, i);
+        return m;
+    }();
+    auto it = index.find(std::string_view(name));
+    if (it == index.end()) return 0;
+    gamecmdtab[it->second].run();
+    return 1;
 }

@@ -53,10 +53,7 @@ int16_t put_com() {
     if (how == K_INTO) {
         put_handle(ref, put_into(ref, text));
     } else {
-        std::string r = how == K_AFTER ? htext(old) + hptr(text) : htext(text) + hptr(old);
-        ffarfree(old);
-        ffarfree(text);
-        put_handle(ref, mktext(r));
+        put_handle(ref, how == K_AFTER ? hjoin_free(old, 0, text) : hjoin_free(text, 0, old));
     }
     if (field) show_field_text(get_handle(ref));
     lex1();

@@ -160,11 +160,7 @@ int16_t t_expression() {
     bool blank = tokenval == T_AMPAMP;
     lex1();
     int16_t b = t_expression();
-    std::string r = htext(a);
-    if (blank) r += ' ';
-    r += hptr(b);
-    release(a, b);
-    return mktext(r);
+    return hjoin_free(a, blank ? ' ' : 0, b);
 }
 
 int16_t s_expression() {

@@ -161,7 +161,9 @@ int16_t var_srh(const char* name) {
 int16_t get_var_val(const char* name) { return get_handle(var_srh(name)); }
 
 void free_local_var() {
-    for (var1& v : localvar) {
+    // Past the last named entry every name is empty.
+    for (int i = 0; i < locals_named; ++i) {
+        var1& v = localvar[i];
         if (v.lvl != fslvl || hptr(v.varid)[0] == 0) continue;
         ffarfree(v.varid);
         ffarfree(v.value);

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
         cases.push_back({"two cards with pictures in turn (GO NEXT, GO PREV)", turns});
     }
     for (const Case& c : cases) {
+        if (!o.wants(c.what)) continue;
         paint_round(c.cards);   // warm-up
         std::vector<double> paint, copy;
         for (int s = 0; s < o.samples; ++s) {

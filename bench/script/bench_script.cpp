@@ -127,10 +127,10 @@ int main(int argc, char** argv) {
     load_vocabulary();
     bench::header(o);
     for (const Loop& loop : kLoops) {
+        if (!o.wants(loop.name)) continue;
         open_script(loop.script);
-        bool ok = true, warm = true;
-        run_ours(loop, &warm);   // the first run after another script may read one round more
-        (void)warm;
+        bool ok = true;
+        run_ours(loop, &ok);   // warm-up; its result is checked as every run's is
         std::vector<double> ours, tcl;
         // In turns, so that both see the machine as it is at the time.
         for (int s = 0; s < o.samples; ++s) {

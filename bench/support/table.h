@@ -28,13 +28,16 @@ struct Options {
     bool rows_only = false;
     int samples = 7;
     bool peer = true;   // --no-peer: leave out the peer (for counting instructions)
+    const char* only = nullptr;   // --case TEXT: only the cases whose name holds TEXT (profiling)
     Options(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             if (!std::strcmp(argv[i], "--rows")) rows_only = true;
             else if (!std::strcmp(argv[i], "--no-peer")) peer = false;
             else if (!std::strcmp(argv[i], "--samples") && i + 1 < argc) samples = std::max(1, std::atoi(argv[++i]));
+            else if (!std::strcmp(argv[i], "--case") && i + 1 < argc) only = argv[++i];
         }
     }
+    bool wants(const char* name) const { return !only || std::strstr(name, only) != nullptr; }
 };
 
 inline void header(const Options& o) {

@@ -265,3 +265,41 @@ TEST_F(RepeatTest, CtrlBreakEndsAnEndlessLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loop runs its rounds exactly, on the first run of its handler and on every later one,
+// whatever ran before it: another stack's script, another handler of the same script, a
+// handler reached through the message path from the card, background or stack.
+TEST_F(RepeatTest, RoundsAreTheSameOnTheFirstAndLaterRuns) {
+    const std::string count3 =
+        "on count3\n  global r\n  repeat with i = 1 to 3\n    put x + 1 into x\n  end repeat\n"
+        "  put r & x into r\nend count3\n"
+        "on other\n  put 1 into y\n  if y = 1 then put 2 into y\n  repeat 2\n    put y into z\n"
+        "  end repeat\nend other\n";
+    const std::string before =
+        "on mouseUp\n  put 5 into y\n  repeat with i = 1 to 7\n    put y + 1 into y\n"
+        "  end repeat\nend mouseUp\n";
+    const char* bodies[] = {
+        "on mouseUp\n  global r\n  count3\nend mouseUp\n",
+        "on mouseUp\n  global r\n  other\n  count3\nend mouseUp\n",
+        "on mouseUp\n  global r, x\n  repeat with i = 1 to 3\n    put x + 1 into x\n  end repeat\n"
+        "  put x into r\nend mouseUp\n",
+    };
+    for (const char* body : bodies)
+        for (int where = 0; where < 3; ++where) {   // count3 in the card, background, stack
+            load_scripts(before);
+            send_card("MOUSEUP");
+            load_scripts(std::string(body) + (where == 0 ? count3 : ""), where == 1 ? count3 : "",
+                         where == 2 ? count3 : "");
+            std::string r;
+            for (int k = 0; k < 3; ++k) {
+                send_card("MOUSEUP");
+                r += get("R") + ",";
+                freeheap();
+            }
+            EXPECT_EQ(r, "3,3,3,") << body << "(count3 in part " << where << ")";
+        }
+}
+
+}  // namespace

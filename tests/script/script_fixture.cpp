@@ -6,6 +6,7 @@
 
 #include "base/arena.h"
 #include "engine/wiring.h"
+#include "events/queue.h"
 #include "script/chunks.h"
 #include "script/expr.h"
 #include "script/interp.h"
@@ -48,6 +49,7 @@ void ScriptTest::SetUp() {
     fstakptr = 99;
     tokstackptr = 0;
     backtrack_flag = 0;
+    ctrl_break = 0;   // a test that ends a loop by Ctrl-Break leaves it set
 }
 
 void ScriptTest::TearDown() {
