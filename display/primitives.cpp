@@ -142,6 +142,27 @@ void place_row(const Target& t, int y, const Span& sp, const SourceRow& src, Op 
 void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* plane,
                  size_t plane_size, int src_stride, Op op) {
     const int rows = std::min(h, int(t.size / size_t(t.stride)) - y);
+    if (rows <= 0) return;
+    // Copies on whole bytes with every row inside both planes: each row's first byte under
+    // its mask, the bytes up to its last one copied whole, the rest byte by byte, as place_row
+    // places them, without working out the row's placement again for each row.
+    const int n = clip_count(sp, t), middle_end = std::min(n, sp.count - 1);
+    const size_t last_row = size_t(y + rows - 1) * size_t(t.stride) + size_t(sp.x / 8);
+    const size_t last_src = size_t(rows - 1) * size_t(src_stride);
+    if (op == Op::Copy && sp.x % 8 == 0 && y >= 0 && sp.x >= 0 && n > 2 && middle_end > 1 &&
+        last_row + size_t(n) <= t.size && last_src + size_t(middle_end) <= plane_size &&
+        (t.bytes + t.size <= plane || plane + plane_size <= t.bytes)) {
+        const uint8_t keep0 = keep_mask(sp, 0);
+        for (int r = 0; r < rows; r++) {
+            uint8_t* d = t.bytes + size_t(y + r) * size_t(t.stride) + size_t(sp.x / 8);
+            const SourceRow src{plane, size_t(r) * size_t(src_stride), plane_size};
+            const uint8_t* p = plane + src.start;
+            d[0] = uint8_t((d[0] & keep0) | (p[0] & ~keep0));
+            std::memcpy(d + 1, p + 1, size_t(middle_end - 1));
+            for (int i = middle_end; i < n; i++) place_byte(d[i], sp, src, 0, i, op);
+        }
+        return;
+    }
     for (int r = 0; r < rows; r++)
         place_row(t, y + r, sp, SourceRow{plane, size_t(r) * size_t(src_stride), plane_size}, op);
 }
@@ -269,9 +290,50 @@ void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
     if (w <= 0 || h <= 0 || x < 0 || y < 0) return;
     const Span sp{x, w, span_count(x, w), false};
     const size_t src_size = plane_bytes_of(src);
-    for (int k = 0; k < layer && k < 4; k++) {
-        const Target t = layer_plane(dst, layer, k);
-        place_plane(t, y, h, sp, src[0], src_size, byte_stride(w), op);
+    const int planes = std::min(layer, 4);
+    if (planes <= 0) return;
+    Target t[4];
+    for (int k = 0; k < planes; k++) t[k] = layer_plane(dst, layer, k);
+    // Every plane takes the same bytes of the one source plane: each row's bytes are worked
+    // out once and set into every plane, as placing the row in each plane in turn would.
+    constexpr int kMaxRowBytes = 128;
+    const int n = std::min(sp.count, t[0].stride - x / 8);
+    bool shared = n <= kMaxRowBytes;
+    const auto* s0 = src[0];
+    for (int k = 0; k < planes && shared; k++) {
+        const auto* b = t[k].bytes;
+        shared = t[k].stride == t[0].stride && t[k].size == t[0].size &&
+                 (b + t[k].size <= s0 || s0 + src_size <= b);
+    }
+    if (!shared) {
+        for (int k = 0; k < planes; k++)
+            place_plane(t[k], y, h, sp, s0, src_size, byte_stride(w), op);
+        return;
+    }
+    const size_t size = t[0].size;
+    const int stride = t[0].stride, sh = x % 8, bs = byte_stride(w);
+    const int rows = std::min(h, int(size / size_t(stride)) - y);
+    uint8_t keep[kMaxRowBytes], v[kMaxRowBytes];
+    for (int i = 0; i < n; i++) keep[i] = keep_mask(sp, i);
+    for (int r = 0; r < rows; r++) {
+        const size_t row = size_t(y + r) * size_t(stride) + size_t(x / 8);
+        if (row >= size) break;
+        const int m = int(std::min(size_t(n), size - row));   // nothing past the plane's end
+        const SourceRow from{s0, size_t(r) * size_t(bs), src_size};
+        for (int i = 0; i < m; i++) {
+            const uint8_t b = shifted(from, sh, i);
+            v[i] = op == Op::And ? uint8_t(b | keep[i]) : uint8_t(b & ~keep[i]);
+        }
+        for (int k = 0; k < planes; k++) {
+            uint8_t* d = t[k].bytes + row;
+            for (int i = 0; i < m; i++) {
+                switch (op) {
+                    case Op::Copy: d[i] = uint8_t((d[i] & keep[i]) | v[i]); break;
+                    case Op::And: d[i] &= v[i]; break;
+                    case Op::Xor: d[i] ^= v[i]; break;
+                }
+            }
+        }
     }
 }
 
@@ -342,8 +404,45 @@ void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
     }
 }
 
+// Rows luy to rly as fill_span fills each: the planes and the row's byte masks are worked out
+// once; a row that runs past the planes' end, and every one after it, is left to fill_span.
 void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, Fill f) {
-    for (int y = std::max(luy, 0); y <= rly; y++) fill_span(planes, layer, y, lux, rlx, f);
+    const int n = std::min(layer, 4);
+    if (n <= 0) return;
+    Target t[4];
+    for (int k = 0; k < n; k++) t[k] = layer_plane(planes, layer, k);
+    int y = std::max(luy, 0);
+    bool same = true;
+    for (int k = 1; k < n; k++) same = same && t[k].stride == t[0].stride && t[k].size == t[0].size;
+    const int x0 = std::max(lux, 0), x1 = std::min(rlx, t[0].stride * 8 - 1);
+    if (same && x0 <= x1) {
+        const int first = x0 / 8, last = x1 / 8;
+        const auto mask = [&](int b) {
+            const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
+            return uint8_t((0xFF >> from) & (0xFF << (7 - to)));
+        };
+        const uint8_t mf = mask(first), ml = mask(last);
+        const auto apply = [f](uint8_t& d, uint8_t m) {
+            d = f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+        };
+        for (; y <= rly; y++) {
+            if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
+            const size_t row = size_t(y) * size_t(t[0].stride);
+            if (row + size_t(last) >= t[0].size) break;
+            for (int k = 0; k < n; k++) {
+                uint8_t* d = t[k].bytes + row;
+                apply(d[first], mf);
+                if (last == first) continue;
+                uint8_t* mid = d + first + 1;
+                const size_t between = size_t(last - first - 1);
+                if (f == Fill::White) std::memset(mid, 0xFF, between);
+                else if (f == Fill::Black) std::memset(mid, 0x00, between);
+                else for (size_t i = 0; i < between; i++) mid[i] = uint8_t(mid[i] ^ 0xFF);
+                apply(d[last], ml);
+            }
+        }
+    }
+    for (; y <= rly; y++) fill_span(planes, layer, y, lux, rlx, f);
 }
 
 // The limits of the shape routines.

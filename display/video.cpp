@@ -46,10 +46,13 @@ void ev_rows(uint8_t* const planes[4], int luy, int rly) {
     clamp_rows(&luy, &rly);
     host_mouse_hide();
     uint32_t at = (current_mode == kModeEGA ? kEgaCardOffset : kVgaCardOffset) + uint32_t(luy) * kScreenRowBytes;
-    for (int y = luy; y < rly; ++y, at += kScreenRowBytes)
+    // Plane by plane: each screen byte is written last by the same plane as row by row.
+    if (luy < rly)
         for (int k = 0; k < 4; ++k) {
             select_plane(k);
-            if (planes[k]) host_vga_write(at, planes[k] + size_t(y) * kPlaneRowBytes, kPlaneRowBytes);
+            if (planes[k])
+                host_vga_write_rows(at, kScreenRowBytes, planes[k] + size_t(luy) * kPlaneRowBytes,
+                                    kPlaneRowBytes, kPlaneRowBytes, rly - luy);
         }
     host_mouse_show();
 }

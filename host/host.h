@@ -153,6 +153,10 @@ void host_outp(unsigned port, uint8_t value);     // sequencer, graphics control
 // the map mask (sequencer register 2); reads come from the plane of the read map select.
 void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count);
 void host_vga_fill(uint32_t offset, uint8_t value, size_t count);
+// Rows of count bytes: as host_vga_write of each row in turn, row r from bytes + r * src_stride
+// to offset + r * dst_stride, the screen told of the change once.
+void host_vga_write_rows(uint32_t offset, uint32_t dst_stride, const uint8_t* bytes,
+                         size_t src_stride, size_t count, int rows);
 uint8_t host_vga_read(uint32_t offset);
 // The keyboard's focus frame, drawn by the presenter over the picture and never into video
 // memory: a rectangle in screen pixels of the mode in force (corners included); x1 < x0 hides it.

@@ -111,6 +111,33 @@ void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count) {
     host_screen_changed();
 }
 
+void host_vga_write_rows(uint32_t offset, uint32_t dst_stride, const uint8_t* bytes,
+                         size_t src_stride, size_t count, int rows) {
+    if (rows <= 0) return;
+    const auto from = reinterpret_cast<uintptr_t>(bytes);
+    const auto first = reinterpret_cast<uintptr_t>(&planes[0][0]);
+    const size_t span = size_t(rows - 1) * src_stride + count;
+    if (from + span > first && from < first + sizeof planes) {   // a copy within the planes
+        for (int r = 0; r < rows; ++r)
+            host_vga_write(offset + uint32_t(r) * dst_stride, bytes + size_t(r) * src_stride, count);
+        return;
+    }
+    for (int p = 0; p < 4; ++p) {
+        if (!(map_mask & (1 << p))) continue;
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* src = bytes + size_t(r) * src_stride;
+            size_t at = (offset + uint32_t(r) * dst_stride) & 0xFFFF, done = 0;
+            while (done < count) {
+                size_t n = std::min(count - done, sizeof planes[p] - at);
+                std::memcpy(planes[p] + at, src + done, n);
+                done += n;
+                at = 0;
+            }
+        }
+    }
+    host_screen_changed();
+}
+
 void host_vga_fill(uint32_t offset, uint8_t value, size_t count) {
     for (int p = 0; p < 4; ++p) {
         if (!(map_mask & (1 << p))) continue;
