@@ -283,6 +283,50 @@ void getimageicon(int x, int y, uint8_t** dst) {
 
 namespace {
 
+// The rows of a glyph from one source plane into `planes` target planes of the same size:
+// each row's bytes worked out once (n at most 128), then set into every plane.
+template <Op op>
+void glyph_rows(const Target* t, int planes, int x, int y, int h, int n, const Span& sp,
+                const uint8_t* s0, size_t src_size, int bs) {
+    const size_t size = t[0].size;
+    const int stride = t[0].stride, sh = x % 8;
+    const int rows = std::min(h, int(size / size_t(stride)) - y);
+    uint8_t keep[128], v[128];
+    for (int i = 0; i < n; i++) keep[i] = keep_mask(sp, i);
+    for (int r = 0; r < rows; r++) {
+        const size_t row = size_t(y + r) * size_t(stride) + size_t(x / 8);
+        if (row >= size) break;
+        const int m = int(std::min(size_t(n), size - row));   // nothing past the plane's end
+        const SourceRow from{s0, size_t(r) * size_t(bs), src_size};
+        if (from.start + size_t(m) <= src_size) {   // the row inside the source: read directly
+            const uint8_t* p = s0 + from.start;
+            for (int i = 0; i < m; i++) {
+                const uint8_t b = sh == 0 ? p[i]
+                                  : uint8_t((i ? p[i - 1] << (8 - sh) : 0) | p[i] >> sh);
+                v[i] = op == Op::And ? uint8_t(b | keep[i]) : uint8_t(b & ~keep[i]);
+            }
+        } else {
+            for (int i = 0; i < m; i++) {
+                const uint8_t b = shifted(from, sh, i);
+                v[i] = op == Op::And ? uint8_t(b | keep[i]) : uint8_t(b & ~keep[i]);
+            }
+        }
+        if (op != Op::Copy) {   // a row that changes nothing (AND with ones, XOR with zeros)
+            bool none = true;
+            for (int i = 0; i < m && none; i++) none = v[i] == (op == Op::And ? 0xFF : 0x00);
+            if (none) continue;
+        }
+        for (int k = 0; k < planes; k++) {
+            uint8_t* d = t[k].bytes + row;
+            for (int i = 0; i < m; i++) {
+                if (op == Op::Copy) d[i] = uint8_t((d[i] & keep[i]) | v[i]);
+                else if (op == Op::And) d[i] &= v[i];
+                else d[i] ^= v[i];
+            }
+        }
+    }
+}
+
 void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int layer, Op op) {
     imgwidth = int16_t(w);
     imgheight = int16_t(h);
@@ -310,30 +354,10 @@ void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
             place_plane(t[k], y, h, sp, s0, src_size, byte_stride(w), op);
         return;
     }
-    const size_t size = t[0].size;
-    const int stride = t[0].stride, sh = x % 8, bs = byte_stride(w);
-    const int rows = std::min(h, int(size / size_t(stride)) - y);
-    uint8_t keep[kMaxRowBytes], v[kMaxRowBytes];
-    for (int i = 0; i < n; i++) keep[i] = keep_mask(sp, i);
-    for (int r = 0; r < rows; r++) {
-        const size_t row = size_t(y + r) * size_t(stride) + size_t(x / 8);
-        if (row >= size) break;
-        const int m = int(std::min(size_t(n), size - row));   // nothing past the plane's end
-        const SourceRow from{s0, size_t(r) * size_t(bs), src_size};
-        for (int i = 0; i < m; i++) {
-            const uint8_t b = shifted(from, sh, i);
-            v[i] = op == Op::And ? uint8_t(b | keep[i]) : uint8_t(b & ~keep[i]);
-        }
-        for (int k = 0; k < planes; k++) {
-            uint8_t* d = t[k].bytes + row;
-            for (int i = 0; i < m; i++) {
-                switch (op) {
-                    case Op::Copy: d[i] = uint8_t((d[i] & keep[i]) | v[i]); break;
-                    case Op::And: d[i] &= v[i]; break;
-                    case Op::Xor: d[i] ^= v[i]; break;
-                }
-            }
-        }
+    switch (op) {
+        case Op::Copy: glyph_rows<Op::Copy>(t, planes, x, y, h, n, sp, s0, src_size, byte_stride(w)); break;
+        case Op::And: glyph_rows<Op::And>(t, planes, x, y, h, n, sp, s0, src_size, byte_stride(w)); break;
+        case Op::Xor: glyph_rows<Op::Xor>(t, planes, x, y, h, n, sp, s0, src_size, byte_stride(w)); break;
     }
 }
 
