@@ -82,3 +82,21 @@ TEST(GameWorld, PlaysFromHomeToANationAndBack) {
         EXPECT_EQ(d["card"]["id"], s.card) << "step " << n;
     }
 }
+
+// Nation cards as a person has looked at them: one with a line on its status (five lines), one
+// whose languages run onto a second line, one with four languages on one line.
+TEST_F(CardsTest, NationCardsShowTheirFactsInTheirField) {
+    start_game_world();
+    ASSERT_STREQ(get_stack_name(1), "NATION");
+    setcurrentstack(1);
+    currentcard = 0;
+    stackret();
+    const struct {
+        uint32_t id;
+        const char* golden;
+    } cards[] = {{200104, "nation_greenland"}, {200270, "nation_rwanda"}, {200177, "nation_switzerland"}};
+    for (const auto& c : cards) {
+        go(c.id);
+        expect_golden(c.golden);
+    }
+}
