@@ -65,10 +65,16 @@ void show(const PartPlace& p) {
                          f.rly + mouse_origin_y);
 }
 
-// Up and Down in a focused field choose one of its lines (a list whose line is clicked).
+// Up and Down in a focused field choose one of its lines (a list whose line is clicked); past
+// its first or last line a scrolling field scrolls by a line, so that the keyboard reaches the
+// whole list.
 bool choose_line(bool down) {
     const int n = focused ? field_lines(place) : 0;
     if (n == 0) return false;
+    if (line == (down ? n - 1 : 0)) {
+        fld1& f = place.type == 5 ? Cfield[place.num] : Bfield[place.num];
+        scroll_field_line(&f, place.type == 7 ? kBkgdLayer : 0, down);
+    }
     line = line < 0 ? (down ? 0 : n - 1) : std::clamp(line + (down ? 1 : -1), 0, n - 1);
     show(place);
     return true;

@@ -447,6 +447,14 @@ int Scroll_check(int ptx, int pty, const fld1* f) {
                                                                       : kScrollPageUp;
 }
 
+int scroll_field_line(fld1* f, int layer, int down) {
+    if (field_style(f) != kScrollingField) return 0;
+    if (updfield != f) vscroll = 0;
+    if (vscroll == 0 || updfield != f) scroll_text(f, layer);
+    updfield = f;
+    return scroll_step(down ? kScrollDown : kScrollUp) ? 1 : 0;
+}
+
 int Scroll_on(int ptx, int pty, fld1* f, int) {
     const int part = Scroll_check(ptx, pty, f);
     // One step per redraw while the button stays down on the same part and nothing else came.

@@ -99,4 +99,7 @@ int isXinY(const char* key, const char* name);
 int fieldcapture(fld1* field, int ptx, int pty, uint32_t* scriptloc, uint32_t* len, int type);
 int Scroll_check(int ptx, int pty, const fld1* field);
 int Scroll_on(int ptx, int pty, fld1* field, int type);
+// One line of a scrolling field's text brought into view from below (down) or above, as a press
+// on its bar's arrow scrolls it; layer 1 for a background field. 1 when the text moved.
+int scroll_field_line(fld1* f, int layer, int down);
 void redrawfield2();
