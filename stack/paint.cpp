@@ -36,6 +36,8 @@ constexpr int kBusySignX = 240, kBusySignY = 155, kBusySignSize = 32;
 int queued_events() { return full ? kQueueSize : (q_tail - q_head + kQueueSize) % kQueueSize; }
 
 // The first painting shows the title picture from its top down, unless events cut it short.
+constexpr int kOpeningClick = 2;   // events of a click: the press and the release
+
 void opening_sequence() {
     bufferclr();
     if (pcxtodisplay2(kOpeningPicture, imgbuf) != -99)
@@ -46,13 +48,16 @@ void opening_sequence() {
     xmemblt1(467, 30, 482, 306);
     game_delay(32, 3);
     flush_queue();
+    // A click (its press and release) ends the opening at once: the title follows without the
+    // last wait, so that the click is seen to act (the title then empties the queue) and the
+    // next click reaches the title's places instead of being waited out.
     for (int y = 142; y < 330; y += 4) {
         xmemblt1(0, y, 480, y + 4);
-        if (queued_events() >= 2) break;
-        game_delay(3, kQueueSize + 1);
+        if (queued_events() >= kOpeningClick) break;
+        game_delay(3, kOpeningClick);
     }
     xmemblt1(30, 30, 480, 306);
-    game_delay(40, kQueueSize + 1);
+    if (queued_events() < kOpeningClick) game_delay(40, kOpeningClick);
 }
 
 void place_background_picture() {
