@@ -141,6 +141,14 @@ int ctvm_output(const uint8_t* blocks, size_t size, std::string* why) {
     return 0;
 }
 
+bool host_audio_voice_begun() {
+    std::lock_guard<std::mutex> hold(audio.lock);
+    const Mixer& m = audio.mixer;
+    return m.latest_generation != 0 && m.voice_active && m.voice_generation == m.latest_generation;
+}
+
+double host_audio_device_buffer_ms() { return audio.output ? audio.output->buffer_ms() : 0; }
+
 void ctvm_stop() {
     std::lock_guard<std::mutex> hold(audio.lock);
     mixer_stop_voice(audio.mixer);

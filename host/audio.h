@@ -49,5 +49,10 @@ int ctvm_output(const uint8_t* blocks, size_t size, std::string* why = nullptr);
 void ctvm_stop();               // the voice stops now; ct_voice_status is 0
 void ctvm_terminate();          // the driver stops and lets the card go
 
+// Benchmarks: whether the latest voice handed to the driver has begun to sound (the audio
+// thread has rendered its first samples), and the output device's buffer in milliseconds.
+bool host_audio_voice_begun();
+double host_audio_device_buffer_ms();
+
 // Tests: the results the two scans give from now on (until the stream opens again).
 void host_audio_set_card(unsigned scan_bits, unsigned interrupt);

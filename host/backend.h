@@ -43,6 +43,8 @@ struct AudioOutput {
     virtual uint64_t position() = 0;
     // Virtual time has advanced to `now_ms`.
     virtual void advance(uint64_t now_ms) {}
+    // How long the device takes to play out one buffer it was given (0: no device).
+    virtual double buffer_ms() const { return 0; }
 };
 
 // The output of the back end the options choose, or none (the program plays silently). False

@@ -61,6 +61,10 @@ public:
         return m.rendered + ahead;
     }
 
+    double buffer_ms() const override {
+        return stream_.mixer.rate ? 1000.0 * device_buffer_ / stream_.mixer.rate : 0;
+    }
+
 private:
     static void callback(void* self, Uint8* out, int len) {
         auto* a = static_cast<SdlAudio*>(self);
