@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include <unistd.h>
+
 #include "display/video.h"
 #include "engine/startup.h"
 #include "engine/statedump.h"
@@ -27,8 +29,11 @@ struct World {
         // The tables start-up takes stay taken from one run to the next (as start-up takes each
         // only once): the far memory is as much larger as they hold.
         setenv("ROAMWAYS_FAR_MEMORY", "800000", 0);
-        char pattern[] = "/tmp/roamways-fuzz-XXXXXX";
-        dir = mkdtemp(pattern);
+        // In memory where the system has a memory file system: a target writes a file for every
+        // input, and on a disk each write waits for the file system's journal.
+        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/roamways-fuzz-XXXXXX");
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir = pattern;
         for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD)) {
             std::ifstream in(e.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
