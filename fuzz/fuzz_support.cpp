@@ -22,6 +22,8 @@ namespace {
 // Busy pumps come every 256 statements: this ends a handler after about 2.5 million.
 constexpr long kBusyPumps = 10000;
 
+const char* base_world = ROAMWAYS_WORLD;
+
 struct World {
     std::string dir;
     std::map<std::string, std::string> files;
@@ -34,7 +36,8 @@ struct World {
         std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/roamways-fuzz-XXXXXX");
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         dir = pattern;
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD)) {
+        for (const auto& e : fs::directory_iterator(base_world)) {
+            if (!e.is_regular_file()) continue;
             std::ifstream in(e.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             files[e.path().filename().string()] = bytes;
@@ -59,6 +62,8 @@ World& world() {
 }  // namespace
 
 const std::string& fuzz_world() { return world().dir; }
+
+void fuzz_use_showcase() { base_world = ROAMWAYS_SHOWCASE; }
 
 void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size) {
     fuzz_put(name, std::string(reinterpret_cast<const char*>(bytes), size));

@@ -9,6 +9,10 @@
 
 // The scratch world: made on first use from the bundled world, removed at exit.
 const std::string& fuzz_world();
+// Makes the scratch world from the showcase world instead (its home stack is the showcase
+// stack: every kind of button and field, pictures of every form, few cards); call before the
+// first use of the scratch world.
+void fuzz_use_showcase();
 // Writes `bytes` as the file `name` of the scratch world.
 void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size);
 void fuzz_put(const std::string& name, const std::string& bytes);

@@ -1,6 +1,7 @@
-// seeds.cpp: fuzz_seeds OUT WORLD SOURCE: the fuzz targets' seed corpora, made from the bundled
-// world (WORLD, as built), the repository's sources and fixtures (SOURCE) and pictures our
-// encoder makes, with the kept regression inputs (SOURCE/fuzz/regressions) added.
+// seeds.cpp: fuzz_seeds OUT WORLD SOURCE SHOWCASE: the fuzz targets' seed corpora, made from the
+// bundled world (WORLD, as built), the showcase world (SHOWCASE, as built), the repository's
+// sources and fixtures (SOURCE) and pictures our encoder makes, with the kept regression inputs
+// (SOURCE/fuzz/regressions) added.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -115,24 +116,28 @@ std::string events_example() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: fuzz_seeds OUT WORLD SOURCE\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: fuzz_seeds OUT WORLD SOURCE SHOWCASE\n");
         return 2;
     }
     Seeds s{argv[1], {}};
-    const fs::path world = argv[2], source = argv[3];
+    const fs::path world = argv[2], source = argv[3], showcase = argv[4];
     std::error_code ec;
     fs::remove_all(s.out, ec);
 
-    for (const char* stack : {"ROAMWAYS", "NATION"})
+    // The whole-stack targets play and read the showcase world: its home stack's files, and
+    // the demonstration stack's in their place.
+    for (const char* stack : {"ROAMWAYS", "DEMO"})
         for (int i = 0; i < 10; ++i) {
-            const fs::path f = world / (std::string(stack) + "." + kStackExts[i]);
+            const fs::path f = showcase / (std::string(stack) + "." + kStackExts[i]);
             if (!fs::exists(f)) continue;
             s.add("stack", i, read(f));
             s.add("stack_reader", i, read(f));
         }
-    for (int i = 0; i < 12; ++i)
-        if (fs::exists(world / kWorldFiles[i])) s.add("world", i, read(world / kWorldFiles[i]));
+    for (int i = 0; i < 12; ++i) {
+        const fs::path f = (i < 2 ? showcase : world) / kWorldFiles[i];
+        if (fs::exists(f)) s.add("world", i, read(f));
+    }
     for (const char* c : kConfigs) {
         s.add("world", 10, c);
         s.add("config", 0, c);
@@ -141,8 +146,8 @@ int main(int argc, char** argv) {
     s.add("config", 1, kSwitches);
     s.add("stacktab", 0, read(world / "stacktab"));
     s.add("stacktab", 1, read(world / "start"));
-    s.add("stack_reader", 10, read(world / "stacktab"));
-    s.add("stack_reader", 11, read(world / "start"));
+    s.add("stack_reader", 10, read(showcase / "stacktab"));
+    s.add("stack_reader", 11, read(showcase / "start"));
 
     std::vector<std::string> pictures = made_pictures();
     for (const char* lib : {"sbmp", "clricons"})

@@ -1,5 +1,5 @@
-// stack_reader.cpp: fuzz target: the stack dumper's reader over the home stack with one of its
-// files (chosen by the first byte) replaced.
+// stack_reader.cpp: fuzz target: the stack dumper's reader over the showcase world's home stack
+// with one of its files (chosen by the first byte) replaced.
 #include <iterator>
 
 #include "fuzz/fuzz_support.h"
@@ -9,6 +9,11 @@ namespace {
 const char* const kFiles[] = {"ROAMWAYS.stk", "ROAMWAYS.bdx", "ROAMWAYS.cdx", "ROAMWAYS.bgx",
                               "ROAMWAYS.cgx", "ROAMWAYS.nme", "ROAMWAYS.fun", "ROAMWAYS.txt",
                               "ROAMWAYS.tdx", "ROAMWAYS.grp", "stacktab",     "start"};
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_showcase();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

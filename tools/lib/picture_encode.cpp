@@ -2,6 +2,7 @@
 // decoders for card, background and program-wide pictures.
 #include "tools/lib/picture_encode.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/byteorder.h"
@@ -32,11 +33,35 @@ uint8_t bitrev4(uint8_t v) {
     return uint8_t((v & 1) << 3 | (v & 2) << 1 | (v & 4) >> 1 | (v & 8) >> 3);
 }
 
-int packed_code(uint8_t colour) {
-    for (int n = 0; n < 16; ++n)
-        if (bitrev4(kPackedMap[n]) == colour) return n;
-    return -1;
-}
+// The colour index each stored nibble shows, and the nibble of each colour index (-1: none).
+struct PackedTables {
+    uint8_t colour[16];
+    int8_t code[256];
+    PackedTables() {
+        std::memset(code, -1, sizeof code);
+        for (int n = 15; n >= 0; --n) {   // the lowest nibble of a colour wins
+            colour[n] = bitrev4(kPackedMap[n]);
+            code[colour[n]] = int8_t(n);
+        }
+    }
+};
+const PackedTables kPacked;
+
+int packed_code(uint8_t colour) { return kPacked.code[colour]; }
+
+// The 8 pixels of one plane byte (the high bit the leftmost pixel), each 1 or 0, as the bytes
+// of a word in memory order.
+struct PlaneSpread {
+    uint64_t of[256];
+    PlaneSpread() {
+        for (int b = 0; b < 256; ++b) {
+            uint8_t px[8];
+            for (int k = 0; k < 8; ++k) px[k] = uint8_t(b >> (7 - k) & 1);
+            std::memcpy(&of[b], px, 8);
+        }
+    }
+};
+const PlaneSpread kSpread;
 
 int clip(int v, int limit) { return v > limit ? limit : v; }
 
@@ -106,11 +131,13 @@ bool decode_pcx(const uint8_t* d, size_t size, Decoded& out, std::string& error)
             }
             for (int r = 0; r < run && k < line.size(); ++r) line[k++] = b;
         }
-        for (int x = 0; x < w; ++x) {
-            uint8_t c = 0;
-            for (int p = 0; p < planes; ++p)
-                if (line[size_t(p * nbyte + x / 8)] & (0x80 >> (x % 8))) c |= uint8_t(1 << p);
-            out.image.pixels[size_t(y) * size_t(w) + size_t(x)] = planes == 1 ? (c ? 15 : 0) : c;
+        // Eight pixels at a time: plane p's byte gives bit p of each.
+        uint8_t* row = &out.image.pixels[size_t(y) * size_t(w)];
+        for (int xb = 0; xb * 8 < w; ++xb) {
+            uint64_t eight = 0;
+            for (int p = 0; p < planes; ++p) eight |= kSpread.of[line[size_t(p * nbyte + xb)]] << p;
+            if (planes == 1) eight *= 15;
+            std::memcpy(row + 8 * xb, &eight, size_t(std::min(8, w - 8 * xb)));
         }
     }
     out.consumed = at;
@@ -140,9 +167,10 @@ bool decode_packed(const uint8_t* d, size_t size, Decoded& out, std::string& err
                 ++at;
             }
         }
-        for (int x = 0; x < kCardW; ++x) {
-            uint8_t n = x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4;
-            out.image.pixels[size_t(y) * kCardW + size_t(x)] = bitrev4(kPackedMap[n]);
+        uint8_t* px = &out.image.pixels[size_t(y) * kCardW];
+        for (int i = 0; i < kPackedRowBytes; ++i) {
+            px[2 * i] = kPacked.colour[row[i] >> 4];
+            px[2 * i + 1] = kPacked.colour[row[i] & 15];
         }
         count = be16(d + at);
         at += 2;
@@ -206,11 +234,12 @@ bool encode_pcx(const Image& image, const PcxOptions& o, std::vector<uint8_t>& o
         error = "the picture does not lie on the 512 x 342 card";
         return false;
     }
-    for (uint8_t c : image.pixels)
-        if (o.planes == 1 && c != 0 && c != 15) {
-            error = "a one-plane picture is black and white only";
-            return false;
-        }
+    if (o.planes == 1)
+        for (uint8_t c : image.pixels)
+            if (c != 0 && c != 15) {
+                error = "a one-plane picture is black and white only";
+                return false;
+            }
     int nbyte = (image.width + 15) / 16 * 2;
     std::vector<uint8_t> h(kHeader, 0);
     h[0] = kPcxTag;
@@ -227,17 +256,22 @@ bool encode_pcx(const Image& image, const PcxOptions& o, std::vector<uint8_t>& o
     put_le16(&h[66], uint16_t(nbyte));
     h[68] = 1;
     out = h;
-    std::vector<uint8_t> plane(static_cast<size_t>(nbyte));
-    for (int y = 0; y < image.height; ++y)
-        for (int p = 0; p < o.planes; ++p) {
-            std::fill(plane.begin(), plane.end(), 0);
-            for (int x = 0; x < image.width; ++x) {
-                uint8_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
-                bool bit = o.planes == 1 ? c == 15 : (c >> p) & 1;
-                if (bit) plane[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
-            }
-            rle_line(plane.data(), nbyte, out);
+    // Every plane of a row at once: pixel x gives bit p of its colour to plane p's byte x / 8
+    // (a one-plane picture's white, 15, gives bit 0).
+    std::vector<uint8_t> planes(size_t(nbyte) * 4);
+    for (int y = 0; y < image.height; ++y) {
+        std::fill(planes.begin(), planes.end(), 0);
+        const uint8_t* row = &image.pixels[size_t(y) * size_t(image.width)];
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t c = row[x], bit = uint8_t(0x80 >> (x % 8));
+            const size_t at = size_t(x / 8);
+            if (c & 1) planes[at] |= bit;
+            if (c & 2) planes[size_t(nbyte) + at] |= bit;
+            if (c & 4) planes[2 * size_t(nbyte) + at] |= bit;
+            if (c & 8) planes[3 * size_t(nbyte) + at] |= bit;
         }
+        for (int p = 0; p < o.planes; ++p) rle_line(&planes[size_t(p) * size_t(nbyte)], nbyte, out);
+    }
     return true;
 }
 
