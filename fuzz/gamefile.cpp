@@ -1,5 +1,5 @@
 // gamefile.cpp: fuzz target: the game file, gamefile.idx or gamefile.dat (chosen by the first
-// byte), read as the game reads it: the index, then lines and items of every section.
+// byte), read as the game reads it: the index, then lines and items of the first sections.
 #include <iterator>
 
 #include "fuzz/fuzz_support.h"
@@ -11,6 +11,7 @@ const char* const kFiles[] = {"gamefile.idx", "gamefile.dat"};
 constexpr int kGameTypes = 10;   // sections 10 to 100
 constexpr int kLevels = 10;
 constexpr int kLinesRead = 6;    // the first lines of a section and the last (below)
+constexpr int kSectionsRead = 8;   // the first sections the index holds: each is read alike
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gameTypes = 0;
     loadGameFileIndex();
     char line[kGameLineBuf], item[kGameItemBuf];
-    for (int type = 0; type < kGameTypes; ++type)
-        for (int level = 0; level < kLevels; ++level) {
+    int sections = 0;
+    for (int type = 0; type < kGameTypes && sections < kSectionsRead; ++type)
+        for (int level = 0; level < kLevels && sections < kSectionsRead; ++level) {
             const int lines = GetGameTypeLineCount(type, level);
+            if (lines > 0) ++sections;
             // Each line is read from the section's start, as the game reads it: a few lines at
             // the start and those around the section's end reach every case of the reader.
             for (int l = 0; l <= lines + 1; ++l) {

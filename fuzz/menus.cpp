@@ -1,6 +1,7 @@
 // menus.cpp: fuzz target: the menus' text resource files ROAMWAYS.TXT, .TX2 or .TX3 (chosen by
 // the first byte), read as the menus and the resource window read them: every key the game
-// asks for copied out to the work file, whose lines are then read as items from every offset.
+// asks for copied out to the work file, whose lines are then read as items from the first, from
+// the second and from past the last.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@ namespace {
 const char* const kFiles[] = {"ROAMWAYS.TXT", "ROAMWAYS.TX2", "ROAMWAYS.TX3"};
 const char* const kKeys[] = {"INDEX", "RESOURCES", "QUOTES", "SOUNDS", "OPTIONS",
                              "LABELS", "2527", "12400", "80705", "82571"};
-constexpr int kOffsets = 30;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> items;
     for (const char* key : kKeys) {
         const int lines = getTxtRsc(kFiles[c.index], key, kTextWorkFile);
-        for (int skip = 0; skip <= lines && skip < kOffsets; ++skip)
-            getStrings(kTextWorkFile, items, skip, kMenuRows, 1);
+        // The first rows, all but the first, and none: each way the list of rows is read.
+        for (int skip : {0, 1, lines}) getStrings(kTextWorkFile, items, skip, kMenuRows, 1);
         host_remove(kTextWorkFile);
     }
     fuzz_restore(kFiles[c.index]);

@@ -6,7 +6,9 @@
 # executions, coverage (edges), corpus size and findings (crash-*, leak-*, timeout-*, oom-* files
 # under build-fuzz/findings/TARGET). Exit status 1 when anything was found.
 # `fuzz.sh --check` only builds the targets and runs each once over its seed corpus.
-# FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_).
+# FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_); a
+# name written NAME:SECONDS runs that long. Every run's executions are added up in
+# build-fuzz/executions.tsv, which the table's last column totals.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -19,7 +21,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 nice -n 19 cmake --build build-fuzz -j"$jobs" >/dev/null
 targets=$(tr ';' ' ' < build-fuzz/fuzz/targets.txt)
 if [ -n "${FUZZ_TARGETS:-}" ]; then
-    for t in $FUZZ_TARGETS; do
+    for e in $FUZZ_TARGETS; do
+        t=${e%%:*}
         case " $targets " in *" $t "*) ;; *) echo "fuzz: no target $t (targets: $targets)" >&2; exit 2 ;; esac
     done
     targets=$FUZZ_TARGETS
@@ -34,7 +37,8 @@ leaks() {
     case $1 in stack|world|script) echo ASAN_OPTIONS=detect_leaks=0 ;; *) echo ASAN_OPTIONS= ;; esac
 }
 if [ "$seconds" = --check ]; then
-    for t in $targets; do
+    for e in $targets; do
+        t=${e%%:*}
         env "$(leaks "$t")" build-fuzz/bin/fuzz_"$t" -runs=0 -close_fd_mask=3 $(options "$t") build-fuzz/fuzz/seeds/"$t" >/dev/null 2>&1 ||
             { echo "fuzz: $t fails on its seed corpus: build-fuzz/bin/fuzz_$t build-fuzz/fuzz/seeds/$t" >&2; exit 1; }
     done
@@ -42,8 +46,10 @@ if [ "$seconds" = --check ]; then
     exit 0
 fi
 mkdir -p build-fuzz/logs
+touch build-fuzz/executions.tsv
 run_one() {
-    local t=$1 seconds=$2
+    local t=${1%%:*} seconds=$2
+    case $1 in *:*) seconds=${1#*:} ;; esac
     local corpus=build-fuzz/corpus/$t findings=build-fuzz/findings/$t new=build-fuzz/new/$t
     mkdir -p "$corpus" "$findings" "$new"
     rm -rf "$new"/*
@@ -53,18 +59,22 @@ run_one() {
         -artifact_prefix="$findings"/ -print_final_stats=1 $(options "$t") >build-fuzz/logs/"$t".log 2>&1 || true
     env "$(leaks "$t")" nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "$new" -close_fd_mask=3 \
         >build-fuzz/logs/"$t".merge.log 2>&1 || true
+    printf '%s\t%s\t%s\n' "$t" "$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/"$t".log | tail -1)" \
+        "$seconds" >>build-fuzz/executions.tsv
 }
 export -f run_one options leaks
 printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c "run_one {} $seconds"
 status=0
-printf '%-22s %12s %9s %8s %s\n' target executions coverage corpus findings
-for t in $targets; do
+printf '%-22s %12s %9s %8s %8s %14s\n' target executions coverage corpus findings "all runs"
+for e in $targets; do
+    t=${e%%:*}
     log=build-fuzz/logs/$t.log
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     found=$(find build-fuzz/findings/"$t" -type f | wc -l)
     [ "$found" -eq 0 ] || status=1
-    printf '%-22s %12s %9s %8s %s\n' "$t" "${execs:-?}" "${cov:-?}" \
-        "$(find build-fuzz/corpus/"$t" -type f | wc -l)" "$found"
+    total=$(awk -F'\t' -v t="$t" '$1 == t { n += $2 } END { print n + 0 }' build-fuzz/executions.tsv)
+    printf '%-22s %12s %9s %8s %8s %14s\n' "$t" "${execs:-?}" "${cov:-?}" \
+        "$(find build-fuzz/corpus/"$t" -type f | wc -l)" "$found" "$total"
 done
 exit $status
