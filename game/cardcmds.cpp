@@ -33,7 +33,6 @@ namespace {
 
 constexpr unsigned kRecolourHz = 80;
 constexpr int kVoicesOfWorld = 78;
-constexpr uint32_t kNoSuchCard = 0;
 
 void recolour(bool whole) {
     int fg = fgc[roam_rand() % 9];
