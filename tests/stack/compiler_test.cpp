@@ -382,6 +382,25 @@ TEST(Pictures, PcxHeaderAndRunLength) {
     EXPECT_EQ(d.consumed, out.size());
 }
 
+TEST(Pictures, EveryWidthDecodesToTheSamePixels) {
+    // Widths around the encoder's and decoder's eight pixels at a time, every colour in turn.
+    for (int planes : {1, 4})
+        for (int w : {1, 7, 8, 9, 15, 16, 17, 63, 512}) {
+            picture::Image img{w, 3, std::vector<uint8_t>(size_t(w) * 3)};
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int c = (x * 7 + y * 3) % 16;
+                    img.pixels[size_t(y * w + x)] = uint8_t(planes == 1 ? (c % 3 ? 15 : 0) : c);
+                }
+            std::vector<uint8_t> out;
+            std::string error;
+            ASSERT_TRUE(picture::encode_pcx(img, {planes, 0, 0, false}, out, error)) << error;
+            picture::Decoded d;
+            ASSERT_TRUE(picture::decode_picture(out.data(), out.size(), d, error)) << error;
+            EXPECT_EQ(d.image.pixels, img.pixels) << planes << " planes, width " << w;
+        }
+}
+
 TEST(Pictures, Refusals) {
     std::vector<uint8_t> out;
     std::string error;

@@ -262,7 +262,16 @@ bool encode_pcx(const Image& image, const PcxOptions& o, std::vector<uint8_t>& o
     for (int y = 0; y < image.height; ++y) {
         std::fill(planes.begin(), planes.end(), 0);
         const uint8_t* row = &image.pixels[size_t(y) * size_t(image.width)];
-        for (int x = 0; x < image.width; ++x) {
+        int x = 0;
+        // Eight pixels at a time: bit p of each of eight colour bytes gathered into one byte,
+        // the first pixel in the high bit.
+        for (; x + 8 <= image.width; x += 8) {
+            const uint64_t eight = uint64_t(le32(row + x)) | uint64_t(le32(row + x + 4)) << 32;
+            for (int p = 0; p < 4; ++p)
+                planes[size_t(p) * size_t(nbyte) + size_t(x / 8)] =
+                    uint8_t((eight >> p & 0x0101010101010101u) * 0x8040201008040201u >> 56);
+        }
+        for (; x < image.width; ++x) {
             const uint8_t c = row[x], bit = uint8_t(0x80 >> (x % 8));
             const size_t at = size_t(x / 8);
             if (c & 1) planes[at] |= bit;
