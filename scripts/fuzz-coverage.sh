@@ -30,9 +30,9 @@ readers() {
         stack_source) echo tools/lib/stack_source.cpp tools/lib/stack_writer.cpp ;;
         stack_reader) echo tools/lib/stack_reader.cpp ;;
         script) echo script/*.cpp ;;
-        gamefile) echo game/gamefile.cpp ;;
+        gamefile) echo game/gamefile.cpp game/gamefile_format.cpp ;;
         sgame) echo game/sgame.cpp ;;
-        menus) echo game/txtrsc.cpp game/menu.cpp ;;
+        menus) echo game/txtrsc.cpp ;;
         quiz_data) echo game/quizlist.cpp ;;
         *) echo "" ;;
     esac
