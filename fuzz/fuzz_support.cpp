@@ -22,7 +22,13 @@ namespace {
 // Busy pumps come every 256 statements: this ends a handler after about 2.5 million.
 constexpr long kBusyPumps = 10000;
 
-const char* base_world = ROAMWAYS_WORLD;
+// The worlds as built; ROAMWAYS_FUZZ_WORLD and ROAMWAYS_FUZZ_SHOWCASE name others (the coverage
+// build takes the fuzz build's).
+const char* built(const char* variable, const char* dir) {
+    const char* v = std::getenv(variable);
+    return v && *v ? v : dir;
+}
+const char* base_world = built("ROAMWAYS_FUZZ_WORLD", ROAMWAYS_WORLD);
 
 struct World {
     std::string dir;
@@ -63,7 +69,7 @@ World& world() {
 
 const std::string& fuzz_world() { return world().dir; }
 
-void fuzz_use_showcase() { base_world = ROAMWAYS_SHOWCASE; }
+void fuzz_use_showcase() { base_world = built("ROAMWAYS_FUZZ_SHOWCASE", ROAMWAYS_SHOWCASE); }
 
 void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size) {
     fuzz_put(name, std::string(reinterpret_cast<const char*>(bytes), size));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Line coverage of the readers under their fuzz targets: builds the targets with clang's
 # source-based coverage (in build-cov/, each target a program that runs every input named once),
-# runs each over its seed corpus and the corpus fuzz.sh gathered (build-fuzz/corpus/TARGET), and
-# prints llvm-cov's report of the files that hold the target's reader. `FUZZ_TARGETS="a b"` runs
-# only those targets; the profiles stay in build-cov/profiles/.
+# runs each over the fuzz build's seed corpus and the corpus fuzz.sh gathered
+# (build-fuzz/fuzz/seeds/TARGET, build-fuzz/corpus/TARGET) in the fuzz build's worlds, and prints
+# llvm-cov's line coverage of the files that hold the target's reader. Run scripts/fuzz.sh first.
+# `FUZZ_TARGETS="a b"` runs only those targets; the profiles stay in build-cov/profiles/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=${FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
@@ -38,16 +39,19 @@ readers() {
     esac
 }
 
-CC=clang CXX=clang++ cmake -S . -B build-cov -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROAMWAYS_COVERAGE=ON >/dev/null
+[ -d build-fuzz/fuzz/seeds ] || { echo "fuzz-coverage: no fuzz build (run scripts/fuzz.sh first)" >&2; exit 2; }
+CC=clang CXX=clang++ cmake -S . -B build-cov -DCMAKE_BUILD_TYPE=Release -DROAMWAYS_COVERAGE=ON >/dev/null
 targets=${FUZZ_TARGETS:-$(tr ';' ' ' < build-cov/fuzz/targets.txt)}
+targets=$(for e in $targets; do echo "${e%%:*}"; done)
 nice -n 19 cmake --build build-cov -j"$jobs" --target $(printf 'fuzz_%s ' $targets) >/dev/null
 mkdir -p build-cov/profiles
 run_one() {
     local t=$1
     rm -f build-cov/profiles/"$t".*
-    local inputs=(build-cov/fuzz/seeds/"$t")
+    local inputs=(build-fuzz/fuzz/seeds/"$t")
     [ -d build-fuzz/corpus/"$t" ] && inputs+=(build-fuzz/corpus/"$t")
-    LLVM_PROFILE_FILE=build-cov/profiles/"$t".profraw ASAN_OPTIONS=detect_leaks=0 \
+    LLVM_PROFILE_FILE=build-cov/profiles/"$t".profraw \
+        ROAMWAYS_FUZZ_WORLD=build-fuzz/world ROAMWAYS_FUZZ_SHOWCASE=build-fuzz/showcase \
         nice -n 19 build-cov/bin/fuzz_"$t" "${inputs[@]}" >build-cov/profiles/"$t".log 2>&1 </dev/null || true
     llvm-profdata merge -sparse build-cov/profiles/"$t".profraw -o build-cov/profiles/"$t".profdata
 }
