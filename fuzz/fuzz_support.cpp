@@ -34,9 +34,10 @@ struct World {
     std::string dir;
     std::map<std::string, std::string> files;
     World() {
-        // The tables start-up takes stay taken from one run to the next (as start-up takes each
-        // only once): the far memory is as much larger as they hold.
-        setenv("ROAMWAYS_FAR_MEMORY", "800000", 0);
+        // Start-up takes some of its tables again at every run and never gives the old ones
+        // back (it takes them once in the program's life): a figure of free far memory that
+        // millions of runs do not use up, so that every run starts (a few kilobytes a run).
+        setenv("ROAMWAYS_FAR_MEMORY", "1000000000000", 1);
         // In memory where the system has a memory file system: a target writes a file for every
         // input, and on a disk each write waits for the file system's journal.
         std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/roamways-fuzz-XXXXXX");
