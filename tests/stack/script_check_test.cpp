@@ -130,6 +130,34 @@ TEST(ScriptCheck, StrictRefusesAndWritesNothing) {
     EXPECT_FALSE(dir.exists("strict/S.stk"));
 }
 
+// A letter typed in UTF-8 is stored as its two bytes, which the game shows as two other signs:
+// stackc names the line (an error under --strict); the dumper writes such bytes as \xHH, which
+// read back to the same bytes.
+TEST(ScriptCheck, RawBytesAboveAsciiAreNamedAndWrittenEscaped) {
+    std::string bin = fs::path(ROAMWAYS_BIN).parent_path().string();
+    TempDir dir;
+    dir.write("u.src", "stack \"U\"\nfile U\nbackground 1\ncard 1\n  script\n  | on openCard\n"
+                       "  |   put \"Mor\xC3\xA9\" into x\n  | end openCard\n");
+    std::string cmd = bin + "/stackc -o " + dir.file("out") + " " + dir.file("u.src") + " 2>" +
+                      dir.file("err");
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_THAT(dir.read("err"), HasSubstr("u.src:7: warning: a byte above 127 (column 15)"));
+    cmd = bin + "/stackc --strict -o " + dir.file("strict") + " " + dir.file("u.src") + " 2>" +
+          dir.file("err");
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(dir.exists("strict/U.stk"));
+
+    stacksrc::Stack s, back;
+    std::string error;
+    ASSERT_TRUE(stacksrc::parse("stack \"U\"\nfile U\nbackground 1\ncard 1\n", "u.src", s, error));
+    s.cards[0].script = "on openCard\rput \"Mor\x82\" into x\rend openCard\r";
+    const std::string text = stacksrc::write(s);
+    EXPECT_THAT(text, HasSubstr("\\x82"));
+    for (char c : text) EXPECT_LT(uint8_t(c), 0x80);
+    ASSERT_TRUE(stacksrc::parse(text, "u.src", back, error)) << error;
+    EXPECT_EQ(back.cards[0].script, s.cards[0].script);
+}
+
 }  // namespace
 
 namespace {

@@ -544,12 +544,13 @@ std::string quote(const std::string& bytes) {
 namespace {
 
 // A block after its opening words: | lines (each ends with a carriage return) and a last :
-// line without one; texts that no line can carry go inline.
+// line without one; texts that no line can carry go inline. Letters of the 8-bit set above
+// 127 go inline too, as \xHH: written raw they would be taken for UTF-8 by an editor.
 void block(std::ostringstream& o, const std::string& head, const std::string& text,
            const std::string& indent) {
     if (text.empty()) return;
     bool lines = text.find('\n') == std::string::npos;
-    for (char c : text) lines &= c != 0;
+    for (char c : text) lines &= c != 0 && uint8_t(c) < 0x80;
     if (!lines) {
         o << indent << head << " " << quote(text) << "\n";
         return;

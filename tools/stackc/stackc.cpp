@@ -29,6 +29,25 @@ std::string as_error(const std::string& w) {
     return e;
 }
 
+// A byte above 127 in a source is stored as it is and shown in the game's 8-bit set, so text
+// typed in UTF-8 ("é" is two bytes) shows other signs than its author wrote: one warning for
+// each line that holds one. \xHH in a quoted text stores a letter of the set.
+void check_raw_bytes(const stacksrc::Stack& s, std::vector<std::string>& warnings) {
+    for (size_t f = 0; f < s.files.size(); ++f) {
+        std::ifstream in(s.files[f], std::ios::binary);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            for (size_t i = 0; i < line.size(); ++i)
+                if (uint8_t(line[i]) >= 0x80) {
+                    warnings.push_back(s.where(int(f), n) + ": warning: a byte above 127 (column " +
+                                       std::to_string(i + 1) +
+                                       ") is stored as it is, in the game's 8-bit set, not read as "
+                                       "UTF-8; write the letter as \\xHH in a quoted text");
+                    break;
+                }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +106,7 @@ int main(int argc, char** argv) {
     for (const auto& s : stacks) {
         std::vector<std::string> warnings;
         scriptcheck::check(s, world, words, warnings);
+        check_raw_bytes(s, warnings);
         for (const std::string& w : warnings) std::cerr << (strict ? as_error(w) : w) << "\n";
         script_problems += warnings.size();
     }
