@@ -5,24 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "base/arena.h"
 #include "bench/support/table.h"
 #include "display/effects.h"
-#include "display/font.h"
-#include "display/pcx.h"
-#include "display/picindex.h"
 #include "display/video.h"
 #include "engine/wiring.h"
-#include "events/queue.h"
 #include "host/host.h"
-#include "script/store.h"
-#include "stack/button.h"
 #include "stack/card.h"
-#include "stack/field.h"
-#include "stack/objects.h"
 #include "stack/paint.h"
 #include "stack/picture.h"
 #include "stack/stacktab.h"
+#include "tests/support/player_start.h"
 
 namespace {
 
@@ -31,28 +23,7 @@ bool open_world(const char* dir) {
     HostOptions options;
     options.headless = true;
     options.data_dir = dir;
-    if (!host_open(options)) return false;
-    flddataalloc();
-    cicnsidxrd();
-    cicnf = host_fopen("clricons", "rb");
-    bmpidxrd();
-    sbmpf = host_fopen("sbmp", "rb");
-    set_video(kModeVGA);
-    bufcharimgalloc();
-    objectalloc();
-    ButtonAlloc();
-    FieldAlloc();
-    initmem();
-    stacktabin();
-    setcurrentstack(0);
-    lpcxbufalloc();
-    InitIcon("iconlib.icn");
-    fontalloc();
-    InitFont("sysfont.fnt");
-    GbufAlloc();
-    debugMode = 1;
-    stackret();
-    return showcard(0) == 1 && Ncard > 0;
+    return host_open(options) && start_player() && showcard(0) == 1 && Ncard > 0;
 }
 
 // Every card of every stack of the world, as (stack, card number) pairs.

@@ -4,21 +4,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "base/arena.h"
 #include "display/font.h"
 #include "display/pcx.h"
-#include "display/picindex.h"
 #include "display/video.h"
-#include "events/queue.h"
-#include "script/store.h"
-#include "stack/button.h"
 #include "stack/card.h"
-#include "stack/field.h"
-#include "stack/objects.h"
 #include "stack/paint.h"
 #include "stack/stacktab.h"
 #include "tests/stack/stack_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/player_start.h"
 #include "tools/drawcard/card_png.h"
 
 namespace fs = std::filesystem;
@@ -206,26 +200,7 @@ void CardsTest::TearDown() {
 void CardsTest::start(const std::string& source, const std::string& events) {
     if (!source.empty()) write_files(dir, compile(source, SHOWCASE_STACKS));
     open_headless(dir, events, audio_capture);
-    flddataalloc();
-    cicnsidxrd();
-    cicnf = host_fopen("clricons", "rb");
-    bmpidxrd();
-    sbmpf = host_fopen("sbmp", "rb");
-    set_video(kModeVGA);
-    ASSERT_TRUE(bufcharimgalloc());
-    objectalloc();
-    ButtonAlloc();
-    FieldAlloc();
-    initmem();
-    stacktabin();
-    setcurrentstack(0);
-    lpcxbufalloc();
-    InitIcon("iconlib.icn");
-    fontalloc();
-    InitFont("sysfont.fnt");
-    ASSERT_TRUE(GbufAlloc());
-    debugMode = 1;  // no opening sequence
-    stackret();
+    ASSERT_TRUE(start_player());   // debug mode: no opening sequence
     ASSERT_EQ(showcard(0), 1);
 }
 
@@ -238,9 +213,7 @@ void CardsTest::start_world(const std::string& events) {
 }
 
 void CardsTest::start_game_world(const std::string& events) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(dir);
     start("", events);
 }
 

@@ -1,6 +1,5 @@
 // play_test.cpp: the program itself played headless by event scripts: clicks reach handlers,
 // the check-box group, a scroll bar; screenshots against goldens and the state dump.
-#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,8 +7,6 @@
 #include "tests/cards/cards_fixture.h"
 #include "tests/stack/stack_fixture.h"
 #include "tests/support/golden.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -92,9 +89,7 @@ TEST_F(CardsTest, PlaysATestWorldHeadless) {
 }
 
 TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
-        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(dir, ROAMWAYS_SHOWCASE);
     dir.write("events.txt", "shot " + dir.file("welcome.png") + "\n"
                             "dump " + dir.file("welcome.json") + "\n"
                             "click 460 314\n"     // Next: the Map Room
@@ -130,9 +125,7 @@ TEST_F(CardsTest, PlaysTheBundledWorldHeadless) {
 // card's, in their order) and Shift+Tab walks back; Enter and Space press the part in the
 // frame. The frame is the presenter's: it goes with its card.
 TEST_F(CardsTest, PlaysTheGameWorldByKeyboard) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(dir);
     auto tabs = [](int n) {
         std::string s;
         while (n-- > 0) s += "key Tab\n";
@@ -181,9 +174,7 @@ TEST_F(CardsTest, ScreenshotsAtTheModesOwnResolution) {
         const char* word;
         int w, h, aspect_h;
     } modes[] = {{"EGA", 640, 350, 480}, {"HERC", 720, 348, 540}};
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
-        fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(dir, ROAMWAYS_SHOWCASE);
     dir.write("events.txt", "click 460 314\nshot " + dir.file("shot.png") + "\n");
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.word);

@@ -43,8 +43,7 @@ TEST_F(CardsTest, EveryCardOfTheGameWorldPaints) {
 // of nations into the stack NATION and back.
 TEST(GameWorld, PlaysFromHomeToANationAndBack) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    copy_world(world);
     const struct {
         int x, y;
         const char* stack;

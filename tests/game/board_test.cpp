@@ -55,9 +55,7 @@ std::vector<GameFileSection> sections(int lines) {
 struct BoardTest : ::testing::Test {
     TempDir dir;
     void open(const std::vector<GameFileSection>& game = sections(10)) {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(dir);
         std::string dat, idx;
         gamefile_write(game, dat, idx);
         dir.write("gamefile.dat", dat);

@@ -35,8 +35,7 @@ constexpr double kTickSamples = kRate * 86400.0 / double(kTicksPerDay);
 struct CoreTest : ::testing::Test {
     TempDir dir;
     void open(const std::string& events = "", const std::string& audio = "") {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), dir.file(e.path().filename().string()));
+        copy_world(dir);
         HostOptions o;
         o.headless = true;
         o.data_dir = dir.path;

@@ -1,7 +1,6 @@
 // game_fixture.cpp: the game's fixture world.
 #include "game_fixture.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "tests/support/golden.h"
@@ -9,8 +8,6 @@
 #include "tools/lib/stack_source.h"
 #include "tools/lib/stack_writer.h"
 #include "tools/piclib/piclib_build.h"
-
-namespace fs = std::filesystem;
 
 const char* const kRun = "click 450 315\n";
 
@@ -101,9 +98,7 @@ std::string game_stack(const std::string& run_body, const std::string& extra) {
 
 nlohmann::json GameTest::play(const std::string& stack, const std::string& events, bool title,
                               const std::string& env) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(world);
     stacksrc::Stack s;
     stackwrite::Files files;
     std::string error;

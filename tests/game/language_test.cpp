@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@
 #include "tests/game/game_fixture.h"
 #include "tests/sound/audio_files.h"
 #include "tools/drawcard/card_png.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,8 +54,7 @@ Rows rows_of(const nlohmann::json& d) {
 struct WorldRun {
     TempDir world;
     WorldRun() {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), world.file(e.path().filename().string()));
+        copy_world(world);
     }
     // Plays the steps, each a line of events followed by a screenshot and a dump named by its
     // number; returns the dumps.

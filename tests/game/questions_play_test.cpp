@@ -82,9 +82,7 @@ struct QuestionPlayTest : ::testing::Test {
     std::vector<GameFileSection> sections;
 
     void SetUp() override {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), world.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(world);
         std::string error;
         ASSERT_TRUE(gfsrc::read_built(world.read("gamefile.dat"), world.read("gamefile.idx"),
                                       sections, error))

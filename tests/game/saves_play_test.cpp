@@ -16,9 +16,7 @@ namespace {
 struct SavesPlayTest : ::testing::Test {
     TempDir world;
     void SetUp() override {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), world.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(world);
         world.write("sgame.dat", std::string(724, '\0'));
     }
     // Plays `events` (then dumps the state) with the same seed every run.

@@ -10,7 +10,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,8 +28,6 @@
 #include "tests/cards/cards_fixture.h"
 #include "tests/support/golden.h"
 #include "tools/drawcard/card_png.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,9 +104,7 @@ struct SavesTest : CardsTest {
     // The game's world with sgame.dat as given, on the score card, `events` to come.
     void open(const std::string& sgame, const std::string& events = "") {
         ctrl_break = 0;
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(dir);
         dir.write("sgame.dat", sgame);
         start("", events);
         reset_game_state();

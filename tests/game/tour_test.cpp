@@ -10,26 +10,21 @@
 #include <filesystem>
 #include <string>
 
-#include "base/arena.h"
 #include "base/random.h"
 #include "display/font.h"
 #include "display/pcx.h"
-#include "display/picindex.h"
-#include "display/video.h"
 #include "events/queue.h"
 #include "game/board.h"
 #include "game/game.h"
 #include "game/gamefile.h"
 #include "game/state.h"
 #include "host/byteorder.h"
-#include "stack/button.h"
 #include "stack/card.h"
-#include "stack/field.h"
 #include "stack/hittest.h"
-#include "stack/objects.h"
 #include "stack/paint.h"
 #include "stack/stacktab.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/player_start.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -90,9 +85,7 @@ struct Tour {
 
 struct TourTest : GameTest {
     void SetUp() override {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), world.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(world);
     }
 };
 
@@ -177,31 +170,10 @@ TEST_F(TourTest, PromptChoicesStartATourOrShowTheSavedOnes) {
 struct WorldBoardTest : ::testing::Test {
     TempDir dir;
     void start(const std::string& events) {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
-                          fs::copy_options::overwrite_existing);
+        copy_world(dir);
         open_headless(dir, events);
         ctrl_break = 0;
-        flddataalloc();
-        cicnsidxrd();
-        cicnf = host_fopen("clricons", "rb");
-        bmpidxrd();
-        sbmpf = host_fopen("sbmp", "rb");
-        set_video(kModeVGA);
-        ASSERT_TRUE(bufcharimgalloc());
-        objectalloc();
-        ButtonAlloc();
-        FieldAlloc();
-        initmem();
-        stacktabin();
-        setcurrentstack(0);
-        lpcxbufalloc();
-        InitIcon("iconlib.icn");
-        fontalloc();
-        InitFont("sysfont.fnt");
-        ASSERT_TRUE(GbufAlloc());
-        debugMode = 1;
-        stackret();
+        ASSERT_TRUE(start_player());
         start_rwgame();
         gameTypes = 0;
         roam_srand(1);

@@ -1,6 +1,5 @@
 // headless_test.cpp: the player run headless over the bundled world with a fixture home stack:
 // a click starts a handler that never ends, and Ctrl-Break stops it and the program.
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,8 +8,6 @@
 #include "engine/startup.h"
 #include "engine/statedump.h"
 #include "script_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,8 +20,7 @@ std::string read_source(const char* path) {
 
 TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy(e.path(), world.file(e.path().filename().string()));
+    copy_world(world);
     compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
     TempDir out;
     // The release comes from its own step, so the break waits until its handler is running.
@@ -43,8 +39,7 @@ TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
 // Ctrl-Break ends it once it has run long without waiting for input.
 TEST(HeadlessRun, TheWatchdogEndsAnEndlessLoopAsCtrlBreakDoes) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy(e.path(), world.file(e.path().filename().string()));
+    copy_world(world);
     compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
     world.write("events.txt", "down 150 120\nup 150 120\n");
     HostOptions o;

@@ -1,14 +1,11 @@
 // demo_test.cpp: the bundled world's demonstration stack played by an event script: from the
 // home stack's first card into the demonstration and back, its field texts, counter and
 // buttons, against golden screenshots and the state dump.
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "play_fixture.h"
 #include "tests/support/golden.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,8 +13,7 @@ const GoldenPlace kGolden{SCRIPT_GOLDEN_DIR, SCRIPT_DIFF_DIR};
 
 TEST(Demonstration, PlaysThroughAndBack) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    copy_world(world, ROAMWAYS_SHOWCASE);
     // The clicks of the window test, with a screenshot after each.
     std::ifstream in(SCRIPT_DEMO_CLICKS);
     std::stringstream events;
@@ -51,8 +47,7 @@ TEST(Demonstration, PlaysThroughAndBack) {
 // card's script from a field, and the atlas's places in the two quiz fields.
 TEST(Demonstration, MapCardMarksTheCapital) {
     TempDir world;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_SHOWCASE))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    copy_world(world, ROAMWAYS_SHOWCASE);
     std::string events = "click 256 235\n";   // the home card's question: the demonstration
     for (int i = 0; i < 4; ++i) events += "click 138 314\n";   // Next to the fifth card
     events += "move 500 330\nshot " + world.file("map.png") + "\ndump " + world.file("dump.json") + "\n";

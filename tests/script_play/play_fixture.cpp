@@ -1,13 +1,10 @@
 // play_fixture.cpp: the fixture world of the interpreter's play tests.
 #include "play_fixture.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "tools/lib/stack_source.h"
 #include "tools/lib/stack_writer.h"
-
-namespace fs = std::filesystem;
 
 const char* const kClickRun = "click 450 315\n";
 
@@ -127,9 +124,7 @@ card 600 "Spain"
 
 nlohmann::json PlayTest::play(const std::string& home, const std::string& events,
                               const std::string& second) {
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()),
-                      fs::copy_options::overwrite_existing);
+    copy_world(world);
     std::vector<stacksrc::Stack> stacks;
     stackwrite::Files files;
     for (const std::string* src : {&home, &second}) {

@@ -532,8 +532,7 @@ TEST(World, HeadlessRunDumpsTheFirstCard) {
     // A copy of the world: a run writes its scratch files into the data directory, which other
     // tests copy at the same time.
     TempDir world, out;
-    for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-        fs::copy_file(e.path(), world.file(e.path().filename().string()));
+    copy_world(world);
     out.write("events.txt", "break\n");
     RunResult r = run_roamways("--headless --data " + world.path + " --events " +
                                out.file("events.txt") + " --dump-state " + out.file("dump.json"));

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -134,8 +133,7 @@ TEST(Dumper, RefusesOrMendsWhatTheCompilerWouldRefuse) {
 // and the state dump names that one.
 TEST(StateDump, BackgroundInForce) {
     TempDir world, out;
-    for (const auto& e : std::filesystem::directory_iterator(ROAMWAYS_WORLD))
-        std::filesystem::copy_file(e.path(), world.file(e.path().filename().string()));
+    copy_world(world);
     const std::string source = "stack \"S\"\nfile ROAMWAYS\nstart 0\nbackground 1\ncard 2 \"ONE\"\n";
     compile_world(world, source);
     stackwrite::Files files = compile(source);

@@ -51,6 +51,13 @@ void open_headless(const TempDir& dir, const std::string& events, const std::str
     ASSERT_TRUE(host_open(options));
 }
 
+void copy_world(const TempDir& dir, const std::string& from) {
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir.file(e.path().filename().string()),
+                          fs::copy_options::overwrite_existing);
+}
+
 void link_world(const TempDir& dir) {
     namespace fs = std::filesystem;
     for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))

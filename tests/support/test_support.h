@@ -23,6 +23,10 @@ struct TempDir {
 void open_headless(const TempDir& dir, const std::string& events = "",
                    const std::string& audio_file = "");
 
+// Copies every file of a built world (the bundled one unless `from` names another) into dir,
+// over any file of the same name there.
+void copy_world(const TempDir& dir, const std::string& from = ROAMWAYS_WORLD);
+
 // Links every file of the bundled world into dir, so that a test may replace one of them.
 void link_world(const TempDir& dir);
 

@@ -66,8 +66,7 @@ TEST(WorldCheck, TheBundledWorldIsWhole) {
 struct WorldCopy {
     TempDir dir;
     WorldCopy() {
-        for (const auto& e : fs::directory_iterator(ROAMWAYS_WORLD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), dir.file(e.path().filename().string()));
+        copy_world(dir);
     }
     std::string bytes(const std::string& name) const {
         std::ifstream in(dir.file(name), std::ios::binary);
