@@ -6,32 +6,17 @@
 # Screenshots of each step are kept in ${TMPDIR:-/tmp}/window_edges-*.png for a person to see.
 set -euo pipefail
 roamways=$1 world=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$world" "$work/world"
-printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data   # the window keeps its state there
+source "$(dirname "$0")/window_lib.sh"
+work_world "$world"
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 work=$2 wm=$3
+source "$window_lib"
 keep=${TMPDIR:-/tmp}/window_edges-$wm
 fail() { echo "window_edges ($wm): $*"; exit 1; }
 if [ "$wm" = twm ]; then twm >/dev/null 2>&1 & sleep 0.5; fi
-visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
-start_window() {
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" "$@" \
-    2>"$work/stderr.txt" &
-  pid=$!
-  win=""
-  for _ in $(seq 600); do
-    win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no window appeared"
-}
+open_window() { start_window "$@" 2>"$work/stderr.txt" || fail "no window appeared"; }
 # The window's size and its place on the screen, as "WxH+X+Y".
 where() {
   local g p
@@ -44,10 +29,9 @@ wait_for() {   # waits until where() gives $1 (a pattern)
   fail "the window is $(where), not $1"
 }
 shot() { xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng > "$keep-$1.png" 2>/dev/null || true; }
-stop_window() { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; }
 
 # Full screen and back.
-start_window --scale 1
+open_window --scale 1
 sleep 1
 before=$(where)
 shot 1-window
@@ -62,7 +46,7 @@ shot 3-back
 stop_window
 
 # A scale the screen cannot hold: 640 x 480 at 3 is 1920 x 1440 on a 1024 x 768 screen.
-start_window --scale 3
+open_window --scale 3
 wait_for "640x480+*"
 grep -q "roamways: --scale 3 makes a window of 1920 x 1440, larger than the screen's" "$work/stderr.txt" ||
   fail "no line about the scale: $(cat "$work/stderr.txt")"

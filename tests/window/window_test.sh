@@ -4,13 +4,8 @@
 # within a second when asked to, and the scale it closed at is the one it opens at next time.
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 world=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The window keeps its scale in the player's configuration: a directory of the test's own.
-export XDG_CONFIG_HOME=$work/config
-mkdir "$work/world"
-if [ -d "$world" ]; then cp -r "$world"/. "$work/world"/; fi
-printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
+source "$(dirname "$0")/window_lib.sh"
+work_world "$world"
 
 # The same run twice, headless and in the window: debug mode ("!") skips the opening sequence,
 # which takes some 12 seconds in a window; then one click on the card at card point (256, 300).
@@ -21,22 +16,10 @@ printf 'click 256 300\n' > "$work/events.txt"
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 work=$4
+source "$window_lib"
 mkdir -p "$work/pictures"
-# A TrueColor visual, so that the screenshot's colours are the window's own (SDL may pick a
-# DirectColor one, whose colour map xwd records in a way that changes the colours).
-visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
 export XDG_PICTURES_DIR=$work/pictures
-# The X and D-Bus libraries keep memory to the end; in a sanitizer build that is not ours to report.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" --scale 2 &
-pid=$!
-win=""
-for _ in $(seq 600); do   # a sanitizer build on a loaded machine may take a while to start
-  win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "window_test: no window appeared"; kill $pid; exit 1; }
+start_window --scale 2 || { echo "window_test: no window appeared"; kill $pid; exit 1; }
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "1280x960" ] || { echo "window_test: the window is $geometry, not 1280x960"; kill $pid; exit 1; }
 # Card point (256, 300) is screen point (320, 368) in VGA, twice that in the window. A click
@@ -77,16 +60,7 @@ grep -qx 'scale 2' "$XDG_CONFIG_HOME/roamways/window.conf" || { echo "window_tes
 # The scale is remembered: a run at scale 1, then one without --scale opens at scale 1 again.
 for run in 1 2; do
   if [ $run = 1 ]; then scale_option="--scale 1"; else scale_option=""; fi
-  SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    "$roamways" '!' --data "$work/world" $scale_option &
-  pid=$!
-  win=""
-  for _ in $(seq 600); do
-    win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "window_test: no window appeared (run $run)"; kill $pid; exit 1; }
+  start_window $scale_option || { echo "window_test: no window appeared (run $run)"; kill $pid; exit 1; }
   geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "640x480" ] || { echo "window_test: run $run opened at $geometry, not 640x480"; kill $pid; exit 1; }
   "$close_window" "$win"

@@ -3,13 +3,8 @@
 # every click the window shows the pixels of the headless run's screenshot of that step.
 set -euo pipefail
 roamways=$1 compare=$2 world=$3 steps=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The window keeps its scale in the player's configuration: a directory of the test's own.
-export XDG_CONFIG_HOME=$work/config
-mkdir "$work/world"
-cp -r "$world"/. "$work/world"/
-printf ' VGA MICRO-SOFT NONE NONE' > "$work/world/roamways.cfg"
+source "$(dirname "$0")/../../window/window_lib.sh"
+work_world "$world"
 
 # Headless: a screenshot with the pointer over the first click's place, and after each click
 # (scale 2, as the window).
@@ -29,19 +24,9 @@ done
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 compare=$2 work=$3 steps=$4
-visual=$(xdpyinfo | sed -n 's/.*default visual id: *//p')
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-SDL_VIDEO_X11_VISUALID=$visual SDL_AUDIODRIVER=dummy "$roamways" '!' --data "$work/world" --scale 2 \
-  >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name '^Roam Ways$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "demo_window: no window appeared"; exit 1; }
+source "$window_lib"
+start_window --scale 2 >/dev/null 2>&1 || { echo "demo_window: no window appeared"; kill $pid; exit 1; }
+trap stop_window EXIT
 # Waits up to 20 seconds for the window to show step N of the headless run.
 shows() {
   for _ in $(seq 200); do
