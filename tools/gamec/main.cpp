@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/lib/cli_parse.h"
+#include "tools/lib/read_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "display/charset.h"
 #include "tools/gamec/gamefile_source.h"
@@ -15,15 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool read_file(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
-}
 
 bool write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -38,7 +29,7 @@ int compile(const std::vector<std::string>& sources, const std::string& out_dir)
     std::vector<std::string> errors;
     for (const std::string& src : sources) {
         std::string text;
-        if (!read_file(src, text)) {
+        if (!read_whole_file(src, text)) {
             std::cerr << "gamec: cannot read " << src << "\n";
             return 1;
         }
@@ -62,7 +53,7 @@ int compile(const std::vector<std::string>& sources, const std::string& out_dir)
 bool load_built(const std::string& dir, std::string& dat, std::string& idx,
                 std::vector<GameFileSection>& sections) {
     for (auto [name, bytes] : {std::pair{"gamefile.dat", &dat}, std::pair{"gamefile.idx", &idx}})
-        if (!read_file(fs::path(dir) / name, *bytes)) {
+        if (!read_whole_file(fs::path(dir) / name, *bytes)) {
             std::cerr << "gamec: cannot read " << (fs::path(dir) / name).string() << "\n";
             return false;
         }

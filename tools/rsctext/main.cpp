@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/lib/cli_parse.h"
+#include "tools/lib/read_file.h"
 
 #include <fstream>
 #include <iostream>
@@ -34,18 +35,9 @@ struct Source {
     std::vector<Section> sections;
 };
 
-bool read_text(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 bool parse(const std::string& path, Source& src, std::vector<std::string>& errors) {
     std::string text;
-    if (!read_text(path, text)) {
+    if (!read_whole_file(path, text)) {
         errors.push_back("rsctext: cannot read " + path);
         return false;
     }

@@ -29,6 +29,7 @@
 #include "stack/button.h"
 #include "stack/paint.h"
 #include "tools/gamec/gamefile_source.h"
+#include "tools/lib/read_file.h"
 #include "tools/lib/stack_reader.h"
 
 namespace fs = std::filesystem;
@@ -43,14 +44,6 @@ std::string lower(std::string s) {
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
-}
-bool read_bytes(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
 }
 // The items of a game-file line, split as the game splits them.
 std::vector<std::string> items(const std::string& line, char sep) {
@@ -99,7 +92,7 @@ struct World {
     // sbmp.idx and clricons.idx: a 16-bit count, then 32-bit id and offset a picture.
     void read_picture_index(const std::string& name, int capacity, std::set<int32_t>& ids) {
         std::string b;
-        if (!read_bytes(file(name), b) || b.size() < 2) {
+        if (!read_whole_file(file(name), b) || b.size() < 2) {
             fault(name, "missing or shorter than its count");
             return;
         }
@@ -185,7 +178,8 @@ struct World {
 
 void check_gamefile(World& w) {
     std::string dat, idx, error;
-    if (!read_bytes(w.file("gamefile.dat"), dat) || !read_bytes(w.file("gamefile.idx"), idx)) {
+    if (!read_whole_file(w.file("gamefile.dat"), dat) ||
+        !read_whole_file(w.file("gamefile.idx"), idx)) {
         w.fault("gamefile.dat", "missing, or its index gamefile.idx is");
         return;
     }
@@ -496,7 +490,7 @@ void scan_game_sources(const std::string& game_dir, Program& program) {
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
         std::string text;
-        if (!read_bytes(f, text)) continue;
+        if (!read_whole_file(f, text)) continue;
         const std::string where = "game/" + f.filename().string();
         each_match(text, voice_call, [&](const std::smatch& m) {
             program.voices.push_back({0, m[2], where});
