@@ -164,6 +164,23 @@ int16_t send_proc() {
     return kGoOn;
 }
 
+// Runs text as a statement from the memory text (which holds 199 characters of it), then hands
+// the lexer back to the character source it had.
+static void run_statement_text(const char* text) {
+    size_t n = strnlen(text, kStrbufSize - 1);
+    std::memcpy(strbuf, text, n);
+    strbuf[n] = 0;
+    int (*source)() = nextch;
+    set_scanner(nextch2);
+    lex1init();
+    nextch();
+    lex1();
+    evaluate = 2;
+    statement();
+    evaluate = 0;
+    set_scanner(source);
+}
+
 int16_t do_proc() {
     lex1();
     int32_t pos;
@@ -176,18 +193,7 @@ int16_t do_proc() {
         put_ident(up);
         send_message();
     } else if (tokenval == T_QUOTED) {
-        size_t n = strnlen(literal, kStrbufSize - 1);   // the memory text holds 199 characters
-        std::memcpy(strbuf, literal, n);
-        strbuf[n] = 0;
-        int (*source)() = nextch;
-        set_scanner(nextch2);
-        lex1init();
-        nextch();
-        lex1();
-        evaluate = 2;
-        statement();
-        evaluate = 0;
-        set_scanner(source);
+        run_statement_text(literal);
     } else {
         return tokenval;
     }
@@ -196,29 +202,12 @@ int16_t do_proc() {
     return kGoOn;
 }
 
-namespace {
-
-void run_memory_text(const char* text) {
-    KeepReader kept;
-    int (*source)() = nextch;
-    size_t n = strnlen(text, kStrbufSize - 1);
-    std::memcpy(strbuf, text, n);
-    strbuf[n] = 0;
-    set_scanner(nextch2);
-    lex1init();
-    nextch();
-    lex1();
-    evaluate = 2;
-    statement();
-    evaluate = 0;
-    set_scanner(source);
-}
-
-}  // namespace
-
 void do_message(const char* text) {
     handler_started();
-    run_memory_text(text);
+    {
+        KeepReader kept;
+        run_statement_text(text);
+    }
     handler_ended();
 }
 
