@@ -40,14 +40,18 @@ int copy_body(FILE* in, FILE* out) {
     return lines;
 }
 
+// Opens a resource file; one that cannot be opened is said with the name of the reader `who`.
+FILE* open_resource(const char* path, const char* who) {
+    FILE* f = host_fopen(path, "rb");
+    if (!f) host_printf("%c%s(): Error in opening file %s\n", kBell, who, path);
+    return f;
+}
+
 }  // namespace
 
 int getTxtRsc(const char* path, const char* key, const char* outPath) {
-    FILE* in = host_fopen(path, "rb");
-    if (!in) {
-        host_printf("%cgetTxtRsc(): Error in opening file %s\n", kBell, path);
-        return 0;
-    }
+    FILE* in = open_resource(path, "getTxtRsc");
+    if (!in) return 0;
     int lines = 0;
     std::string got;
     for (int c; (c = std::fgetc(in)) != EOF;) {
@@ -65,11 +69,8 @@ int getTxtRsc(const char* path, const char* key, const char* outPath) {
 
 int getStrings(const char* path, std::vector<std::string>& rsc, int skip, int n, int flag) {
     if (flag == 1) rsc.clear();
-    FILE* f = host_fopen(path, "rb");
-    if (!f) {
-        host_printf("%cgetStrings(): Error in opening file %s\n", kBell, path);
-        return 0;
-    }
+    FILE* f = open_resource(path, "getStrings");
+    if (!f) return 0;
     size_t longest = 0;
     std::string line;
     int read = 0;
