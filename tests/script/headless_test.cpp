@@ -1,8 +1,5 @@
 // headless_test.cpp: the player run headless over the bundled world with a fixture home stack:
 // a click starts a handler that never ends, and Ctrl-Break stops it and the program.
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/startup.h"
@@ -11,17 +8,10 @@
 
 namespace {
 
-std::string read_source(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
     TempDir world;
     copy_world(world);
-    compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
+    compile_stack(world, read_file(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
     TempDir out;
     // The release comes from its own step, so the break waits until its handler is running.
     out.write("events.txt", "down 150 120\nup 150 120\nbreak\n");
@@ -40,7 +30,7 @@ TEST(HeadlessRun, CtrlBreakStopsAnEndlessLoop) {
 TEST(HeadlessRun, TheWatchdogEndsAnEndlessLoopAsCtrlBreakDoes) {
     TempDir world;
     copy_world(world);
-    compile_stack(world, read_source(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
+    compile_stack(world, read_file(ROAMWAYS_SCRIPT_FIXTURES "/endless.src"));
     world.write("events.txt", "down 150 120\nup 150 120\n");
     HostOptions o;
     o.headless = true;

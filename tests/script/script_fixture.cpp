@@ -1,7 +1,6 @@
 // script_fixture.cpp: the shared set-up of the interpreter tests.
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "base/arena.h"
@@ -29,11 +28,8 @@ std::string cr(const std::string& text) {
 }
 
 void load_vocabulary() {
-    std::ifstream in(ROAMWAYS_KEYWORDS, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string out, error;
-    ASSERT_TRUE(voca_compile(text.str(), out, error)) << error;
+    ASSERT_TRUE(voca_compile(read_file(ROAMWAYS_KEYWORDS), out, error)) << error;
     FILE* f = std::tmpfile();
     std::fputs(out.c_str(), f);
     std::rewind(f);

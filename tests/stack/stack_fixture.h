@@ -21,7 +21,6 @@ void write_files(const TempDir& dir, const stackwrite::Files& files);
 void compile_world(const TempDir& dir, const std::string& text);
 // Opens the headless host on dir and loads stack 0 as start-up does.
 void load_world(const TempDir& dir);
-std::string read_file(const std::string& path);
 
 // A small stack with two backgrounds and three cards, for the readers' tests.
 extern const char* const kSmallStack;

@@ -19,6 +19,9 @@ struct TempDir {
     bool exists(const std::string& name) const;
 };
 
+// The bytes of the file at path; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
 // Opens the headless host over `dir`, with an event script when `events` is not empty.
 void open_headless(const TempDir& dir, const std::string& events = "",
                    const std::string& audio_file = "");

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -65,18 +64,10 @@ TEST(WorldCheck, TheBundledWorldIsWhole) {
 // A copy of the bundled world with one change.
 struct WorldCopy {
     TempDir dir;
-    WorldCopy() {
-        copy_world(dir);
-    }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(dir.file(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    WorldCopy() { copy_world(dir); }
     // Removes the entry of `id` from sbmp.idx or clricons.idx (16-bit count, 8-byte entries).
     void drop_index_entry(const std::string& name, int32_t id) {
-        std::string b = bytes(name);
+        std::string b = dir.read(name);
         const int count = uint8_t(b[0]) | uint8_t(b[1]) << 8;
         for (int i = 0; i < count; i++) {
             const size_t at = 2 + size_t(i) * 8;
@@ -92,7 +83,7 @@ struct WorldCopy {
         ADD_FAILURE() << id << " is not in " << name;
     }
     void drop_voice(const std::string& name) {
-        std::istringstream in(bytes("snd.idx"));
+        std::istringstream in(dir.read("snd.idx"));
         std::string line, out;
         std::getline(in, line);
         int count = std::stoi(line), kept = 0;
@@ -112,7 +103,7 @@ struct WorldCopy {
                                source + " >/dev/null")
                                   .c_str()),
                   0);
-        std::istringstream in(bytes("stacktab"));
+        std::istringstream in(dir.read("stacktab"));
         std::string line, rest;
         std::getline(in, line);
         const int count = std::stoi(line);
@@ -122,7 +113,8 @@ struct WorldCopy {
     void cut_section(int id, size_t lines) {
         std::vector<GameFileSection> sections;
         std::string error, dat, idx;
-        ASSERT_TRUE(gfsrc::read_built(bytes("gamefile.dat"), bytes("gamefile.idx"), sections, error))
+        ASSERT_TRUE(
+            gfsrc::read_built(dir.read("gamefile.dat"), dir.read("gamefile.idx"), sections, error))
             << error;
         for (GameFileSection& s : sections)
             if (s.id == id) s.lines.resize(lines);
@@ -158,7 +150,7 @@ TEST(WorldCheck, FindsWhatIsTakenAwayOrNamedAndMissing) {
          "voice file 37.snd is missing"},
         {"more colour icons than the index keeps",
          [](WorldCopy& w) {
-             std::string b = w.bytes("clricons.idx");
+             std::string b = w.dir.read("clricons.idx");
              b[0] = char(201), b[1] = 0;
              b.resize(2 + 201 * 8, '\0');
              w.dir.write("clricons.idx", b);
