@@ -28,13 +28,20 @@ std::vector<Point> to_pixels(const Frame& f, const std::vector<GeoPoint>& pts, d
   return out;
 }
 
-// Shifts by whole turns that bring any part of [lo, hi] (longitudes relative to the central
-// meridian) into the longitudes the frame shows, margins included.
-std::vector<double> shifts_for(const Frame& f, double lo, double hi) {
+// Unwrapped points in pixels, once for every shift by whole turns that brings any part of them
+// (their longitudes relative to the central meridian) into the longitudes the frame shows,
+// margins included.
+std::vector<std::vector<Point>> shifted_paths(const Frame& f, const std::vector<GeoPoint>& pts) {
+  double lo = 1e9, hi = -1e9;
+  for (const GeoPoint& g : pts) {
+    lo = std::min(lo, g.lon - f.proj.lon0);
+    hi = std::max(hi, g.lon - f.proj.lon0);
+  }
   double vis_lo = -f.ox / f.scale / deg, vis_hi = (f.width - f.ox) / f.scale / deg;
-  std::vector<double> out;
+  std::vector<std::vector<Point>> out;
   for (int k = -2; k <= 2; ++k)
-    if (hi + 360 * k > vis_lo && lo + 360 * k < vis_hi) out.push_back(360.0 * k);
+    if (hi + 360 * k > vis_lo && lo + 360 * k < vis_hi)
+      out.push_back(to_pixels(f, pts, 360.0 * k));
   return out;
 }
 
@@ -98,13 +105,7 @@ std::vector<std::vector<Point>> ring_paths(const Frame& f, const std::vector<Geo
     pts.push_back({pts.back().lon, pole});
     pts.push_back({pts.front().lon, pole});
   }
-  double lo = 1e9, hi = -1e9;
-  for (const GeoPoint& g : pts) {
-    lo = std::min(lo, g.lon - f.proj.lon0);
-    hi = std::max(hi, g.lon - f.proj.lon0);
-  }
-  for (double s : shifts_for(f, lo, hi)) out.push_back(to_pixels(f, pts, s));
-  return out;
+  return shifted_paths(f, pts);
 }
 
 std::vector<std::vector<Point>> line_paths(const Frame& f, const std::vector<GeoPoint>& line) {
@@ -123,14 +124,7 @@ std::vector<std::vector<Point>> line_paths(const Frame& f, const std::vector<Geo
     if (cur.size() > 1) out.push_back(std::move(cur));
     return out;
   }
-  std::vector<GeoPoint> pts = unwrap(line);
-  double lo = 1e9, hi = -1e9;
-  for (const GeoPoint& g : pts) {
-    lo = std::min(lo, g.lon - f.proj.lon0);
-    hi = std::max(hi, g.lon - f.proj.lon0);
-  }
-  for (double s : shifts_for(f, lo, hi)) out.push_back(to_pixels(f, pts, s));
-  return out;
+  return shifted_paths(f, unwrap(line));
 }
 
 }  // namespace atlas
