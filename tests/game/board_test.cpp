@@ -26,6 +26,7 @@
 #include "stack/hittest.h"
 #include "stack/paint.h"
 #include "display/picindex.h"
+#include "tests/game/game_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/test_support.h"
 
@@ -65,14 +66,7 @@ struct BoardTest : ::testing::Test {
         gameTypes = 0;
         debugMode = 0;
         flush_queue();
-        ASSERT_TRUE(GraphAlloc());
-        ASSERT_TRUE(GbufAlloc());
-        ASSERT_TRUE(bufcharimgalloc());
-        ASSERT_TRUE(lpcxbufalloc());
-        ASSERT_TRUE(fontalloc());
-        ASSERT_TRUE(InitFont("sysfont.fnt"));
-        set_video(kModeVGA);
-        bufferset();
+        ASSERT_TRUE(start_graphics());
         wrkcard.cardid = kBoardCard;   // the tiles are decided on the board
     }
     // The world's game pictures, and a board on a grey card.

@@ -22,6 +22,7 @@
 #include "game/tunes.h"
 #include "host/backend.h"
 #include "stack/card.h"
+#include "tests/game/game_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/test_support.h"
 
@@ -48,16 +49,7 @@ struct CoreTest : ::testing::Test {
         ctrl_break = 0;
         flush_queue();
     }
-    void graphics() {
-        ASSERT_TRUE(GraphAlloc());
-        ASSERT_TRUE(GbufAlloc());
-        ASSERT_TRUE(bufcharimgalloc());
-        ASSERT_TRUE(lpcxbufalloc());
-        ASSERT_TRUE(fontalloc());
-        ASSERT_TRUE(InitFont("sysfont.fnt"));
-        set_video(kModeVGA);
-        bufferset();
-    }
+    void graphics() { ASSERT_TRUE(start_graphics()); }
     void TearDown() override {
         font_close();
         host_close();

@@ -3,6 +3,10 @@
 
 #include <sstream>
 
+#include "display/effects.h"
+#include "display/font.h"
+#include "display/pcx.h"
+#include "display/video.h"
 #include "tests/support/golden.h"
 #include "tools/drawcard/card_png.h"
 #include "tools/lib/stack_source.h"
@@ -12,6 +16,15 @@
 const char* const kRun = "click 450 315\n";
 
 std::string title_shot(const std::string& file) { return "move 300 60\nshot " + file + "\n"; }
+
+bool start_graphics() {
+    if (!GraphAlloc() || !GbufAlloc() || !bufcharimgalloc() || !lpcxbufalloc() || !fontalloc() ||
+        !InitFont("sysfont.fnt"))
+        return false;
+    set_video(kModeVGA);
+    bufferset();
+    return true;
+}
 
 namespace {
 

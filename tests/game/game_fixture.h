@@ -34,6 +34,11 @@ struct GameTest : ::testing::Test {
     std::string shot(const std::string& name) const { return world.file(name + ".png"); }
 };
 
+// For a test that draws the game in its own process on an open host: the graph buffers, the
+// character image, the picture buffer and the system font taken, VGA set with its off-screen
+// buffers. False when one of them cannot be had.
+bool start_graphics();
+
 // Compares a screenshot with golden/NAME.png (ROAMWAYS_UPDATE_GOLDEN=1 writes it instead); empty
 // when they are the same, else what differs.
 std::string compare_golden(const std::string& shot, const std::string& name);
