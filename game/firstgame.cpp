@@ -50,13 +50,9 @@ std::vector<Point> drawing_points() {
     return points;
 }
 
-struct Box {
-    int lux, luy, rlx, rly;
-};
-
 // The box round a point, out to whole bytes of the planes: the transfers and the restore take
 // whole bytes, and a box cut inside one would leave a sliver of the traveller behind.
-Box box_round(Point p) {
+CardBox box_round(Point p) {
     const int lux = std::max(p.x - 16, 0) & ~7;
     const int rlx = std::min((std::min(p.x + 16, kCardWidth - 1) | 7) + 1, kCardWidth);
     return {lux, std::max(p.y - 16, 3), rlx, std::min(p.y + 17, kCardHeight)};
@@ -65,7 +61,7 @@ Box box_round(Point p) {
 // The traveller at each point in turn: drawn, shown, and taken off the card again at once, so
 // that it stays only on the screen until the next step shows the card under it.
 void walk(const std::vector<Point>& points) {
-    Box last{0, 0, 20, 20};
+    CardBox last{0, 0, 20, 20};
     for (const Point& p : points) {
         if (game_stopping()) return;
         drawCicon(kTravellerIcon, p.x, p.y, 2);

@@ -13,6 +13,11 @@ constexpr int kInfoFont = 2578;
 constexpr int kInfoLineHeight = 24;
 constexpr int kInfoColour = 1;
 
+// A rectangle of the card: left, top, right and bottom.
+struct CardBox {
+    int lux, luy, rlx, rly;
+};
+
 // Tinting: the black (bcolor) or white (fcolor) pixels of a card rectangle take a colour.
 void tint_black(int lux, int luy, int rlx, int rly, int colour);
 void tint_white(int lux, int luy, int rlx, int rly, int colour);

@@ -32,13 +32,9 @@ constexpr int kShadow = 2;
 constexpr int kBkgdButton = 6;
 constexpr int kStepMs = 10;
 
-struct MenuBox {
-    int lux, luy, rlx, rly;
-};
-
 // The box: under the clicked button's left edge, wide enough for the longest item, its rows
 // hanging up from the menus' bottom.
-MenuBox place_menu(int longest, int count) {
+CardBox place_menu(int longest, int count) {
     const bool bkgd = targettype == kBkgdButton;
     const but1* table = bkgd ? Bbutton : Cbutton;
     int lux = (targetnum >= 0 && targetnum < kMaxButtons) ? table[targetnum].rectlux : 0;
@@ -50,9 +46,9 @@ MenuBox place_menu(int longest, int count) {
     return {lux, luy, rlx, kMenuBottom};
 }
 
-void show_menu(const MenuBox& b) { xmemblt1(b.lux, b.luy, b.rlx + kShadow + 1, b.rly + kShadow + 1); }
+void show_menu(const CardBox& b) { xmemblt1(b.lux, b.luy, b.rlx + kShadow + 1, b.rly + kShadow + 1); }
 
-void highlight(const MenuBox& b, const std::vector<std::string>& rsc, int row) {
+void highlight(const CardBox& b, const std::vector<std::string>& rsc, int row) {
     if (row < 0 || row >= int(rsc.size()) || is_separator(rsc[size_t(row)])) return;
     const int top = b.luy + kMenuRowHeight * row;
     ReverseVideo(b.lux + 1, top + 1, b.rlx - 1, top + kMenuRowHeight);
@@ -64,7 +60,7 @@ void reread(std::vector<std::string>& rsc, int offset) {
 }
 
 // Follows the pointer until a mouse-up; the row under it then, or -1.
-int track_menu(const MenuBox& b, std::vector<std::string>& rsc, int count, int& offset) {
+int track_menu(const CardBox& b, std::vector<std::string>& rsc, int count, int& offset) {
     int shown = -2;
     uint32_t rest_since = checkDtime();
     flush_queue();
@@ -176,7 +172,7 @@ void menu(const char* name) {
             doMnResources(-1, "", 0);
         return;
     }
-    const MenuBox box = place_menu(longest, count);
+    const CardBox box = place_menu(longest, count);
     screen2disk();
     int offset = 0;
     const int row = track_menu(box, rsc, count, offset);

@@ -38,12 +38,8 @@ constexpr int kBackToBoardMs = 700;
 constexpr int kNameColour = 4;
 constexpr const char* kAwardPrompt = "Enter your name to claim your fame...";
 
-struct Rect {
-    int lux, luy, rlx, rly;
-};
-
 // A tile's place: its button's rectangle, or where its picture goes when the card has none.
-Rect tile_rect(int n) {
+CardBox tile_rect(int n) {
     if (n >= 0 && n < kMaxButtons && Cbutton[n].available == 1) {
         const but1& b = Cbutton[n];
         return {b.rectlux, b.rectluy, b.rectrlx, b.rectrly};
@@ -63,7 +59,7 @@ void draw_on_tile(int n, int32_t picture) {
 
 // The tile's button highlighted four times.
 void highlight_tile(int n) {
-    const Rect r = tile_rect(n);
+    const CardBox r = tile_rect(n);
     for (int k = 0; k < 4 && !game_stopping(); ++k) {
         hilidsp(r.lux, r.luy, r.rlx, r.rly);
         mydelay(1);
@@ -73,7 +69,7 @@ void highlight_tile(int n) {
 
 // A bonus tile: inverted, a random high tone, back.
 void flash_tile(int n) {
-    const Rect r = tile_rect(n);
+    const CardBox r = tile_rect(n);
     hilidsp(r.lux, r.luy, r.rlx, r.rly);
     mydelay(2);
     if (soundOn) host_sound(unsigned(roam_rand() % 1000 + 2000));

@@ -22,10 +22,7 @@ constexpr int kTourRowEnd = 172;
 constexpr int kLeaveAboveY = 310, kLeaveAboveX = 450;
 
 // The same places for the keyboard, in the order Tab walks them (corners included).
-struct TitlePlace {
-    int lux, luy, rlx, rly;
-};
-constexpr TitlePlace kTitlePlaces[] = {
+constexpr CardBox kTitlePlaces[] = {
     {0, 0, kCardWidth - 1, kTourRowEnd - 1},
     {0, kTourRowEnd, kCardWidth - 1, kCardHeight - 1},
     {kLeaveAboveX + 1, kLeaveAboveY + 1, kCardWidth - 1, kCardHeight - 1},
@@ -37,7 +34,7 @@ void title_frame(int at) {
         host_set_focus_frame(0, 0, -1, -1);
         return;
     }
-    const TitlePlace& p = kTitlePlaces[at];
+    const CardBox& p = kTitlePlaces[at];
     host_set_focus_frame(p.lux + mouse_origin_x, p.luy + mouse_origin_y, p.rlx + mouse_origin_x,
                          p.rly + mouse_origin_y);
 }
@@ -101,7 +98,7 @@ void DoMainScreen() {
                 continue;
             }
             if (k != FocusKey::Press || focus_at < 0) continue;
-            const TitlePlace& p = kTitlePlaces[focus_at];
+            const CardBox& p = kTitlePlaces[focus_at];
             x = (p.lux + p.rlx) / 2;
             y = (p.luy + p.rly) / 2;
         } else if (code != kEvMouseUp) {
