@@ -342,6 +342,7 @@ void glyph_into(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
     // out once and set into every plane, as placing the row in each plane in turn would.
     constexpr int kMaxRowBytes = 128;
     const int n = std::min(sp.count, t[0].stride - x / 8);
+    if (n <= 0) return;   // the glyph lies right of the plane: nothing of it shows
     bool shared = n <= kMaxRowBytes;
     const auto* s0 = src[0];
     for (int k = 0; k < planes && shared; k++) {

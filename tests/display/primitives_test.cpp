@@ -112,6 +112,25 @@ TEST_F(Prim, PicturesStayInsideTheirRowsAndTheCard) {
     EXPECT_EQ(card(0, 0), 15);
 }
 
+TEST_F(Prim, GlyphsRightOfThePlaneDrawNothing) {
+    // A font's widths can carry a word past the plane's right edge: nothing of it is drawn,
+    // neither in the rows below nor past the plane's end.
+    mono_source(16, 12, 2, checker);
+    for (int x : {512, 520, 640, 5003})
+        for (int copy = 0; copy < 2; copy++) {
+            fill_card(9);
+            for (int k = 0; k < 4; k++) memset(dspbuf[k] + kPlaneBytes, 0xA5, kPlaneAlloc - kPlaneBytes);
+            snapshot();
+            if (copy) putcharcpy(x, 3, 16, 12, imgbuf, dspbuf, 4);
+            else putcharand(x, 3, 16, 12, imgbuf, dspbuf, 4);
+            for (int y = 0; y < 342; y++)
+                for (int px = 0; px < 512; px++)
+                    ASSERT_EQ(card(px, y), was(px, y)) << "x " << x << (copy ? " copy" : " and");
+            for (int k = 0; k < 4; k++)
+                for (int i = kPlaneBytes; i < kPlaneAlloc; i++) ASSERT_EQ(dspbuf[k][i], 0xA5);
+        }
+}
+
 TEST_F(Prim, XorOfBlackChangesNothingOfWhiteInvertsTheRectangle) {
     fill_card(5);
     mono_source(21, 7, 3, [](int, int) { return false; });
