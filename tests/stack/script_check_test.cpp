@@ -112,19 +112,21 @@ TEST(ScriptCheck, LinesOfIncludedFilesAndInlineScripts) {
     EXPECT_THAT(w[2], HasSubstr("cards.src:8: warning: handler MOUSEUP has no END"));
 }
 
+// Runs stackc with the options on a source of the folder; its stderr is in the folder's "err".
+int run_stackc(TempDir& dir, const std::string& options, const std::string& source) {
+    const std::string bin = fs::path(ROAMWAYS_BIN).parent_path().string();
+    const std::string cmd = bin + "/stackc " + options + " " + dir.file(source) + " 2>" + dir.file("err");
+    return std::system(cmd.c_str());
+}
+
 TEST(ScriptCheck, StrictRefusesAndWritesNothing) {
-    std::string bin = fs::path(ROAMWAYS_BIN).parent_path().string();
     TempDir dir;
     dir.write("s.src", "stack \"S\"\nfile S\nbackground 1\ncard 1\n  script\n  | on openCard\n"
                        "  |   go to card id 2\n  | end openCard\n");
-    std::string cmd = bin + "/stackc -o " + dir.file("out") + " " + dir.file("s.src") + " 2>" +
-                      dir.file("err");
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(run_stackc(dir, "-o " + dir.file("out"), "s.src"), 0);
     EXPECT_THAT(dir.read("err"), HasSubstr("s.src:7: warning: GO to card id 2"));
     EXPECT_TRUE(dir.exists("out/S.stk"));
-    cmd = bin + "/stackc --strict -o " + dir.file("strict") + " " + dir.file("s.src") + " 2>" +
-          dir.file("err");
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_NE(run_stackc(dir, "--strict -o " + dir.file("strict"), "s.src"), 0);
     EXPECT_THAT(dir.read("err"), HasSubstr("s.src:7: error: GO to card id 2"));
     EXPECT_THAT(dir.read("err"), HasSubstr("1 script error (--strict): nothing written"));
     EXPECT_FALSE(dir.exists("strict/S.stk"));
@@ -134,17 +136,12 @@ TEST(ScriptCheck, StrictRefusesAndWritesNothing) {
 // stackc names the line (an error under --strict); the dumper writes such bytes as \xHH, which
 // read back to the same bytes.
 TEST(ScriptCheck, RawBytesAboveAsciiAreNamedAndWrittenEscaped) {
-    std::string bin = fs::path(ROAMWAYS_BIN).parent_path().string();
     TempDir dir;
     dir.write("u.src", "stack \"U\"\nfile U\nbackground 1\ncard 1\n  script\n  | on openCard\n"
                        "  |   put \"Mor\xC3\xA9\" into x\n  | end openCard\n");
-    std::string cmd = bin + "/stackc -o " + dir.file("out") + " " + dir.file("u.src") + " 2>" +
-                      dir.file("err");
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(run_stackc(dir, "-o " + dir.file("out"), "u.src"), 0);
     EXPECT_THAT(dir.read("err"), HasSubstr("u.src:7: warning: a byte above 127 (column 15)"));
-    cmd = bin + "/stackc --strict -o " + dir.file("strict") + " " + dir.file("u.src") + " 2>" +
-          dir.file("err");
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_NE(run_stackc(dir, "--strict -o " + dir.file("strict"), "u.src"), 0);
     EXPECT_FALSE(dir.exists("strict/U.stk"));
 
     stacksrc::Stack s, back;
