@@ -185,7 +185,7 @@ TEST_F(CardsTest, ScreenshotsAtTheModesOwnResolution) {
         ASSERT_EQ(r.status, 0) << r.output;
         std::string lower = m.word == std::string("EGA") ? "ega" : "herc";
         EXPECT_EQ(check_golden_shot(dir.file("shot.png"), kGolden, "mode_" + lower), "");
-        EXPECT_EQ(check_golden_shot(dir.file("aspect.png"), kGolden, "mode_" + lower + "_aspect"), "");
+        EXPECT_EQ(check_golden_shot(dir.file("aspect.png"), kGolden, "mode_" + lower + "_4x3"), "");
         for (auto [file, h] : {std::pair<const char*, int>{"shot.png", m.h}, {"aspect.png", m.aspect_h}}) {
             std::string png = read_file(dir.file(file));
             ASSERT_GE(png.size(), 24u);
