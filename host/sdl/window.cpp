@@ -320,8 +320,15 @@ private:
         unsigned mode = host_video_state().mode;
         if (mode != mode_) {
             mode_ = mode;
-            if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) && !resized_by_user()) {
-                host_shown_size(mode_ == 3 ? 0x12 : mode_, scale_, &win_w_, &win_h_);
+            // A mode shown at the size the window has asks nothing of it: the text screen of the
+            // start and the VGA screen that follows share one, and a window the player resized
+            // before the game had set its mode keeps that size.
+            int w, h;
+            host_shown_size(mode_ == 3 ? 0x12 : mode_, scale_, &w, &h);
+            if ((w != win_w_ || h != win_h_) && !fullscreen_ &&
+                !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) && !resized_by_user()) {
+                win_w_ = w;
+                win_h_ = h;
                 SDL_SetWindowSize(window_, win_w_, win_h_);
             }
         }
@@ -346,6 +353,7 @@ private:
     }
 
     bool resized_by_user() {
+        SDL_PumpEvents();   // a resize the window manager or the player made that is not read yet
         int w, h;
         SDL_GetWindowSize(window_, &w, &h);
         return w != win_w_ || h != win_h_;
