@@ -48,8 +48,6 @@ void initmem() {
     std::memset(ptable, 0, sizeof ptable);
 }
 
-int16_t ffarmalloc(uint32_t size) { return blkalloc(uint16_t(size & 0xFFFF)); }
-
 int16_t blkalloc(uint16_t nbyte) {
     if (space == nullptr) initmem();
     int h = find_free_handle(pused + 1);
@@ -64,18 +62,13 @@ int16_t blkalloc(uint16_t nbyte) {
         if (uint32_t(freeptr) + nbyte + kHeader >= kArenaSize) arena_fatal("HK's MEM: Out of memory!");
     }
     uint8_t* b = space + freeptr;
-    b[0] = uint8_t((h >> 8) | 0x80);
-    b[1] = uint8_t(h & 0xFF);
-    b[2] = uint8_t(nbyte >> 8);
-    b[3] = uint8_t(nbyte & 0xFF);
+    // The header's four bytes: in use and the handle, then the size, each high byte first.
+    const uint8_t header[kHeader] = {uint8_t((h >> 8) | 0x80), uint8_t(h & 0xFF),
+                                     uint8_t(nbyte >> 8), uint8_t(nbyte & 0xFF)};
+    std::memcpy(b, header, kHeader);
     ptable[h] = b;
     freeptr = uint16_t(freeptr + nbyte + kHeader);
     return int16_t(h);
-}
-
-void ffarfree(int16_t h) {
-    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return;
-    ptable[h][0] &= 0x7F;
 }
 
 // One walk over the blocks: each block in use gets its new place in ptable and each free one

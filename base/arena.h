@@ -18,9 +18,13 @@ extern int16_t pused;
 extern void (*arena_emptied)();
 
 void initmem();
-int16_t ffarmalloc(uint32_t size);
 int16_t blkalloc(uint16_t nbyte);
-void ffarfree(int16_t h);
+inline int16_t ffarmalloc(uint32_t size) { return blkalloc(uint16_t(size & 0xFFFF)); }
+// Marks the block free; a handle that names no block is passed over.
+inline void ffarfree(int16_t h) {
+    if (h < 0 || h >= kHandles || ptable[h] == nullptr) return;
+    ptable[h][0] &= 0x7F;
+}
 void compact();
 void freeheap();
 uint16_t flen(int16_t h);

@@ -25,36 +25,6 @@ int16_t itemrange, wordrange, linerange;
 constexpr char kLineDelim = '\r', kItemDelim = ',', kWordDelim = ' ';
 constexpr int kMaxCharRange = 39;
 
-void clear_chunk_flags() {
-    itemflag = wordflag = lineflag = charflag = 0;
-    itemrange = wordrange = linerange = charrange = 0;
-}
-
-int chk_chunk(int16_t code) {
-    return code == K_CHAR || code == K_ITEM || code == K_LINE || code == K_WORD;
-}
-
-int16_t accept_ordinal(int16_t code) {
-    switch (code) {
-    case K_ONE: case K_FIRST: return 1;
-    case K_TWO: case K_SECOND: return 2;
-    case K_THREE: case K_THIRD: return 3;
-    case K_FOUR: case K_FOURTH: return 4;
-    case K_FIVE: case K_FIFTH: return 5;
-    case K_SIX: case K_SIXTH: return 6;
-    case K_SEVEN: case K_SEVENTH: return 7;
-    case K_EIGHT: case K_EIGHTH: return 8;
-    case K_NINE: case K_NINTH: return 9;
-    case K_TEN: case K_TENTH: return 10;
-    case K_LAST: return kOrdLast;
-    case K_MIDDLE: return kOrdMiddle;
-    case K_ANY: return kOrdAny;
-    case K_THIS: return kOrdThis;
-    default: return kNoOrdinal;
-    }
-}
-
-int chk_ordinal(int16_t code) { return accept_ordinal(code) != kNoOrdinal; }
 
 static int16_t int_of(int16_t h) {
     int16_t n = htoi(h);
@@ -229,12 +199,12 @@ int16_t container() {
         }
         if (tokenval != T_IDENT && tokenval != K_VARWORD44 && tokenval != K_TEXT)
             return kNoHandle;
-        return var_srh(std::string(ident).c_str());
+        return var_srh(ident);
     }
     switch (tokenval) {
     case T_IDENT:
     case K_VARWORD44:
-    case K_TEXT: return var_srh(std::string(ident).c_str());
+    case K_TEXT: return var_srh(ident);
     case K_CARD: lex1(); return field_container(true);
     case K_FIELD: return field_container(false);
     case K_IT: return Gvar_srh("IT");

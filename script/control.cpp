@@ -293,7 +293,7 @@ static int16_t counted_loop(int first, int last, int16_t ref) {
 
 static int16_t repeat_with() {
     lex1();
-    int16_t ref = var_srh(std::string(ident).c_str());
+    int16_t ref = var_srh(ident);
     ffarfree(get_handle(ref));
     int16_t v = ffarmalloc(10);
     hptr(v)[0] = 0;

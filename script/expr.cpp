@@ -37,7 +37,10 @@ int16_t mknum(long n) {
 
 std::string htext(int16_t h) { return hptr(h); }
 
-bool is_true(int16_t h) { return std::strcmp(hptr(h), "TRUE") == 0; }
+bool is_true(int16_t h) {
+    const char* t = hptr(h);
+    return t[0] == 'T' && t[1] == 'R' && t[2] == 'U' && t[3] == 'E' && t[4] == 0;
+}
 
 static int16_t truth(bool b) { return s2h(b ? "TRUE" : "FALSE"); }
 
@@ -244,8 +247,7 @@ static int16_t ordinal_value() {
 static int16_t word_value() {
     if (std::strcmp(ident, "DIALOG") == 0) return s2h("TRUE");
     if (paren_follows()) return call_value();
-    std::string name = ident;
-    return hstrsave(get_var_val(name.c_str()));
+    return hstrsave(get_var_val(ident));
 }
 
 static int16_t constant_value(int16_t code, bool* known) {

@@ -92,7 +92,7 @@ static void bind_params(const int16_t* param, int Nprm) {
         lex1();
         if (k > 0 && tokenval == T_COMMA) lex1();
         if (!is_name(tokenval)) continue;
-        int16_t ref = var_srh(std::string(ident).c_str());
+        int16_t ref = var_srh(ident);
         int16_t a = (param && k < Nprm) ? param[k] : kNoHandle;
         ffarfree(get_handle(ref));
         put_handle(ref, hstrsave(a));

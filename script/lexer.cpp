@@ -191,41 +191,44 @@ static int16_t scan_token() {
 // loop's body is read from the file once. The cache is one entry a slot, by position.
 namespace {
 
+constexpr size_t kShortText = 24;   // texts shorter than this are kept in the entry itself
+
 struct CachedToken {
-    uint32_t copy = 0;   // the stack file's copy it was read from (StackFile::copies)
-    uint32_t vocabulary = 0;
+    uint32_t epoch = 0;  // the stack file's copy and the keyword table it was read with
     long at = -1;        // the position before it, with ch_in in hand
     long after = 0;
     int32_t read = 0;    // characters read
     int16_t ch_in = 0, ch_out = 0, code = 0, lines = 0;
     char* text = nullptr;   // ident or literal, as the token filled it; nullptr for neither
-    std::string value;
+    uint16_t length = 0;    // of the text, without its 0
+    char short_text[kShortText] = {};
+    std::string long_text;
 };
 
 constexpr int kTokenCacheSlots = 4096;
 CachedToken token_cache[kTokenCacheSlots];
 uint32_t vocabulary_reads = 1;
 
+// One number for the copy of the stack file and the keyword table in use: entries made with
+// another are void.
+uint32_t cache_epoch = 1, epoch_copy = 0, epoch_vocabulary = 0;
+inline uint32_t current_epoch() {
+    if (epoch_copy != StackFile::copies() || epoch_vocabulary != vocabulary_reads) {
+        epoch_copy = StackFile::copies();
+        epoch_vocabulary = vocabulary_reads;
+        ++cache_epoch;
+    }
+    return cache_epoch;
+}
+
 }  // namespace
 
-int16_t lex() {
-    if (nextch != nextch1 || !ip1) return scan_token();
-    long at = ip1.tell();
-    CachedToken& e = token_cache[size_t(at) & (kTokenCacheSlots - 1)];
-    if (e.at == at && e.ch_in == ch && e.copy == StackFile::copies() &&
-        e.vocabulary == vocabulary_reads) {
-        ip1.seek(e.after);
-        ch = e.ch_out;
-        lexlen += e.read;
-        skipline = int16_t(skipline + e.lines);
-        if (e.text) std::memcpy(e.text, e.value.c_str(), e.value.size() + 1);
-        return e.code;
-    }
+// A token read from the file and kept in its slot.
+[[gnu::noinline]] static int16_t lex_and_keep(CachedToken& e, long at, uint32_t epoch) {
     int16_t ch_in = ch, lines = skipline;
     int32_t read = lexlen;
     int16_t code = scan_token();
-    e.copy = StackFile::copies();
-    e.vocabulary = vocabulary_reads;
+    e.epoch = epoch;
     e.at = at;
     e.after = ip1.tell();
     e.read = lexlen - read;
@@ -234,13 +237,49 @@ int16_t lex() {
     e.code = code;
     e.lines = int16_t(skipline - lines);
     e.text = token_text;
-    if (e.text) e.value = e.text;
+    if (e.text) {
+        size_t n = std::strlen(e.text);
+        e.length = uint16_t(n);
+        if (n < kShortText) {
+            std::memset(e.short_text, 0, kShortText);
+            std::memcpy(e.short_text, e.text, n);
+        } else {
+            e.long_text.assign(e.text, n);
+        }
+    }
     return code;
 }
 
-// Token texts are mostly a few characters long: copied here, not by a call each.
+int16_t lex() {
+    if (nextch != nextch1 || !ip1) return scan_token();
+    long at = ip1.tell();
+    CachedToken& e = token_cache[size_t(at) & (kTokenCacheSlots - 1)];
+    const uint32_t epoch = current_epoch();
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) [[unlikely]]
+        return lex_and_keep(e, at, epoch);
+    ip1.seek(e.after);
+    ch = e.ch_out;
+    lexlen += e.read;
+    skipline = int16_t(skipline + e.lines);
+    if (e.text) {
+        if (e.length < kShortText) std::memcpy(e.text, e.short_text, kShortText);
+        else std::memcpy(e.text, e.long_text.c_str(), size_t(e.length) + 1);
+    }
+    return e.code;
+}
+
+// Token texts are mostly a few characters long: copied a word at a time up to the word that
+// holds their 0. Every buffer they are copied between holds kTokenText bytes, so whole words
+// read and written past the 0 stay inside it (what follows the 0 means nothing).
+static_assert(kTokenText % 8 == 0);
 static inline void copy_text(char* d, const char* s) {
-    while ((*d++ = *s++) != 0) {}
+    for (int i = 0; i < kTokenText; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        std::memcpy(d + i, &w, 8);
+        if ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) return;
+    }
+    d[kTokenText - 1] = 0;
 }
 
 static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* si,

@@ -24,19 +24,35 @@ namespace {
 uint32_t names_changed = 1;   // counts the times every name was made again
 int locals_named = 0;         // the local entries from here on have the empty name
 
+constexpr size_t kLookedName = 32;   // longer names are kept in `long_name`
+
 struct Looked {
     uint32_t names = 0, arena = 0;
+    uint32_t hash = 0;
     int16_t ref = kNoHandle;
-    std::string name;
+    uint16_t length = 0;
+    char name[kLookedName] = {};
+    std::string long_name;
+    bool same(const char* n, size_t len) const {
+        return len == length &&
+               std::memcmp(len < kLookedName ? name : long_name.c_str(), n, len) == 0;
+    }
 };
 
 constexpr int kLookedSlots = 64;
 Looked looked_local[kLookedSlots], looked_global[kLookedSlots];
 
+inline uint32_t name_hash(const char* name, size_t* length) {
+    uint32_t h = 2166136261u;
+    const char* p = name;
+    for (; *p; ++p) h = (h ^ uint8_t(*p)) * 16777619u;
+    *length = size_t(p - name);
+    return h;
+}
+
 unsigned slot_of(const char* name) {
-    unsigned h = 2166136261u;
-    for (const char* p = name; *p; ++p) h = (h ^ uint8_t(*p)) * 16777619u;
-    return h & (kLookedSlots - 1);
+    size_t n;
+    return name_hash(name, &n) & (kLookedSlots - 1);
 }
 
 inline bool same_name(int16_t varid, const char* name) {
@@ -46,13 +62,23 @@ inline bool same_name(int16_t varid, const char* name) {
 
 template <class Search>
 int16_t looked_up(Looked* cache, const char* name, Search search) {
-    Looked& e = cache[slot_of(name)];
-    if (e.names == names_changed && e.arena == arena_resets && e.name == name) return e.ref;
+    size_t length;
+    const uint32_t hash = name_hash(name, &length);
+    Looked& e = cache[hash & (kLookedSlots - 1)];
+    if (e.names == names_changed && e.arena == arena_resets && e.hash == hash &&
+        e.same(name, length))
+        return e.ref;
     int16_t ref = search();
     e.names = names_changed;
     e.arena = arena_resets;
+    e.hash = hash;
     e.ref = ref;
-    e.name = name;
+    e.length = uint16_t(length < 0xFFFF ? length : 0xFFFF);
+    if (length < kLookedName) {
+        std::memcpy(e.name, name, length);
+    } else {
+        e.long_name.assign(name, length);
+    }
     return ref;
 }
 
