@@ -132,12 +132,13 @@ static int16_t send_mouseup() {
     file_loc(&pos);
     int n = buttonsrh(kCardButtons, "QUIZ");
     if (n >= 0) {
-        LexState kept = lexstate;
+        LexState kept;
+        copy_lexstate(kept, lexstate);
         ++fslvl;
         scriptret(Cbutton[n].scriptloc, Cbutton[n].length, "MOUSEUP");
         free_local_var();
         --fslvl;
-        lexstate = kept;
+        copy_lexstate(lexstate, kept);
     }
     seek(pos);
     lex1();

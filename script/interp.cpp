@@ -362,7 +362,8 @@ int16_t function_com(int flag) {
     }
     CallArgs args;
     if (flag == 0) collect_args(args);
-    LexState kept = lexstate;
+    LexState kept;
+    copy_lexstate(kept, lexstate);
     int32_t pos;
     pushfptr(file_loc(&pos));
     uint32_t epoch = heap_epoch;
@@ -373,10 +374,12 @@ int16_t function_com(int flag) {
     if (found) scriptret(loc, kCallWindow, name.c_str(), args.h, args.n);
     popfptr(&pos);
     seek(pos);
-    lexstate = kept;
+    copy_lexstate(lexstate, kept);
     if (flag == 1) lex1();
-    int b = prd_fun_srh(name.c_str());
-    if (!found && !deep && b != -99) funcresult = prdfun[b](args.h, args.n);
+    if (!found && !deep) {
+        int b = prd_fun_srh(name.c_str());
+        if (b != -99) funcresult = prdfun[b](args.h, args.n);
+    }
     if (epoch == heap_epoch)   // after FREEHEAP the arguments' handles are void
         for (int i = 0; i < args.n; ++i) ffarfree(args.h[i]);
     int16_t r = funcresult == kNoHandle ? s2h("") : funcresult;

@@ -289,6 +289,23 @@ static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* 
     copy_text(dl, sl);
 }
 
+void copy_lexstate(LexState& to, const LexState& from) {
+    to.tokenval = from.tokenval;
+    to.oldtokenval = from.oldtokenval;
+    to.newtokenval = from.newtokenval;
+    to.backtrack_flag = from.backtrack_flag;
+    to.ch = from.ch;
+    copy_text(to.ident, from.ident);
+    copy_text(to.literal, from.literal);
+    copy_text(to.old_ident, from.old_ident);
+    copy_text(to.old_literal, from.old_literal);
+    copy_text(to.new_ident, from.new_ident);
+    copy_text(to.new_literal, from.new_literal);
+    to.nextch = from.nextch;
+    to.lex1len = from.lex1len;
+    to.lex1length = from.lex1length;
+}
+
 int16_t lex1() {
     copy_token(&oldtokenval, old_ident, old_literal, tokenval, ident, literal);
     if (backtrack_flag == 1) {

@@ -67,6 +67,9 @@ struct LexState {
     int16_t lex1len, lex1length;
 };
 extern LexState lexstate;
+// Copies a reader's state: each text up to its 0 (what follows a text's 0 means nothing), so
+// that keeping and putting back the state costs little beside a call.
+void copy_lexstate(LexState& to, const LexState& from);
 
 // ---- character source ----
 inline int (*&nextch)() = lexstate.nextch;
@@ -138,8 +141,8 @@ extern hash1 khash[kHashBuckets];   // the keyword table, filled by vocaidxrd
 // file or runs another handler, and put back as they were when the guard goes.
 class KeepReader {
 public:
-    KeepReader() : kept_(lexstate) {}
-    ~KeepReader() { lexstate = kept_; }
+    KeepReader() { copy_lexstate(kept_, lexstate); }
+    ~KeepReader() { copy_lexstate(lexstate, kept_); }
     KeepReader(const KeepReader&) = delete;
     KeepReader& operator=(const KeepReader&) = delete;
 

@@ -82,19 +82,21 @@ int16_t looked_up(Looked* cache, const char* name, Search search) {
     return ref;
 }
 
-// The searches for this name are made again when next asked for (in both tables: a name is
-// looked for in both).
-void forget(const char* name) {
-    const unsigned k = slot_of(name);
-    looked_local[k].names = 0;
-    looked_global[k].names = 0;
+// The searches of one table for this name are made again when next asked for.
+void forget(Looked* cache, const char* name) { cache[slot_of(name)].names = 0; }
+
+// What a search of the table now finds for the name, known without the search.
+void remember(Looked* cache, const char* name, int16_t ref) {
+    looked_up(cache, name, [ref]() { return ref; });
 }
 
 }  // namespace
 
-static void empty_entry(var1& v, int16_t lvl) {
-    forget(hptr(v.varid));   // before the allocations, which may drop a freed block
-    forget("");
+// An entry's name changing changes what searches of its own table find, for the old name and
+// the new one only.
+static void empty_entry(Looked* cache, var1& v, int16_t lvl) {
+    forget(cache, hptr(v.varid));   // before the allocations, which may drop a freed block
+    forget(cache, "");
     v.varid = s2h("");
     v.value = s2h("");
     v.lvl = lvl;
@@ -104,7 +106,7 @@ void init_local_variable() {
     ++names_changed;
     locals_named = 0;
     Nlocalvar = 0;
-    for (var1& v : localvar) empty_entry(v, 0);
+    for (var1& v : localvar) empty_entry(looked_local, v, 0);
 }
 
 void init_variable() {
@@ -112,7 +114,7 @@ void init_variable() {
     funcresult = kNoHandle;   // a result kept from before the rebuild is void
     Nglobalvar = 0;
     init_local_variable();
-    for (var1& v : globalvar) empty_entry(v, 0);
+    for (var1& v : globalvar) empty_entry(looked_global, v, 0);
     ++names_changed;
 }
 
@@ -157,8 +159,8 @@ int16_t add_local_variable(const char* name) {
     int i = 0;
     while (i < kLocalVars - 1 && hptr(localvar[i].varid)[0] != 0) ++i;
     std::string copy = name;
-    forget(hptr(localvar[i].varid));
-    forget(copy.c_str());
+    forget(looked_local, hptr(localvar[i].varid));
+    forget(looked_local, copy.c_str());
     ffarfree(localvar[i].varid);
     localvar[i].varid = s2h(copy.c_str());
     localvar[i].lvl = fslvl;
@@ -170,8 +172,8 @@ int16_t add_local_variable(const char* name) {
 void add_global_variable(const char* name) {
     if (Gvar_srh(name) != kNoHandle || Nglobalvar >= kGlobalVars) return;
     std::string copy = name;
-    forget(hptr(globalvar[Nglobalvar].varid));
-    forget(copy.c_str());
+    forget(looked_global, hptr(globalvar[Nglobalvar].varid));
+    forget(looked_global, copy.c_str());
     ffarfree(globalvar[Nglobalvar].varid);
     globalvar[Nglobalvar].varid = s2h(copy.c_str());
     ++Nglobalvar;
@@ -180,7 +182,13 @@ void add_global_variable(const char* name) {
 int16_t var_srh(const char* name) {
     int16_t r = Lvar_srh(name);
     if (r == kNoHandle) r = Gvar_srh(name);
-    if (r == kNoHandle) r = int16_t(add_local_variable(name) | kLocalRef);
+    if (r == kNoHandle) {
+        // Neither table has the name: the new entry is the only local of that name, and
+        // what a search of the globals found stays true.
+        std::string copy = name;   // the name may lie in the arena, which the entry may move
+        r = int16_t(add_local_variable(copy.c_str()) | kLocalRef);
+        remember(looked_local, copy.c_str(), r);
+    }
     return r;
 }
 
@@ -193,7 +201,7 @@ void free_local_var() {
         if (v.lvl != fslvl || hptr(v.varid)[0] == 0) continue;
         ffarfree(v.varid);
         ffarfree(v.value);
-        empty_entry(v, 0);
+        empty_entry(looked_local, v, 0);
     }
     while (locals_named > 0 && hptr(localvar[locals_named - 1].varid)[0] == 0) --locals_named;
 }
