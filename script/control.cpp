@@ -17,10 +17,8 @@ int32_t elseloc[kMaxCallDepth][kMaxIfDepth];
 int32_t jointloc[kMaxCallDepth][kMaxIfDepth];
 int16_t ifcode = 0;
 
-static int32_t here() {
-    int32_t p;
-    return file_loc(&p);
-}
+// Positions are the text's being read: the stack file's, or a DO statement's memory text.
+static int32_t here() { return reader_at(); }
 
 // ---- pre-scan -------------------------------------------------------------------------------
 
@@ -97,7 +95,7 @@ static int16_t then_statement(int f, int L) {
         }
         return skip_to_end_if(f, L) ? 31 : -99;
     }
-    resume_at(thenloc[f][L]);
+    reader_resume(thenloc[f][L]);
     jointloc[f][L] = next_line_start();
     return 1;
 }
@@ -143,7 +141,7 @@ static int16_t ifskip() {
     else if (chk_newline() == 0) form = then_statement(f, L);
     else form = then_block(f, L);
     if (form == -99) return -99;
-    resume_at(jointloc[f][L]);
+    reader_resume(jointloc[f][L]);
     ifnxt();
     return form;
 }
@@ -151,13 +149,13 @@ static int16_t ifskip() {
 // ---- running an if-structure ----------------------------------------------------------------
 
 static int16_t run_one(int32_t pos) {
-    resume_at(pos);
+    reader_resume(pos);
     lex1();
     return statement();
 }
 
 static int16_t run_block(int32_t pos) {
-    resume_at(pos);
+    reader_resume(pos);
     lex1();
     return statements();
 }
@@ -165,7 +163,7 @@ static int16_t run_block(int32_t pos) {
 // A then-part that is a statement on the THEN line, or a block below it.
 static int16_t run_then(int32_t pos) {
     skipline = 0;
-    resume_at(pos);
+    reader_resume(pos);
     lex1();
     return skipline > 0 ? statements() : statement();
 }
@@ -174,7 +172,7 @@ int16_t if_proc() {
     int32_t after_if = here();
     iflvl = 0;
     int16_t form = ifskip();
-    resume_at(after_if);
+    reader_resume(after_if);
     int16_t c = expression();
     bool cond = is_true(c);
     ffarfree(c);
@@ -190,7 +188,7 @@ int16_t if_proc() {
     case 31: r = cond ? run_then(th) : run_block(el); break;
     default: break;
     }
-    resume_at(jo);
+    reader_resume(jo);
     lex1();
     return r;
 }
@@ -225,7 +223,7 @@ static void syn_rpt_end() {
 
 static void loop_head(int32_t head) {
     backtrack_flag = 0;
-    seek(head);
+    reader_seek(head);
     get_stack_token();
 }
 

@@ -65,6 +65,25 @@ void seek(int32_t pos) {
     if (ip1) ip1.seek(pos < 0 ? 0 : pos);
 }
 
+static bool reading_memory() { return nextch == nextch2; }
+
+int32_t reader_at() {
+    if (reading_memory()) return lex1len;
+    int32_t pos;
+    return file_loc(&pos);
+}
+
+void reader_seek(int32_t pos) {
+    if (reading_memory()) lex1len = int16_t(pos < 0 ? 0 : pos);
+    else seek(pos);
+}
+
+void reader_resume(int32_t pos) {
+    backtrack_flag = 0;
+    reader_seek(pos - 1);
+    nextch();
+}
+
 void pushchar() { chrstk = ch; }
 void popchar() { ch = chrstk; }
 void get_ch() { ch1 = ch; }

@@ -88,6 +88,12 @@ int32_t getlexlen();
 int32_t get_first();
 void seek(int32_t pos);
 int32_t file_loc(int32_t* pos);
+// The position in the text being read, the stack file's or the memory text's: the place after
+// the character in hand. `reader_resume` reads on from a position it gave, the character before
+// it read again; `reader_seek` moves there without reading (the caller puts the character back).
+int32_t reader_at();
+void reader_resume(int32_t pos);
+void reader_seek(int32_t pos);
 void pushchar();
 void popchar();
 void get_ch();

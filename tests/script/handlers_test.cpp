@@ -239,6 +239,25 @@ TEST_F(RepeatTest, EveryForm) {
     }
 }
 
+// A loop or if-structure in the statement DO runs reads its positions in that text, not in the
+// stack file; the handler goes on after DO.
+TEST_F(RepeatTest, LoopsAndIfsInsideADoText) {
+    const RepeatCase cases[] = {
+        {"do \"repeat with i = 1 to 3 put r & i into r end repeat\"", "123"},
+        {"do \"repeat 2 put r & 5 into r end repeat\"", "55"},
+        {"do \"repeat with i = 1 to 4 if i = 3 then exit repeat else put r & i into r end repeat\"",
+         "12"},
+        {"do \"if 1 = 1 then put 7 into r else put 8 into r\"", "7"},
+        {"do \"if 1 = 2 then put 7 into r else put 8 into r\"", "8"},
+    };
+    for (const RepeatCase& c : cases) {
+        SetUp();
+        EXPECT_EQ(run_body(std::string(c.text) + "\nput r & \"/\" into r"), std::string(c.r) + "/")
+            << c.text;
+        TearDown();
+    }
+}
+
 TEST_F(RepeatTest, ArenaStaysBoundedOverLongLoops) {
     EXPECT_EXIT(
         {
