@@ -15,6 +15,7 @@ uint8_t* space = nullptr;
 uint16_t freeptr = 0;
 uint8_t* ptable[kHandles] = {};
 int16_t pused = -1;
+uint16_t settled = 0;
 
 namespace {
 
@@ -44,6 +45,7 @@ void initmem() {
     std::memset(space, 0, kArenaSize);
     ++arena_resets;
     freeptr = 0;
+    settled = 0;
     pused = -1;
     std::memset(ptable, 0, sizeof ptable);
 }
@@ -74,16 +76,17 @@ int16_t blkalloc(uint16_t nbyte) {
 // One walk over the blocks: each block in use gets its new place in ptable and each free one
 // gives its handle back; blocks in use that lie next to each other move as one run (the run
 // at the start, already in place, does not move). Every move is downwards and ends before
-// the block being read, so the headers still to be read stay where they are.
+// the block being read, so the headers still to be read stay where they are. The blocks below
+// `settled` are in use and in place: the walk begins after them.
 void compact() {
-    uint32_t to = 0;          // where the next block in use goes
-    uint32_t run = 0, n = 0;  // the blocks in use waiting to move: from run, n bytes
+    uint32_t to = settled;          // where the next block in use goes
+    uint32_t run = to, n = 0;       // the blocks in use waiting to move: from run, n bytes
     auto move_run = [&]() {
         if (n && run != to) std::memmove(space + to, space + run, n);
         to += n;
         n = 0;
     };
-    for (uint32_t at = 0; at < freeptr;) {
+    for (uint32_t at = to; at < freeptr;) {
         uint8_t* b = space + at;
         const uint32_t size = kHeader + block_size(b);
         if (block_in_use(b)) {
@@ -98,11 +101,13 @@ void compact() {
     }
     move_run();
     freeptr = uint16_t(to);
+    settled = freeptr;
 }
 
 void freeheap() {
     ++arena_resets;
     freeptr = 0;
+    settled = 0;
     pused = -1;
     if (space != nullptr) std::memset(space, 0, kArenaSize);
     std::memset(ptable, 0, sizeof ptable);

@@ -12,6 +12,9 @@ extern uint8_t* space;
 extern uint16_t freeptr;
 extern uint8_t* ptable[kHandles];
 extern int16_t pused;
+// Every block below this offset has been in use and in its place since the last compaction,
+// which therefore begins its walk here.
+extern uint16_t settled;
 
 // Called by freeheap once the arena is empty: the interpreter makes its variable tables again
 // (every handle they held is gone). Filled in by start-up (engine/wiring.cpp).
@@ -24,6 +27,8 @@ inline int16_t ffarmalloc(uint32_t size) { return blkalloc(uint16_t(size & 0xFFF
 inline void ffarfree(int16_t h) {
     if (h < 0 || h >= kHandles || ptable[h] == nullptr) return;
     ptable[h][0] &= 0x7F;
+    const uint16_t at = uint16_t(ptable[h] - space);
+    if (at < settled) settled = at;
 }
 void compact();
 void freeheap();

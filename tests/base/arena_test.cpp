@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/arena.h"
 
@@ -52,28 +53,31 @@ TEST_F(Arena, ExhaustedHandlesAreFatalUnlessOneWasFreed) {
     EXPECT_EQ(blkalloc(1), 42);   // compaction released both; the lowest is taken
 }
 
+// Twice: the second compaction frees a block that the first left in place at the start.
 TEST_F(Arena, CompactionKeepsDataInOrderBackToBack) {
     int16_t h[6];
-    for (int i = 0; i < 6; ++i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "value %d", i);
-        h[i] = s2h(text);
-    }
+    auto text_of = [](int i) { return "value " + std::to_string(i); };
+    for (int i = 0; i < 6; ++i) h[i] = s2h(text_of(i).c_str());
+    auto back_to_back = [&](std::initializer_list<int> kept) {
+        uint8_t* expected = space;
+        for (int i : kept) {
+            EXPECT_EQ(ptable[h[i]], expected) << i;
+            EXPECT_EQ(ptable[h[i]][0] & 0x80, 0x80);
+            EXPECT_EQ(hptr(h[i]), text_of(i));
+            expected += 4 + flen(h[i]);
+        }
+        EXPECT_EQ(space + freeptr, expected);
+    };
     ffarfree(h[1]);
     ffarfree(h[4]);
     compact();
     EXPECT_EQ(ptable[h[1]], nullptr);
     EXPECT_EQ(ptable[h[4]], nullptr);
-    uint8_t* expected = space;
-    for (int i : {0, 2, 3, 5}) {
-        EXPECT_EQ(ptable[h[i]], expected);
-        EXPECT_EQ(ptable[h[i]][0] & 0x80, 0x80);
-        char text[16];
-        std::snprintf(text, sizeof text, "value %d", i);
-        EXPECT_STREQ(hptr(h[i]), text);
-        expected += 4 + flen(h[i]);
-    }
-    EXPECT_EQ(space + freeptr, expected);
+    back_to_back({0, 2, 3, 5});
+    ffarfree(h[2]);
+    compact();
+    EXPECT_EQ(ptable[h[2]], nullptr);
+    back_to_back({0, 3, 5});
 }
 
 TEST_F(Arena, FullArenaCompactsBeforeFailing) {
