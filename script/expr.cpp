@@ -22,10 +22,23 @@ int16_t mknum(long n) {
     char* end = buf + sizeof buf;
     char* p = end;
     unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-    do {
-        *--p = char('0' + u % 10);
-        u /= 10;
-    } while (u);
+    // Two digits at a time from a table of 00 to 99.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (u >= 100) {
+        const unsigned long k = (u % 100) * 2;
+        u /= 100;
+        *--p = kPairs[k + 1];
+        *--p = kPairs[k];
+    }
+    if (u >= 10) {
+        *--p = kPairs[u * 2 + 1];
+        *--p = kPairs[u * 2];
+    } else {
+        *--p = char('0' + u);
+    }
     if (n < 0) *--p = '-';
     size_t len = size_t(end - p) < 19 ? size_t(end - p) : 19;
     int16_t h = ffarmalloc(20);

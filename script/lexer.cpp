@@ -271,12 +271,16 @@ inline uint32_t current_epoch() {
 
 int16_t lex() {
     if (nextch != nextch1 || !ip1) return scan_token();
-    long at = ip1.tell();
+    if (!ip1.loaded()) [[unlikely]] {
+        long at = ip1.tell();   // takes the copy
+        return lex_and_keep(token_cache[size_t(at) & (kTokenCacheSlots - 1)], at, current_epoch());
+    }
+    const long at = ip1.position();
     CachedToken& e = token_cache[size_t(at) & (kTokenCacheSlots - 1)];
     const uint32_t epoch = current_epoch();
     if (e.at != at || e.ch_in != ch || e.epoch != epoch) [[unlikely]]
         return lex_and_keep(e, at, epoch);
-    ip1.seek(e.after);
+    ip1.set_position(e.after);
     ch = e.ch_out;
     lexlen += e.read;
     skipline = int16_t(skipline + e.lines);

@@ -45,6 +45,10 @@ public:
         pos_ = at;
         return true;
     }
+    // Whether the copy is taken; while it is, the position is read and set without a check.
+    bool loaded() const { return loaded_; }
+    long position() const { return pos_; }
+    void set_position(long at) { pos_ = at; }
     // Up to n bytes from the position on; the number read.
     size_t read(void* dst, size_t n);
     // The whole file, and its length.
