@@ -15,6 +15,7 @@
 #include "game/goback.h"
 #include "game/helpers.h"
 #include "game/language.h"
+#include "game/marker.h"
 #include "game/questions.h"
 #include "game/state.h"
 #include "host/host.h"
@@ -210,8 +211,8 @@ void DGame(int gameType, int level, uint32_t cdid) {
 void EGame(int gameType, int level, uint32_t cdid) {
     clear_info();
     const std::string line = tile_line(gameType, level);
-    markerPosX = number_of(item_of(line, 2)) - 16;
-    markerPosY = number_of(item_of(line, 3)) - 16;
+    markerPosX = number_of(item_of(line, 2)) - kMarkerPlaceOffset;
+    markerPosY = number_of(item_of(line, 3)) - kMarkerPlaceOffset;
     const Answers a = pick_answers(gameType, level, gnum[kTileCopy]);
     go_card(cdid);
     playLanguageSound(level, 1);

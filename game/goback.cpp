@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "display/effects.h"
 #include "game/helpers.h"
+#include "game/marker.h"
 #include "game/state.h"
 #include "stack/button.h"
 #include "stack/card.h"
@@ -40,8 +41,10 @@ void Que_Func(int flag) {
 void FlashMarker() {
     const int x = markerPosX, y = markerPosY;
     drawicon(int(kMarkerIcon), x, y, kIconMode);
-    tint_black(x + 10, y + 11, x + 23, y + 23, markerState != 0 ? kMarkerLit : kMarkerDim);
-    xmemblt1(x + 10, y + 11, x + 23, y + 23);
+    const int lux = x + kMarkerSquareLux, luy = y + kMarkerSquareLuy;
+    const int rlx = x + kMarkerSquareRlx, rly = y + kMarkerSquareRly;
+    tint_black(lux, luy, rlx, rly, markerState != 0 ? kMarkerLit : kMarkerDim);
+    xmemblt1(lux, luy, rlx, rly);
     markerState = markerState == 0 ? 1 : 0;
     setendtime(1);
 }

@@ -108,12 +108,12 @@ section 57 AFMapPlaces
 Algeria,294,57
 # atlas places/africa-area.tsv AGO label point (343, 202)
 Angola,343,202
-# atlas places/africa-area.tsv BEN label point (287, 119)
-Benin,287,119
 # atlas places/africa-area.tsv BWA label point (364, 238)
 Botswana,364,238
 # atlas places/africa-area.tsv BFA label point (274, 110)
 Burkina Faso,274,110
+# atlas places/africa-area.tsv BDI label point (386, 170)
+Burundi,386,170
 # atlas places/africa-area.tsv CPV label point (198, 97)
 Cape Verde,198,97
 # atlas places/africa-area.tsv CMR label point (323, 141)
@@ -134,12 +134,8 @@ Ivory Coast,258,129
 Djibouti,430,113
 # atlas places/africa-area.tsv EGY label point (380, 61)
 Egypt,380,61
-# atlas places/africa-area.tsv GNQ label point (316, 151)
-Equatorial Guinea,316,151
 # atlas places/africa-area.tsv ERI label point (413, 98)
 Eritrea,413,98
-# atlas places/africa-area.tsv SWZ label point (388, 254)
-Eswatini,388,254
 # atlas places/africa-area.tsv ETH label point (420, 128)
 Ethiopia,420,128
 # atlas places/africa-area.tsv GAB label point (320, 159)
@@ -148,8 +144,6 @@ Gabon,320,159
 Ghana,274,130
 # atlas places/africa-area.tsv GIN label point (243, 116)
 Guinea,243,116
-# atlas places/africa-area.tsv GNB label point (228, 110)
-Guinea-Bissau,228,110
 # atlas places/africa-area.tsv KEN label point (415, 155)
 Kenya,415,155
 # atlas places/africa-area.tsv LSO label point (376, 264)
@@ -178,16 +172,12 @@ Namibia,340,232
 Niger,314,94
 # atlas places/africa-area.tsv NGA label point (304, 123)
 Nigeria,304,123
-# atlas places/africa-area.tsv RWA label point (387, 164)
-Rwanda,387,164
 # atlas places/africa-area.tsv STP label point (302, 156)
 Sao Tome and Principe,302,156
 # atlas places/africa-area.tsv SEN label point (230, 99)
 Senegal,230,99
 # atlas places/africa-area.tsv SYC label point (477, 174)
 Seychelles,477,174
-# atlas places/africa-area.tsv SLE label point (237, 124)
-Sierra Leone,237,124
 # atlas places/africa-area.tsv SOM label point (434, 147)
 Somalia,434,147
 # atlas places/africa-area.tsv ZAF label point (360, 266)
@@ -198,8 +188,6 @@ South Sudan,388,131
 Sudan,384,97
 # atlas places/africa-area.tsv TZA label point (402, 178)
 Tanzania,402,178
-# atlas places/africa-area.tsv TGO label point (282, 128)
-Togo,282,128
 # atlas places/africa-area.tsv TUN label point (314, 35)
 Tunisia,314,35
 # atlas places/africa-area.tsv UGA label point (396, 153)

@@ -68,14 +68,10 @@ section 55 ASMapPlaces
 # generate map-countries asia
 # atlas places/asia-area.tsv AFG label point (274, 152)
 Afghanistan,274,152
-# atlas places/asia-area.tsv AZE label point (245, 120)
-Azerbaijan,245,120
 # atlas places/asia-area.tsv BGD label point (329, 185)
 Bangladesh,329,185
-# atlas places/asia-area.tsv BTN label point (330, 177)
-Bhutan,330,177
-# atlas places/asia-area.tsv KHM label point (369, 214)
-Cambodia,369,214
+# atlas places/asia-area.tsv BRN label point (399, 231)
+Brunei,399,231
 # atlas places/asia-area.tsv CHN label point (372, 159)
 China,372,159
 # atlas places/asia-area.tsv GEO label point (241, 113)
@@ -88,16 +84,10 @@ Indonesia,399,246
 Japan,431,124
 # atlas places/asia-area.tsv KAZ label point (294, 115)
 Kazakhstan,294,115
-# atlas places/asia-area.tsv PRK label point (403, 127)
-North Korea,403,127
 # atlas places/asia-area.tsv KOR label point (411, 135)
 South Korea,411,135
 # atlas places/asia-area.tsv KGZ label point (298, 135)
 Kyrgyzstan,298,135
-# atlas places/asia-area.tsv LAO label point (362, 196)
-Laos,362,196
-# atlas places/asia-area.tsv MYS label point (398, 237)
-Malaysia,398,237
 # atlas places/asia-area.tsv MDV label point (282, 236)
 Maldives,282,236
 # atlas places/asia-area.tsv MNG label point (356, 123)
@@ -116,14 +106,10 @@ Russia,354,79
 Singapore,369,245
 # atlas places/asia-area.tsv LKA label point (303, 230)
 Sri Lanka,303,230
-# atlas places/asia-area.tsv TJK label point (292, 143)
-Tajikistan,292,143
 # atlas places/asia-area.tsv THA label point (360, 207)
 Thailand,360,207
 # atlas places/asia-area.tsv TLS label point (434, 258)
 East Timor,434,258
-# atlas places/asia-area.tsv TKM label point (266, 133)
-Turkmenistan,266,133
 # atlas places/asia-area.tsv UZB label point (277, 131)
 Uzbekistan,277,131
 # atlas places/asia-area.tsv VNM label point (369, 189)

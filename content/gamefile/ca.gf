@@ -54,8 +54,6 @@ section 52 CAMapPlaces
 Belmopan,225,149
 # atlas places/central-america-area.tsv GTM capital point (208, 173)
 Guatemala City,208,173
-# atlas places/central-america-area.tsv SLV capital point (219, 183)
-San Salvador,219,183
 # atlas places/central-america-area.tsv HND capital point (238, 180)
 Tegucigalpa,238,180
 # atlas places/central-america-area.tsv NIC capital point (245, 199)
@@ -78,30 +76,20 @@ Nassau,324,83
 Port of Spain,475,212
 # atlas places/central-america-area.tsv BRB capital point (489, 188)
 Bridgetown,489,188
-# atlas places/central-america-area.tsv KNA capital point (459, 150)
-Basseterre,459,150
 # atlas places/central-america-area.tsv ATG capital point (467, 151)
 Saint John's,467,151
 # atlas places/central-america-area.tsv DMA capital point (472, 168)
 Roseau,472,168
-# atlas places/central-america-area.tsv LCA capital point (476, 180)
-Castries,476,180
-# atlas places/central-america-area.tsv VCT capital point (475, 188)
-Kingstown,475,188
 # atlas places/central-america-area.tsv GRD capital point (471, 199)
 Saint George's,471,199
 # places.tsv city Santiago de Cuba (20.02, -75.82: Britannica, Santiago de Cuba) projected as the atlas projects central-america, on CUB at (342, 127)
 Santiago de Cuba,342,127
 # places.tsv city Camaguey (21.38, -77.92: Britannica, Camagüey) projected as the atlas projects central-america, on CUB at (323, 114)
 Camaguey,323,114
-# places.tsv city Montego Bay (18.47, -77.92: Britannica, Montego Bay) projected as the atlas projects central-america, on JAM at (323, 142)
-Montego Bay,323,142
 # places.tsv city San Pedro Sula (15.50, -88.03: Britannica, San Pedro Sula) projected as the atlas projects central-america, on HND at (231, 166)
 San Pedro Sula,231,166
-# places.tsv city Cap-Haitien (19.76, -72.20: Britannica, Cap-Haïtien) projected as the atlas projects central-america, on HTI at (373, 131) (moved 1 px onto its country)
-Cap-Haitien,373,131
-# places.tsv city Santiago de los Caballeros (19.45, -70.70: Britannica, Santiago (Dominican Republic)) projected as the atlas projects central-america, on DOM at (387, 132)
-Santiago de los Caballeros,387,132
+# places.tsv city David (8.43, -82.43: Britannica, David (Panama)) projected as the atlas projects central-america, on PAN at (279, 235)
+David,279,235
 # end generate
 
 section 62 CACapitals
@@ -198,6 +186,8 @@ In which country is the city of San Pedro Sula?;Trinidad and Tobago;Honduras;Nic
 In which country is the city of Cap-Haitien?;Dominica;Antigua and Barbuda;Haiti;Belize;3
 # places.tsv Santiago de los Caballeros in DOM (Britannica, Santiago (Dominican Republic); on DOM on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
 In which country is the city of Santiago de los Caballeros?;Cuba;Haiti;Barbados;Dominican Republic;4
+# places.tsv David in PAN (Britannica, David (Panama); on PAN on the atlas map); wrong: a country of central-america, a country of central-america, a country of central-america
+In which country is the city of David?;Panama;El Salvador;Grenada;Trinidad and Tobago;1
 # end generate
 
 section 72 CANature

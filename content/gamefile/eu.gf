@@ -84,20 +84,12 @@ Alps,ytuprslgA
 
 section 54 EUMapPlaces
 # generate map-countries europe
-# atlas places/europe-area.tsv ALB label point (390, 230)
-Albania,390,230
 # atlas places/europe-area.tsv AUT label point (363, 190)
 Austria,363,190
 # atlas places/europe-area.tsv BLR label point (410, 149)
 Belarus,410,149
-# atlas places/europe-area.tsv BEL label point (326, 170)
-Belgium,326,170
-# atlas places/europe-area.tsv BIH label point (378, 209)
-Bosnia and Herzegovina,378,209
 # atlas places/europe-area.tsv BGR label point (409, 215)
 Bulgaria,409,215
-# atlas places/europe-area.tsv HRV label point (372, 201)
-Croatia,372,201
 # atlas places/europe-area.tsv CZE label point (363, 177)
 Czech Republic,363,177
 # atlas places/europe-area.tsv DNK label point (343, 140)
@@ -120,20 +112,16 @@ Iceland,279,71
 Ireland,284,149
 # atlas places/europe-area.tsv ITA label point (347, 205)
 Italy,347,205
-# atlas places/europe-area.tsv LVA label point (397, 130)
-Latvia,397,130
 # atlas places/europe-area.tsv LTU label point (395, 141)
 Lithuania,395,141
+# atlas places/europe-area.tsv LUX label point (330, 176)
+Luxembourg,330,176
 # atlas places/europe-area.tsv MLT label point (365, 259)
 Malta,365,259
 # atlas places/europe-area.tsv MDA label point (418, 183)
 Moldova,418,183
-# atlas places/europe-area.tsv MNE label point (384, 217)
-Montenegro,384,217
 # atlas places/europe-area.tsv NLD label point (330, 161)
 Netherlands,330,161
-# atlas places/europe-area.tsv MKD label point (396, 223)
-North Macedonia,396,223
 # atlas places/europe-area.tsv NOR label point (347, 109)
 Norway,347,109
 # atlas places/europe-area.tsv POL label point (381, 162)
@@ -144,14 +132,10 @@ Portugal,263,222
 Romania,406,196
 # atlas places/europe-area.tsv SRB label point (390, 209)
 Serbia,390,209
-# atlas places/europe-area.tsv SVK label point (381, 182)
-Slovakia,381,182
 # atlas places/europe-area.tsv ESP label point (282, 229)
 Spain,282,229
 # atlas places/europe-area.tsv SWE label point (367, 88)
 Sweden,367,88
-# atlas places/europe-area.tsv CHE label point (336, 194)
-Switzerland,336,194
 # atlas places/europe-area.tsv UKR label point (431, 169)
 Ukraine,431,169
 # atlas places/europe-area.tsv GBR label point (305, 157)

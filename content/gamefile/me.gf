@@ -78,8 +78,6 @@ Tehran,393,84
 Riyadh,364,177
 # atlas places/middle-east-area.tsv KWT capital point (372, 139)
 Kuwait City,372,139
-# atlas places/middle-east-area.tsv BHR capital point (393, 163)
-Manama,393,163
 # atlas places/middle-east-area.tsv QAT capital point (399, 170)
 Doha,399,170
 # atlas places/middle-east-area.tsv ARE capital point (423, 177)
@@ -94,18 +92,12 @@ Cairo,252,128
 Istanbul,248,34
 # places.tsv city Izmir (38.42, 27.14: Britannica, İzmir) projected as the atlas projects middle-east, on TUR at (234, 54) (moved 1 px onto its country)
 Izmir,234,54
-# places.tsv city Alexandria (31.20, 29.92: Britannica, Alexandria (Egypt)) projected as the atlas projects middle-east, on EGY at (243, 118) (moved 1 px onto its country)
-Alexandria,243,118
 # places.tsv city Luxor (25.69, 32.64: Britannica, Luxor) projected as the atlas projects middle-east, on EGY at (259, 165)
 Luxor,259,165
-# places.tsv city Dubai (25.20, 55.27: Britannica, Dubai (city)) projected as the atlas projects middle-east, on ARE at (429, 169) (moved 1 px onto its country)
-Dubai,429,169
 # places.tsv city Jeddah (21.49, 39.19: Britannica, Jeddah) projected as the atlas projects middle-east, on SAU at (307, 202) (moved 1 px onto its country)
 Jeddah,307,202
 # places.tsv city Medina (24.47, 39.61: Britannica, Medina (Saudi Arabia)) projected as the atlas projects middle-east, on SAU at (310, 178)
 Medina,310,178
-# places.tsv city Basra (30.51, 47.78: Britannica, Basra) projected as the atlas projects middle-east, on IRQ at (371, 128)
-Basra,371,128
 # places.tsv city Mosul (36.34, 43.13: Britannica, Mosul) projected as the atlas projects middle-east, on IRQ at (338, 80)
 Mosul,338,80
 # places.tsv city Isfahan (32.65, 51.67: Britannica, Isfahan) projected as the atlas projects middle-east, on IRN at (397, 109)

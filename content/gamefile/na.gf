@@ -66,24 +66,20 @@ section 51 NAMapPlaces
 # generate map-cities north-america
 # atlas places/north-america-area.tsv CAN capital point (382, 159)
 Ottawa,382,159
+# atlas places/north-america-area.tsv USA capital point (384, 175)
+Washington,384,175
 # atlas places/north-america-area.tsv MEX capital point (342, 231)
 Mexico City,342,231
 # atlas places/north-america-area.tsv GRL capital point (390, 101)
 Nuuk,390,101
-# places.tsv city New York (40.71, -74.01: Britannica, New York City) projected as the atlas projects north-america, on USA at (388, 169) (moved 1 px onto its country)
-New York,388,169
 # places.tsv city Los Angeles (34.05, -118.24: Britannica, Los Angeles) projected as the atlas projects north-america, on USA at (301, 190)
 Los Angeles,301,190
 # places.tsv city Chicago (41.88, -87.63: Britannica, Chicago) projected as the atlas projects north-america, on USA at (363, 173)
 Chicago,363,173
-# places.tsv city Houston (29.76, -95.37: Britannica, Houston) projected as the atlas projects north-america, on USA at (350, 205)
-Houston,350,205
 # places.tsv city Miami (25.76, -80.19: Britannica, Miami) projected as the atlas projects north-america, on USA at (385, 209) (moved 1 px onto its country)
 Miami,385,209
 # places.tsv city Denver (39.74, -104.99: Britannica, Denver) projected as the atlas projects north-america, on USA at (330, 180)
 Denver,330,180
-# places.tsv city San Francisco (37.77, -122.42: Britannica, San Francisco) projected as the atlas projects north-america, on USA at (296, 180) (moved 1 px onto its country)
-San Francisco,296,180
 # places.tsv city Anchorage (61.22, -149.90: Britannica, Anchorage) projected as the atlas projects north-america, on USA at (285, 104) (moved 1 px onto its country)
 Anchorage,285,104
 # places.tsv city New Orleans (29.95, -90.07: Britannica, New Orleans) projected as the atlas projects north-america, on USA at (362, 204)
@@ -94,18 +90,22 @@ Vancouver,303,149
 Calgary,317,150
 # places.tsv city Winnipeg (49.90, -97.14: Britannica, Winnipeg) projected as the atlas projects north-america, on CAN at (344, 155)
 Winnipeg,344,155
-# places.tsv city Quebec City (46.81, -71.21: Britannica, Quebec (city)) projected as the atlas projects north-america, on CAN at (387, 152) (moved 1 px onto its country)
-Quebec City,387,152
 # places.tsv city Halifax (44.65, -63.57: Britannica, Halifax (Nova Scotia)) projected as the atlas projects north-america, on CAN at (402, 151) (moved 1 px onto its country)
 Halifax,402,151
 # places.tsv city Yellowknife (62.45, -114.37: Britannica, Yellowknife) projected as the atlas projects north-america, on CAN at (323, 121)
 Yellowknife,323,121
-# places.tsv city Guadalajara (20.67, -103.35: Britannica, Guadalajara) projected as the atlas projects north-america, on MEX at (331, 228)
-Guadalajara,331,228
 # places.tsv city Monterrey (25.69, -100.32: Britannica, Monterrey) projected as the atlas projects north-america, on MEX at (339, 216)
 Monterrey,339,216
 # places.tsv city Cancun (21.16, -86.85: Britannica, Cancún) projected as the atlas projects north-america, on MEX at (371, 225) (moved 1 px onto its country)
 Cancun,371,225
+# places.tsv city Dallas (32.78, -96.80: Britannica, Dallas) projected as the atlas projects north-america, on USA at (346, 198)
+Dallas,346,198
+# places.tsv city Whitehorse (60.72, -135.06: Britannica, Whitehorse) projected as the atlas projects north-america, on CAN at (298, 117)
+Whitehorse,298,117
+# places.tsv city Iqaluit (63.75, -68.52: Britannica, Iqaluit) projected as the atlas projects north-america, on CAN at (373, 111) (moved 1 px onto its country)
+Iqaluit,373,111
+# places.tsv city Churchill (58.77, -94.17: Britannica, Churchill (Manitoba)) projected as the atlas projects north-america, on CAN at (346, 132) (moved 1 px onto its country)
+Churchill,346,132
 # end generate
 
 section 61 NACountries

@@ -74,10 +74,6 @@ Palikir,376,40
 Majuro,430,41
 # atlas places/oceania-area.tsv PLW capital point (279, 40)
 Ngerulmud,279,40
-# places.tsv city Sydney (-33.87, 151.21: Britannica, Sydney) projected as the atlas projects oceania, on AUS at (349, 206) (moved 1 px onto its country)
-Sydney,349,206
-# places.tsv city Melbourne (-37.81, 144.96: Britannica, Melbourne) projected as the atlas projects oceania, on AUS at (330, 224)
-Melbourne,330,224
 # places.tsv city Brisbane (-27.47, 153.03: Britannica, Brisbane) projected as the atlas projects oceania, on AUS at (355, 180) (moved 1 px onto its country)
 Brisbane,355,180
 # places.tsv city Perth (-31.95, 115.86: Britannica, Perth (Western Australia)) projected as the atlas projects oceania, on AUS at (229, 215)
@@ -94,8 +90,6 @@ Alice Springs,284,170
 Cairns,326,139
 # places.tsv city Auckland (-36.85, 174.76: Britannica, Auckland) projected as the atlas projects oceania, on NZL at (429, 225) (moved 2 px onto its country)
 Auckland,429,225
-# places.tsv city Christchurch (-43.53, 172.64: Britannica, Christchurch) projected as the atlas projects oceania, on NZL at (416, 248) (moved 1 px onto its country)
-Christchurch,416,248
 # end generate
 
 section 68 OCCapitals

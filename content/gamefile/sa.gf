@@ -70,10 +70,6 @@ Georgetown,339,36
 Asuncion,340,163
 # atlas places/south-america-area.tsv PER capital point (264, 113)
 Lima,264,113
-# atlas places/south-america-area.tsv SUR capital point (351, 39)
-Paramaribo,351,39
-# atlas places/south-america-area.tsv URY capital point (344, 201)
-Montevideo,344,201
 # atlas places/south-america-area.tsv VEN capital point (303, 21)
 Caracas,303,21
 # places.tsv city Sao Paulo (-23.55, -46.63: Britannica, São Paulo (city)) projected as the atlas projects south-america, on BRA at (381, 159)
@@ -90,10 +86,6 @@ Recife,431,100
 Porto Alegre,361,183
 # places.tsv city Cordoba (-31.42, -64.18: Britannica, Córdoba (Argentina)) projected as the atlas projects south-america, on ARG at (317, 189)
 Cordoba,317,189
-# places.tsv city Medellin (6.25, -75.56: Britannica, Medellín) projected as the atlas projects south-america, on COL at (267, 39)
-Medellin,267,39
-# places.tsv city Guayaquil (-2.19, -79.89: Britannica, Guayaquil) projected as the atlas projects south-america, on ECU at (249, 74) (moved 1 px onto its country)
-Guayaquil,249,74
 # places.tsv city Cusco (-13.53, -71.97: Britannica, Cusco) projected as the atlas projects south-america, on PER at (284, 118)
 Cusco,284,118
 # places.tsv city Santa Cruz de la Sierra (-17.78, -63.18: Britannica, Santa Cruz (Bolivia), in full Santa Cruz de la Sierra (many towns of South America are called Santa Cruz)) projected as the atlas projects south-america, on BOL at (319, 133)
@@ -102,6 +94,10 @@ Santa Cruz de la Sierra,319,133
 Punta Arenas,303,274
 # places.tsv city Maracaibo (10.65, -71.64: Britannica, Maracaibo) projected as the atlas projects south-america, on VEN at (282, 20) (moved 1 px onto its country)
 Maracaibo,282,20
+# places.tsv city Belem (-1.46, -48.49: Britannica, Belém) projected as the atlas projects south-america, on BRA at (380, 68) (moved 1 px onto its country)
+Belem,380,68
+# places.tsv city Fortaleza (-3.73, -38.52: Britannica, Fortaleza) projected as the atlas projects south-america, on BRA at (418, 82) (moved 1 px onto its country)
+Fortaleza,418,82
 # end generate
 
 section 63 SACapitals
@@ -180,6 +176,10 @@ In which country is the city of Santa Cruz de la Sierra?;Bolivia;Colombia;Guyana
 In which country is the city of Punta Arenas?;Ecuador;Chile;Suriname;Paraguay;2
 # places.tsv Maracaibo in VEN (Britannica, Maracaibo; on VEN on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
 In which country is the city of Maracaibo?;Guyana;Uruguay;Venezuela;Argentina;3
+# places.tsv Belem in BRA (Britannica, Belém; on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Belem?;Colombia;Paraguay;Peru;Brazil;4
+# places.tsv Fortaleza in BRA (Britannica, Fortaleza; on BRA on the atlas map); wrong: a country of south-america, a country of south-america, a country of south-america
+In which country is the city of Fortaleza?;Brazil;Paraguay;Suriname;Chile;1
 # end generate
 
 section 73 SANature

@@ -93,6 +93,9 @@ TEST(Gamec, RefusesWithFileAndLine) {
         {"section 20 w\nsun,2100,sol,Sonne,sol,2200,jua,2300,2400,la,soleil\nsoil,2101,Sol,Erde,solo,2201,udongo,2301,2401,lepo,sol\n", "t.gf:3: item 3 \"Sol\" is the answer of line 2 already"},
         {"section 40 p\nChile,,2001\nPeru,,2002\nCuba,,2003\nperu ,,2004\n", "t.gf:5: item 1 \"peru \" is the answer of line 3 already"},
         {"section 51 m\nOttawa,300,100\nDenver,310,120\nBoston,320,140\nOttawa,330,160\n", "t.gf:5: item 1 \"Ottawa\" is the answer"},
+        {"section 53 m\nBuenos Aires,336,201\nLima,264,113\nMontevideo,344,201\nQuito,255,66\n",
+         "t.gf:4: section 53: \"Montevideo\" (344, 201) and \"Buenos Aires\" (336, 201, line 2) are 8.0 pixels apart: "
+         "markers on them would overlap (the marker is 14 by 13 pixels)"},
         {"section 61 f\n" + ok61 + "Q;Lima;Quito;lima;Cusco;1\n", "t.gf:6: item 4 is the right answer \"Lima\" again"},
     };
     for (const auto& c : cases) {
@@ -101,6 +104,18 @@ TEST(Gamec, RefusesWithFileAndLine) {
         for (const auto& e : errors) all += e + "\n";
         EXPECT_NE(all.find(c.says), std::string::npos) << "wanted: " << c.says << "\ngot:\n" << all;
     }
+}
+
+TEST(Gamec, MapPlacesAMarkerApartAreTakenCloserAreNot) {
+    // A marker is 14 pixels wide and 13 high: places that far apart across or up and down are
+    // told apart; a pixel closer, they are not.
+    EXPECT_EQ(compile("section 51 m\nA,300,100\nB,314,112\nC,287,113\nD,300,126\nE,400,100\n"),
+              std::vector<std::string>{});
+    const std::vector<std::string> errors =
+        compile("section 51 m\nA,300,100\nB,313,112\nC,400,100\nD,413,88\nE,300,200\n");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"B\" (313, 112) and \"A\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"D\" (413, 88) and \"C\""), std::string::npos) << errors[1];
 }
 
 TEST(Gamec, LinesEachSectionNeeds) {

@@ -111,16 +111,33 @@ struct WorldCopy {
         dir.write("stacktab", std::to_string(count + 1) + "\n" + rest + "STRAY\nSTRAY\n");
     }
     void cut_section(int id, size_t lines) {
+        change_sections([&](std::vector<GameFileSection>& sections) {
+            for (GameFileSection& s : sections)
+                if (s.id == id) s.lines.resize(lines);
+            sections.erase(std::remove_if(sections.begin(), sections.end(),
+                                          [](const GameFileSection& s) { return s.lines.empty(); }),
+                           sections.end());
+        });
+    }
+    // A place added to a map section a few pixels right of and below its first place.
+    void add_place_beside_first(int id, const std::string& name) {
+        change_sections([&](std::vector<GameFileSection>& sections) {
+            for (GameFileSection& s : sections) {
+                if (s.id != id) continue;
+                const std::string& first = s.lines.at(0);
+                const size_t y = first.rfind(','), x = first.rfind(',', y - 1);
+                s.lines.push_back(name + "," + std::to_string(std::stoi(first.substr(x + 1)) + 5) + "," +
+                                  std::to_string(std::stoi(first.substr(y + 1)) + 3));
+            }
+        });
+    }
+    void change_sections(const std::function<void(std::vector<GameFileSection>&)>& change) {
         std::vector<GameFileSection> sections;
         std::string error, dat, idx;
         ASSERT_TRUE(
             gfsrc::read_built(dir.read("gamefile.dat"), dir.read("gamefile.idx"), sections, error))
             << error;
-        for (GameFileSection& s : sections)
-            if (s.id == id) s.lines.resize(lines);
-        sections.erase(std::remove_if(sections.begin(), sections.end(),
-                                      [](const GameFileSection& s) { return s.lines.empty(); }),
-                       sections.end());
+        change(sections);
         gamefile_write(sections, dat, idx);
         dir.write("gamefile.dat", dat);
         dir.write("gamefile.idx", idx);
@@ -137,6 +154,9 @@ TEST(WorldCheck, FindsWhatIsTakenAwayOrNamedAndMissing) {
          "gamefile.dat section 61:1: section 61 has 3 lines; "},
         {"a free-text section gone", [](WorldCopy& w) { w.cut_section(72, 0); },
          "no section 72, which game G reads on level 2"},
+        {"a map place under another's marker",
+         [](WorldCopy& w) { w.add_place_beside_first(53, "Next Door"); },
+         "line 2) are 5.8 pixels apart: markers on them would overlap"},
         {"the first flag of the picture question",
          [](WorldCopy& w) { w.drop_index_entry("sbmp.idx", 40001); },
          "gamefile.dat section 40 line 1: picture 40001 is not in sbmp.idx"},

@@ -199,6 +199,8 @@ Facts read_facts(const FactPaths& paths) {
   std::string ppath = (fs::path(paths.facts_dir) / "places.tsv").string();
   for (auto& [n, r] : read_table(ppath, 7)) {
     std::string where = ppath + ":" + std::to_string(n);
+    if (r[1] != "city" && r[1] != "city-unmarked")
+      throw std::runtime_error(where + ": the kind is city or city-unmarked");
     f.places.push_back({r[0], r[1], r[2], r[3], to_number(r[4], where), to_number(r[5], where), r[6], n});
   }
   std::string hpath = (fs::path(paths.facts_dir) / "hidden-words.tsv").string();

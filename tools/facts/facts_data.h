@@ -33,7 +33,7 @@ struct Decision {
 
 // A place of places.tsv: a city, sea or other point that the atlas's tables do not hold.
 struct ExtraPlace {
-  std::string region, kind, name, owner;  // owner: the country code it lies in, or "sea"
+  std::string region, kind, name, owner;  // kind: city, or city-unmarked (not on the map); owner: the country code it lies in, or "sea"
   double lat = 0, lon = 0;
   std::string source;
   int line = 0;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "display/charset.h"
+#include "game/marker.h"
 #include "tools/atlas/mapper.h"
 #include "tools/atlas/pngio.h"
 
@@ -227,7 +228,7 @@ void landlocked(const Facts& f, const atlas::Region& r, FreeText& ft) {
 void city_in(const Facts& f, const atlas::Region& r, FreeText& ft) {
   std::vector<const CountryFacts*> m = members(f, r, "city");
   for (const ExtraPlace& e : f.places) {
-    if (e.region != r.key || e.kind != "city" || !f.countries.count(e.owner)) continue;
+    if (e.region != r.key || !f.countries.count(e.owner)) continue;
     const CountryFacts& c = f.countries.at(e.owner);
     std::vector<std::pair<std::string, std::string>> cand;
     for (const CountryFacts* o : m)
@@ -330,9 +331,8 @@ void hidden(const Facts& f, const atlas::Region& r, std::vector<Line>& out, std:
 // ---- map places ------------------------------------------------------------------------
 
 constexpr int max_city_move = 4;  // pixels
-// Places of one section at least this far apart, so that the flashing marker (a square of 14
-// pixels round the place) is plainly on one of them.
-constexpr int min_apart = 8;
+
+std::string at(int x, int y);
 
 struct MapPoint {
   std::string name, note;
@@ -347,9 +347,14 @@ void map_lines(const std::vector<MapPoint>& pts, std::vector<Line>& out, std::ve
     if (p.x < a.lux || p.x > a.rlx || p.y < a.luy || p.y > a.rly)
       errors.push_back(region + ": " + p.name + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                        ") is off the map area");
+    // Any two places of the section may be offered together: a marker on one must not overlap a
+    // marker on the other (a decision skips one of them).
     for (size_t j = 0; j < i; ++j)
-      if (std::hypot(p.x - pts[j].x, p.y - pts[j].y) < min_apart)
-        errors.push_back(region + ": " + p.name + " and " + pts[j].name + " are closer than " + std::to_string(min_apart) + " pixels");
+      if (markers_overlap(p.x, p.y, pts[j].x, pts[j].y))
+        errors.push_back(region + ": " + p.name + " " + at(p.x, p.y) + " and " + pts[j].name + " " +
+                         at(pts[j].x, pts[j].y) + " are too close: markers on them would overlap (the marker is " +
+                         std::to_string(kMarkerSquareWidth) + " by " + std::to_string(kMarkerSquareHeight) +
+                         " pixels)");
     out.push_back({p.note, p.name + "," + std::to_string(p.x) + "," + std::to_string(p.y)});
   }
 }
@@ -419,6 +424,7 @@ void map_cities(const Facts& f, const atlas::Region& r, std::vector<Line>& out, 
                        ", not " + e.owner);
       continue;
     }
+    if (e.kind == "city-unmarked") continue;  // asked by name only, too close to another place
     char ll[64];
     std::snprintf(ll, sizeof ll, "%.2f, %.2f", e.lat, e.lon);
     pts.push_back({e.name, "places.tsv " + e.kind + " " + e.name + " (" + ll + ": " + e.source +

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "display/charset.h"
 #include "game/deals.h"
+#include "game/marker.h"
 
 namespace gfsrc {
 
@@ -353,6 +355,41 @@ void parse(const std::string& text, const std::string& file, std::vector<Section
     }
 }
 
+namespace {
+
+// Any two places of a map section may be offered together: no two so close that markers on them
+// would overlap.
+void check_map_places(const Section& s, std::vector<std::string>& errors) {
+    struct Place {
+        std::string name;
+        int x, y, line;
+    };
+    std::vector<Place> places;
+    for (size_t k = 0; k < s.data.lines.size(); k++) {
+        const std::vector<std::string> items = split(s.data.lines[k], ',');
+        unsigned long x = 0, y = 0;
+        if (items.size() != 3 || !number_item(items[1], x) || !number_item(items[2], y) || x > 511 || y > 341)
+            continue;   // refused line by line
+        places.push_back({items[0], int(x), int(y), s.line_numbers[k]});
+    }
+    for (size_t i = 0; i < places.size(); i++)
+        for (size_t j = 0; j < i; j++) {
+            const Place &a = places[j], &b = places[i];
+            if (!markers_overlap(a.x, a.y, b.x, b.y)) continue;
+            char apart[32];
+            std::snprintf(apart, sizeof apart, "%.1f", std::hypot(double(a.x - b.x), double(a.y - b.y)));
+            errors.push_back(where(s.file, b.line) + "section " + std::to_string(s.data.id) + ": " +
+                             quoted(b.name) + " (" + std::to_string(b.x) + ", " + std::to_string(b.y) +
+                             ") and " + quoted(a.name) + " (" + std::to_string(a.x) + ", " +
+                             std::to_string(a.y) + ", line " + std::to_string(a.line) + ") are " + apart +
+                             " pixels apart: markers on them would overlap (the marker is " +
+                             std::to_string(kMarkerSquareWidth) + " by " + std::to_string(kMarkerSquareHeight) +
+                             " pixels), so a player could not tell which the marker means");
+        }
+}
+
+}  // namespace
+
 void check(std::vector<Section>& sections, std::vector<std::string>& errors) {
     std::stable_sort(sections.begin(), sections.end(),
                      [](const Section& a, const Section& b) { return a.data.id < b.data.id; });
@@ -392,6 +429,7 @@ void check(std::vector<Section>& sections, std::vector<std::string>& errors) {
                                      " already: offered together, one of them is judged wrong");
             }
         }
+        if (s.data.id >= 51 && s.data.id <= 58) check_map_places(s, errors);
         if (s.data.id == kMemorySection)
             for (int k = 0; k < n; k++) {
                 unsigned long a = 0, b = 0;
