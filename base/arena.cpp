@@ -65,9 +65,10 @@ int16_t blkalloc(uint16_t nbyte) {
     }
     uint8_t* b = space + freeptr;
     // The header's four bytes: in use and the handle, then the size, each high byte first.
-    const uint8_t header[kHeader] = {uint8_t((h >> 8) | 0x80), uint8_t(h & 0xFF),
-                                     uint8_t(nbyte >> 8), uint8_t(nbyte & 0xFF)};
-    std::memcpy(b, header, kHeader);
+    const uint32_t header = (uint32_t(h | 0x8000) << 16) | nbyte;
+    const uint8_t bytes[kHeader] = {uint8_t(header >> 24), uint8_t(header >> 16),
+                                    uint8_t(header >> 8), uint8_t(header)};
+    std::memcpy(b, bytes, kHeader);
     ptable[h] = b;
     freeptr = uint16_t(freeptr + nbyte + kHeader);
     return int16_t(h);

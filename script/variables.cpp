@@ -144,15 +144,6 @@ int16_t Gvar_srh(const char* name) {
 
 int var_fnd(const char* name) { return Lvar_srh(name) != kNoHandle || Gvar_srh(name) != kNoHandle; }
 
-static var1* entry(int16_t ref) {
-    if (ref == kNoHandle || ref < 0) return nullptr;
-    if (ref & kLocalRef) {
-        int i = ref & ~kLocalRef;
-        return i < kLocalVars ? &localvar[i] : nullptr;
-    }
-    return ref < kGlobalVars ? &globalvar[ref] : nullptr;
-}
-
 // When the local table is full the last entry is taken over, so a script that makes too many
 // variables loses one instead of writing past the table.
 int16_t add_local_variable(const char* name) {
@@ -204,15 +195,6 @@ void free_local_var() {
         empty_entry(looked_local, v, 0);
     }
     while (locals_named > 0 && hptr(localvar[locals_named - 1].varid)[0] == 0) --locals_named;
-}
-
-int16_t get_handle(int16_t ref) {
-    var1* v = entry(ref);
-    return v ? v->value : kNoHandle;
-}
-
-void put_handle(int16_t ref, int16_t h) {
-    if (var1* v = entry(ref)) v->value = h;
 }
 
 void put_opr(const char* name, const char* text) {

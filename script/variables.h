@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/arena.h"
+
 struct var1 {
     int16_t varid;   // handle of the name, in capitals; the empty text marks a free entry
     int16_t value;   // handle of the value
@@ -33,7 +35,22 @@ int16_t get_var_val(const char* name);
 int16_t add_local_variable(const char* name);
 void add_global_variable(const char* name);
 void free_local_var();
-int16_t get_handle(int16_t ref);
-void put_handle(int16_t ref, int16_t h);
+
+// The entry a reference names, or nullptr.
+inline var1* var_entry(int16_t ref) {
+    if (ref < 0) return nullptr;   // kNoHandle among them
+    if (ref & kLocalRef) {
+        int i = ref & ~kLocalRef;
+        return i < kLocalVars ? &localvar[i] : nullptr;
+    }
+    return ref < kGlobalVars ? &globalvar[ref] : nullptr;
+}
+inline int16_t get_handle(int16_t ref) {
+    var1* v = var_entry(ref);
+    return v ? v->value : kNoHandle;
+}
+inline void put_handle(int16_t ref, int16_t h) {
+    if (var1* v = var_entry(ref)) v->value = h;
+}
 // Gives the variable of that name a copy of the text, releasing its old value.
 void put_opr(const char* name, const char* text);
