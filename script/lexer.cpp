@@ -269,8 +269,9 @@ inline uint32_t current_epoch() {
     return code;
 }
 
-int16_t lex() {
-    if (nextch != nextch1 || !ip1) return scan_token();
+// A token from the stack file, taken from its slot when it was read there before; lex1 reads
+// its tokens here without a call.
+[[gnu::always_inline]] static inline int16_t lex_file() {
     if (!ip1.loaded()) [[unlikely]] {
         long at = ip1.tell();   // takes the copy
         return lex_and_keep(token_cache[size_t(at) & (kTokenCacheSlots - 1)], at, current_epoch());
@@ -289,6 +290,11 @@ int16_t lex() {
         else std::memcpy(e.text, e.long_text.c_str(), size_t(e.length) + 1);
     }
     return e.code;
+}
+
+int16_t lex() {
+    if (nextch != nextch1 || !ip1) return scan_token();
+    return lex_file();
 }
 
 // Token texts are mostly a few characters long: copied a word at a time up to the word that
@@ -335,7 +341,7 @@ int16_t lex1() {
         backtrack_flag = 0;
         copy_token(&tokenval, ident, literal, newtokenval, new_ident, new_literal);
     } else {
-        tokenval = lex();
+        tokenval = (nextch != nextch1 || !ip1) ? scan_token() : lex_file();
     }
     return tokenval;
 }

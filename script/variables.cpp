@@ -34,8 +34,11 @@ struct Looked {
     char name[kLookedName] = {};
     std::string long_name;
     bool same(const char* n, size_t len) const {
-        return len == length &&
-               std::memcmp(len < kLookedName ? name : long_name.c_str(), n, len) == 0;
+        if (len != length) return false;
+        if (len >= kLookedName) return std::memcmp(long_name.c_str(), n, len) == 0;
+        for (size_t i = 0; i < len; ++i)   // names are mostly a few letters long
+            if (name[i] != n[i]) return false;
+        return true;
     }
 };
 
