@@ -113,6 +113,9 @@ FILE* stackret() {
         hkstart = 1;
     }
     objrd(f);
+    // Background ids are the stack's own: the next card shown reads its background from this
+    // stack, even when the last stack's background had the same id.
+    oldbkgdid = 0;
     // The stack script shown by the developer switch; the scan's count is not kept.
     if (chk_showstscript() && stack.length > kStackScriptLoc)
         type_script(kStackScriptLoc, int32_t(stack.length - kStackScriptLoc), 3);

@@ -69,6 +69,30 @@ TEST_F(PlayTest, ToAnotherStackAndBack) {
     EXPECT_EQ(d["globals"]["R"], "ONSPAINHH");
 }
 
+TEST_F(PlayTest, AnotherStacksBackgroundOfTheSameIdIsItsOwn) {
+    // Background ids are a stack's own: Nation's background 1 is not Home's background 1.
+    const std::string nation = R"(stack "Nation"
+file NATION
+start 0
+background 1
+  button 1 "Away"
+    rect 10 300 100 330
+    style rectangle
+  field 2 "Remarks"
+    rect 300 10 400 60
+    style opaque
+card 500 "France"
+)";
+    nlohmann::json d = play(home_stack("go to card \"France\" of stack \"Nation\""), kClickRun, nation);
+    EXPECT_EQ(d["stack"], "Nation");
+    std::vector<std::string> background;
+    for (const auto& p : d["buttons"])
+        if (p["layer"] == "background") background.push_back(p["name"]);
+    for (const auto& p : d["fields"])
+        if (p["layer"] == "background") background.push_back(p["name"]);
+    EXPECT_EQ(background, (std::vector<std::string>{"Away", "Remarks"}));
+}
+
 TEST_F(PlayTest, SendAndDo) {
     const struct {
         const char* body;
