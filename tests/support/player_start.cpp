@@ -14,6 +14,10 @@
 #include "stack/stacktab.h"
 
 bool start_player() {
+    // A process starts with no Ctrl-Break and an empty queue; a test before this one in the
+    // same process may have left either (a headless script ends with a stop).
+    ctrl_break = 0;
+    flush_queue();
     flddataalloc();
     cicnsidxrd();
     cicnf = host_fopen("clricons", "rb");
