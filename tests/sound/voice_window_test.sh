@@ -3,10 +3,8 @@
 # it; asked to close, the program is gone within a second.
 set -euo pipefail
 program=$1 close_window=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The window keeps its scale in the player's configuration: a directory of the test's own.
-export XDG_CONFIG_HOME=$work/config
+source "$(dirname "$0")/../window/window_lib.sh"
+work_folder
 
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
@@ -21,7 +19,7 @@ for _ in $(seq 600); do   # a sanitizer build on a loaded machine may take a whi
   [ -n "$win" ] && grep -q playing "$work/out.txt" && break
   sleep 0.1
 done
-[ -n "$win" ] || { echo "voice_window_test: no window appeared"; cat "$work/out.txt"; kill $pid; exit 1; }
+[ -n "$win" ] || { echo "voice_window_test: no window appeared"; cat "$work/out.txt"; kill $pid 2>/dev/null || true; exit 1; }
 sleep 0.3
 start=$(date +%s%N)
 "$close_window" "$win"
@@ -33,4 +31,4 @@ wait $pid || { echo "voice_window_test: the program failed:"; cat "$work/out.txt
 cat "$work/out.txt"
 echo "voice_window_test: closed in ${elapsed} ms while the voice played"
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/in-xvfb.sh" "$program" "$close_window" "$work"
+in_xvfb 1024x768x24 bash "$work/in-xvfb.sh" "$program" "$close_window" "$work"

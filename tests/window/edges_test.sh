@@ -16,7 +16,7 @@ source "$window_lib"
 keep=${TMPDIR:-/tmp}/window_edges-$wm
 fail() { echo "window_edges ($wm): $*"; exit 1; }
 if [ "$wm" = twm ]; then twm >/dev/null 2>&1 & sleep 0.5; fi
-open_window() { start_window "$@" 2>"$work/stderr.txt" || fail "no window appeared"; }
+open_window() { start_window "$@" || fail "no window"; }
 # The window's size and its place on the screen, as "WxH+X+Y".
 where() {
   local g p
@@ -48,8 +48,8 @@ stop_window
 # A scale the screen cannot hold: 640 x 480 at 3 is 1920 x 1440 on a 1024 x 768 screen.
 open_window --scale 3
 wait_for "640x480+*"
-grep -q "roamways: --scale 3 makes a window of 1920 x 1440, larger than the screen's" "$work/stderr.txt" ||
-  fail "no line about the scale: $(cat "$work/stderr.txt")"
+grep -q "roamways: --scale 3 makes a window of 1920 x 1440, larger than the screen's" "$work/program.txt" ||
+  fail "no line about the scale: $(cat "$work/program.txt")"
 # Smaller than the picture: all of it shows, smaller. The size is the program's to fill, so it
 # is asked for without a window manager, which may take its time to pass a resize on.
 if [ "$wm" = none ]; then
@@ -62,5 +62,5 @@ stop_window
 echo "window_edges ($wm): full screen on and off, scale cut to fit, shown smaller"
 INNER
 for wm in none twm; do
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/in-xvfb.sh" "$roamways" "$work" "$wm"
+  in_xvfb 1024x768x24 bash "$work/in-xvfb.sh" "$roamways" "$work" "$wm"
 done

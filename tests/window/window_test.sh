@@ -19,9 +19,9 @@ roamways=$1 close_window=$2 compare=$3 work=$4
 source "$window_lib"
 mkdir -p "$work/pictures"
 export XDG_PICTURES_DIR=$work/pictures
-start_window --scale 2 || { echo "window_test: no window appeared"; kill $pid; exit 1; }
+start_window --scale 2 || exit 1
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "1280x960" ] || { echo "window_test: the window is $geometry, not 1280x960"; kill $pid; exit 1; }
+[ "$geometry" = "1280x960" ] || { echo "window_test: the window is $geometry, not 1280x960"; stop_window; exit 1; }
 # Card point (256, 300) is screen point (320, 368) in VGA, twice that in the window. A click
 # that comes before the program waits for input may be swallowed, so the click is repeated until
 # the window shows what the headless run showed (the headless run takes it when the program waits).
@@ -35,7 +35,7 @@ for _ in $(seq 20); do
   done
 done
 [ $same = yes ] || { pnmtopng "$work/window.ppm" > "${TMPDIR:-/tmp}/window_test-window.png" 2>/dev/null || true
-  echo "window_test: the window is kept as ${TMPDIR:-/tmp}/window_test-window.png"; echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; kill $pid; exit 1; }
+  echo "window_test: the window is kept as ${TMPDIR:-/tmp}/window_test-window.png"; echo "window_test: the window differs from the headless run: $(cat "$work/compare.txt")"; stop_window; exit 1; }
 # Alt+S: a PNG of what the window shows, equal to the headless screenshot of the same state.
 xdotool key --window "$win" alt+s
 # A loaded machine may take a while; the file is read once it is whole.
@@ -46,8 +46,8 @@ for _ in $(seq 400); do
   shot=""
   sleep 0.05
 done
-[ -n "$shot" ] || { echo "window_test: Alt+S wrote no screenshot"; kill $pid; exit 1; }
-"$compare" "$work/shot.ppm" "$work/headless.png" || { echo "window_test: the Alt+S screenshot differs from the headless one"; kill $pid; exit 1; }
+[ -n "$shot" ] || { echo "window_test: Alt+S wrote no screenshot"; stop_window; exit 1; }
+"$compare" "$work/shot.ppm" "$work/headless.png" || { echo "window_test: the Alt+S screenshot differs from the headless one"; stop_window; exit 1; }
 start=$(date +%s%N)
 "$close_window" "$win"
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
@@ -60,12 +60,12 @@ grep -qx 'scale 2' "$XDG_CONFIG_HOME/roamways/window.conf" || { echo "window_tes
 # The scale is remembered: a run at scale 1, then one without --scale opens at scale 1 again.
 for run in 1 2; do
   if [ $run = 1 ]; then scale_option="--scale 1"; else scale_option=""; fi
-  start_window $scale_option || { echo "window_test: no window appeared (run $run)"; kill $pid; exit 1; }
+  start_window $scale_option || { echo "window_test: run $run had no window"; exit 1; }
   geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
-  [ "$geometry" = "640x480" ] || { echo "window_test: run $run opened at $geometry, not 640x480"; kill $pid; exit 1; }
+  [ "$geometry" = "640x480" ] || { echo "window_test: run $run opened at $geometry, not 640x480"; stop_window; exit 1; }
   "$close_window" "$win"
   wait $pid || { echo "window_test: the program failed (run $run)"; exit 1; }
 done
 echo "window_test: 1280x960, same pixels as headless, Alt+S the same picture, closed in ${elapsed} ms, scale 1 remembered"
 INNER
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in-xvfb.sh" "$roamways" "$close_window" "$compare" "$work"
+in_xvfb 1600x1200x24 bash "$work/in-xvfb.sh" "$roamways" "$close_window" "$compare" "$work"

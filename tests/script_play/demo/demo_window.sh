@@ -25,7 +25,7 @@ cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 roamways=$1 compare=$2 work=$3 steps=$4
 source "$window_lib"
-start_window --scale 2 >/dev/null 2>&1 || { echo "demo_window: no window appeared"; kill $pid; exit 1; }
+start_window --scale 2 || exit 1
 trap stop_window EXIT
 # Waits up to 20 seconds for the window to show step N of the headless run.
 shows() {
@@ -65,4 +65,4 @@ while read -r x y; do
 done < "$steps"
 echo "demo_window: $n clicks, every step shows the headless pixels"
 INNER
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in-xvfb.sh" "$roamways" "$compare" "$work" "$steps"
+in_xvfb 1600x1200x24 bash "$work/in-xvfb.sh" "$roamways" "$compare" "$work" "$steps"
