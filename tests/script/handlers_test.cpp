@@ -266,7 +266,9 @@ TEST_F(RepeatTest, ArenaStaysBoundedOverLongLoops) {
                 "  put \"abc,\" & i into v\n  put v && v into w\n  put item 2 of w into z\n"
                 "  put z into line 2 of w\n  nothingHere i, w\n  put r & \"\" into r\n"
                 "end repeat\nput \"done\" into r");
-            std::exit(r == "DONE" && pused < kHandles ? 42 : 1);
+            const bool bounded = r == "DONE" && pused < kHandles;
+            TearDown();   // exit skips the destructors: the stack's folder goes here
+            std::exit(bounded ? 42 : 1);
         },
         ::testing::ExitedWithCode(42), "");
 }
