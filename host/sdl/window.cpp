@@ -84,8 +84,11 @@ public:
         windowed_scale_ = scale_;
         const bool full = options.fullscreen || kept.fullscreen;
         host_shown_size(0x12, scale_, &win_w_, &win_h_);
+        // Made hidden, and shown once it has its renderer: a renderer that needs another kind of
+        // window makes SDL destroy the first one and make a new one, and a window seen by then
+        // (by a window manager, a test, a screen reader) would be gone.
         window_ = SDL_CreateWindow("Roam Ways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w_,
-                                   win_h_, SDL_WINDOW_RESIZABLE);
+                                   win_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window_ == nullptr) {
             std::fprintf(stderr, "roamways: cannot open a window (%s); try --headless\n", SDL_GetError());
             SDL_Quit();
@@ -100,6 +103,7 @@ public:
         }
         set_icon();
         SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
+        SDL_ShowWindow(window_);
         if (full) toggle_fullscreen();
         SDL_ShowCursor(SDL_DISABLE);
         start_ = SDL_GetTicks64();
