@@ -4,11 +4,17 @@
 #include "engine/mainloop.h"
 #include "events/drivers.h"
 #include "events/queue.h"
+#include "tests/support/player_start.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-TEST(MainLoop, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
+// Each test begins with the queue and the flags as a process starts, whichever test ran before.
+struct MainLoop : ::testing::Test {
+    void SetUp() override { reset_start_flags(); }
+};
+
+TEST_F(MainLoop, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
     TempDir dir;
     open_headless(dir, "break\n");
     install_keyboard();
@@ -22,7 +28,7 @@ TEST(MainLoop, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {
     host_close();
 }
 
-TEST(MainLoop, StopEventEndsTheLoop) {
+TEST_F(MainLoop, StopEventEndsTheLoop) {
     TempDir dir;
     open_headless(dir, "wait 10\nwait 10\n");
     install_keyboard();
@@ -33,7 +39,7 @@ TEST(MainLoop, StopEventEndsTheLoop) {
     host_close();
 }
 
-TEST(MainLoop, LockedScreenIsReleasedWhenTheQueueRunsEmpty) {
+TEST_F(MainLoop, LockedScreenIsReleasedWhenTheQueueRunsEmpty) {
     TempDir dir;
     open_headless(dir, "break\n");
     install_keyboard();

@@ -10,6 +10,8 @@
 #include "events/queue.h"
 #include "tests/support/test_support.h"
 
+// Each test starts the program as a process starts it: in a new process of its own, whichever
+// tests ran before in this one.
 namespace {
 
 const char* const kPlain[] = {"roamways"};
@@ -25,89 +27,103 @@ std::vector<std::string> steps_from(const std::string& first) {
 }
 
 TEST(Startup, RunsItsStepsInOrderAndShutsDownInOrder) {
-    TempDir dir;
-    link_world(dir);
-    dir.write("roamways.cfg", " VGA MICRO-SOFT NONE NONE");
-    open_headless(dir);
-    EXPECT_EQ(roamways_run(1, kPlain), 0);
-    std::vector<std::string> expected = {
-        "memory", "configuration", "tables", "switches", "sound index", "sound", "video",
-        "keyboard", "mouse", "arena", "stack table", "fonts", "vocabulary", "first card", "game",
-        "main loop", "shutdown", "mouse off", "keyboard off", "video off"};
-    EXPECT_EQ(startup_steps, expected);
-    EXPECT_NE(ctrl_break, 0);   // the used-up event script stopped the loop as Ctrl-Break does
-    host_close();
+    in_new_process([&] {
+        TempDir dir;
+        link_world(dir);
+        dir.write("roamways.cfg", " VGA MICRO-SOFT NONE NONE");
+        open_headless(dir);
+        EXPECT_EQ(roamways_run(1, kPlain), 0);
+        std::vector<std::string> expected = {
+            "memory", "configuration", "tables", "switches", "sound index", "sound", "video",
+            "keyboard", "mouse", "arena", "stack table", "fonts", "vocabulary", "first card", "game",
+            "main loop", "shutdown", "mouse off", "keyboard off", "video off"};
+        EXPECT_EQ(startup_steps, expected);
+        EXPECT_NE(ctrl_break, 0);   // the used-up event script stopped the loop as Ctrl-Break does
+        host_close();
+    });
 }
 
 TEST(Startup, RefusesToStartWithTooLittleMemory) {
-    setenv("ROAMWAYS_FAR_MEMORY", "300000", 1);
-    TempDir dir;
-    open_headless(dir);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(roamways_run(1, kPlain), 4);
-    std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("\aSorry, but you really don't have enough\nRAM memory to run me\n"), std::string::npos);
-    EXPECT_NE(out.find("Try freeing up some: you need 15640 more bytes (15 KB)\n\n"), std::string::npos);
-    EXPECT_EQ(startup_steps, std::vector<std::string>{"memory"});
-    EXPECT_FALSE(dir.exists("script"));   // nothing is opened or installed
-    EXPECT_GE(host_ms(), 4000u);
-    host_close();
+    in_new_process([&] {
+        setenv("ROAMWAYS_FAR_MEMORY", "300000", 1);
+        TempDir dir;
+        open_headless(dir);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(roamways_run(1, kPlain), 4);
+        std::string out = testing::internal::GetCapturedStderr();
+        EXPECT_NE(out.find("\aSorry, but you really don't have enough\nRAM memory to run me\n"), std::string::npos);
+        EXPECT_NE(out.find("Try freeing up some: you need 15640 more bytes (15 KB)\n\n"), std::string::npos);
+        EXPECT_EQ(startup_steps, std::vector<std::string>{"memory"});
+        EXPECT_FALSE(dir.exists("script"));   // nothing is opened or installed
+        EXPECT_GE(host_ms(), 4000u);
+        host_close();
+    });
 }
 
 TEST(Startup, OneByteMoreThanTheLeastIsEnough) {
-    setenv("ROAMWAYS_FAR_MEMORY", "300001", 1);
-    TempDir dir;
-    link_world(dir);
-    open_headless(dir);
-    EXPECT_EQ(roamways_run(1, kPlain), 0);
-    EXPECT_EQ(steps_from("main loop").front(), "main loop");
-    host_close();
+    in_new_process([&] {
+        setenv("ROAMWAYS_FAR_MEMORY", "300001", 1);
+        TempDir dir;
+        link_world(dir);
+        open_headless(dir);
+        EXPECT_EQ(roamways_run(1, kPlain), 0);
+        EXPECT_EQ(steps_from("main loop").front(), "main loop");
+        host_close();
+    });
 }
 
 TEST(Startup, WithoutAMouseStopsAfterTheKeyboardAndSaysSoLast) {
-    setenv("ROAMWAYS_NO_MOUSE", "1", 1);
-    TempDir dir;
-    open_headless(dir);
-    testing::internal::CaptureStderr();
-    roamways_run(1, kPlain);
-    std::string out = testing::internal::GetCapturedStderr();
-    std::vector<std::string> expected = {"mouse", "shutdown", "mouse off", "keyboard off", "video off"};
-    EXPECT_EQ(steps_from("mouse"), expected);
-    ASSERT_GE(out.size(), 28u);
-    EXPECT_EQ(out.substr(out.size() - 28), "Mouse Driver Not Installed.\n");
-    host_close();
+    in_new_process([&] {
+        setenv("ROAMWAYS_NO_MOUSE", "1", 1);
+        TempDir dir;
+        open_headless(dir);
+        testing::internal::CaptureStderr();
+        roamways_run(1, kPlain);
+        std::string out = testing::internal::GetCapturedStderr();
+        std::vector<std::string> expected = {"mouse", "shutdown", "mouse off", "keyboard off", "video off"};
+        EXPECT_EQ(steps_from("mouse"), expected);
+        ASSERT_GE(out.size(), 28u);
+        EXPECT_EQ(out.substr(out.size() - 28), "Mouse Driver Not Installed.\n");
+        host_close();
+    });
 }
 
 TEST(Startup, ShutdownDeletesTheScratchFiles) {
-    TempDir dir;
-    dir.write("SCREEN.TMP", "menu");
-    dir.write("TextRsc1.tmp", "text");
-    open_headless(dir);
-    roamways_run(1, kPlain);
-    EXPECT_FALSE(dir.exists("script"));
-    EXPECT_FALSE(dir.exists("SCREEN.TMP"));
-    EXPECT_FALSE(dir.exists("TextRsc1.tmp"));
-    host_close();
+    in_new_process([&] {
+        TempDir dir;
+        dir.write("SCREEN.TMP", "menu");
+        dir.write("TextRsc1.tmp", "text");
+        open_headless(dir);
+        roamways_run(1, kPlain);
+        EXPECT_FALSE(dir.exists("script"));
+        EXPECT_FALSE(dir.exists("SCREEN.TMP"));
+        EXPECT_FALSE(dir.exists("TextRsc1.tmp"));
+        host_close();
+    });
 }
 
 TEST(Startup, SoundCardConfiguredButAbsentFallsBackToTheSpeaker) {
-    TempDir dir;
-    dir.write("roamways.cfg", " VGA MICRO-SOFT SOUND-BLASTER NONE");
-    open_headless(dir);
-    roamways_run(1, kPlain);
-    EXPECT_EQ(sound_blaster, 0);
-    EXPECT_EQ(ibmsprk, 1);
-    host_close();
+    in_new_process([&] {
+        TempDir dir;
+        dir.write("roamways.cfg", " VGA MICRO-SOFT SOUND-BLASTER NONE");
+        open_headless(dir);
+        roamways_run(1, kPlain);
+        EXPECT_EQ(sound_blaster, 0);
+        EXPECT_EQ(ibmsprk, 1);
+        host_close();
+    });
 }
 
 TEST(Startup, UnknownVideoWordFallsBackToVga) {
-    TempDir dir;
-    dir.write("roamways.cfg", " CGA MICRO-SOFT");
-    open_headless(dir);
-    roamways_run(1, kPlain);
-    EXPECT_EQ(current_mode, kModeVGA);
-    EXPECT_EQ(host_bios_get_mode(), kModeText);   // and the mode found at start is back
-    host_close();
+    in_new_process([&] {
+        TempDir dir;
+        dir.write("roamways.cfg", " CGA MICRO-SOFT");
+        open_headless(dir);
+        roamways_run(1, kPlain);
+        EXPECT_EQ(current_mode, kModeVGA);
+        EXPECT_EQ(host_bios_get_mode(), kModeText);   // and the mode found at start is back
+        host_close();
+    });
 }
 
 struct DebugCase {
@@ -117,11 +133,13 @@ struct DebugCase {
 class StartupDebug : public ::testing::TestWithParam<DebugCase> {};
 
 TEST_P(StartupDebug, OnlyTheFirstArgumentTurnsDebugModeOn) {
-    TempDir dir;
-    open_headless(dir);
-    roamways_run(int(GetParam().argv.size()), GetParam().argv.data());
-    EXPECT_EQ(debugMode, GetParam().debug);
-    host_close();
+    in_new_process([&] {
+        TempDir dir;
+        open_headless(dir);
+        roamways_run(int(GetParam().argv.size()), GetParam().argv.data());
+        EXPECT_EQ(debugMode, GetParam().debug);
+        host_close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StartupDebug,

@@ -2,8 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "events/queue.h"
+#include "tests/support/player_start.h"
 
 namespace {
+
+// The queue as the process starts, taken before any test runs.
+struct QueueAtStart {
+    int head, tail, full;
+    int at_head;
+    bool empty;
+};
+const QueueAtStart kAtStart = {q_head, q_tail, full, queue[q_head], queue_empty()};
+
+// Each test begins with the queue as a process starts, whichever test ran before it.
+struct Queue : ::testing::Test {
+    void SetUp() override { reset_start_flags(); }
+};
 
 std::vector<int> take_all() {
     std::vector<int> codes;
@@ -14,15 +28,15 @@ std::vector<int> take_all() {
     return codes;
 }
 
-TEST(Queue, StartsWithOneNoOpEvent) {
-    EXPECT_FALSE(queue_empty());
-    EXPECT_EQ(queue[q_head], kEvNothing);
-    EXPECT_EQ(q_head, 0);
-    EXPECT_EQ(q_tail, 1);
-    EXPECT_EQ(full, 0);
+TEST_F(Queue, StartsWithOneNoOpEvent) {
+    EXPECT_FALSE(kAtStart.empty);
+    EXPECT_EQ(kAtStart.at_head, kEvNothing);
+    EXPECT_EQ(kAtStart.head, 0);
+    EXPECT_EQ(kAtStart.tail, 1);
+    EXPECT_EQ(kAtStart.full, 0);
 }
 
-TEST(Queue, HoldsExactlyOneHundredEvents) {
+TEST_F(Queue, HoldsExactlyOneHundredEvents) {
     EXPECT_EQ(Send_Msg(kEvOpenStack), 1);
     for (int i = 2; i < kQueueSize; ++i) ASSERT_EQ(Send_Msg(kEvPaintCard), 1) << i;
     EXPECT_EQ(full, 1);
@@ -43,7 +57,7 @@ TEST(Queue, HoldsExactlyOneHundredEvents) {
     EXPECT_TRUE(queue_empty());
 }
 
-TEST(Queue, TakingFromAnEmptyQueueChangesNothing) {
+TEST_F(Queue, TakingFromAnEmptyQueueChangesNothing) {
     take_all();
     int head = q_head;
     de_queue();
@@ -51,7 +65,7 @@ TEST(Queue, TakingFromAnEmptyQueueChangesNothing) {
     EXPECT_TRUE(queue_empty());
 }
 
-TEST(Queue, FlushLeavesOneNoOpThatTheHandlerAdvancesPast) {
+TEST_F(Queue, FlushLeavesOneNoOpThatTheHandlerAdvancesPast) {
     Send_Msg(kEvPaintCard);
     Send_Msg(kEvMouseUp);
     flush_queue();

@@ -9,15 +9,25 @@
 #include "events/queue.h"
 #include "host/host.h"
 #include "stack/button.h"
+#include "stack/card.h"
 #include "stack/field.h"
 #include "stack/objects.h"
 #include "stack/stacktab.h"
 
-bool start_player() {
-    // A process starts with no Ctrl-Break and an empty queue; a test before this one in the
-    // same process may have left either (a headless script ends with a stop).
+void reset_start_flags() {
+    q_head = 0;
+    q_tail = 1;
+    full = 0;
+    queue[0] = kEvNothing;
     ctrl_break = 0;
-    flush_queue();
+    screenlock = 0;
+    hkqstart = 0;
+    currentcard = 0;
+    hkstart = 0;
+}
+
+bool start_player() {
+    reset_start_flags();
     flddataalloc();
     cicnsidxrd();
     cicnf = host_fopen("clricons", "rb");

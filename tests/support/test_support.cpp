@@ -1,6 +1,7 @@
 // test_support.cpp: helpers shared by the tests.
 #include "tests/support/test_support.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -77,4 +78,35 @@ RunResult run_roamways(const std::string& arguments, const std::string& env) {
     int status = pclose(p);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+namespace {
+
+// Runs `body`, prints its failures on the standard error stream (which the test that started
+// this process shows) and ends the process: 0 when nothing failed.
+[[noreturn]] void run_and_exit(const std::function<void()>& body) {
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+        body();
+    }
+    int failed = 0;
+    for (int i = 0; i < results.size(); ++i) {
+        const testing::TestPartResult& r = results.GetTestPartResult(i);
+        if (!r.failed()) continue;
+        ++failed;
+        std::fprintf(stderr, "%s:%d: Failure\n%s\n", r.file_name() ? r.file_name() : "?",
+                     r.line_number(), r.message());
+    }
+    std::exit(failed ? 1 : 0);
+}
+
+}  // namespace
+
+void in_new_process(const std::function<void()>& body) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");   // the new process runs this program anew
+    EXPECT_EXIT(run_and_exit(body), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }

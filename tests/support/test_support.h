@@ -2,6 +2,7 @@
 // roamways program as a user would.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/host.h"
@@ -39,3 +40,9 @@ struct RunResult {
 };
 // Runs the roamways program with `arguments` (shell words) and the environment `env` prefix.
 RunResult run_roamways(const std::string& arguments, const std::string& env = "");
+
+// Runs `body` in a new process of this test program, started afresh (the tables, flags and
+// environment a process begins with, whatever tests ran before in this one), for tests of the
+// program's whole start in the test's own process. The test fails when `body` fails there; the
+// failures are printed with the new process's output.
+void in_new_process(const std::function<void()>& body);
