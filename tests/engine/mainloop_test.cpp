@@ -11,7 +11,7 @@ namespace {
 
 // Each test begins with the queue and the flags as a process starts, whichever test ran before.
 struct MainLoop : ::testing::Test {
-    void SetUp() override { reset_start_flags(); }
+    void SetUp() override { reset_start_state(); }
 };
 
 TEST_F(MainLoop, MainLoopTurnsTheStartMessageIntoACardPaintAndStopsOnBreak) {

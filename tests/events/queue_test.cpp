@@ -16,7 +16,7 @@ const QueueAtStart kAtStart = {q_head, q_tail, full, queue[q_head], queue_empty(
 
 // Each test begins with the queue as a process starts, whichever test ran before it.
 struct Queue : ::testing::Test {
-    void SetUp() override { reset_start_flags(); }
+    void SetUp() override { reset_start_state(); }
 };
 
 std::vector<int> take_all() {

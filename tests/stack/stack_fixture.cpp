@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "stack/stacktab.h"
+#include "tests/support/player_start.h"
 #include "tools/lib/stack_source.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ void write_files(const TempDir& dir, const stackwrite::Files& files) {
 void compile_world(const TempDir& dir, const std::string& text) { write_files(dir, compile(text)); }
 
 void load_world(const TempDir& dir) {
+    reset_start_state();
     open_headless(dir);
     stacktabin();
     setcurrentstack(0);

@@ -19,7 +19,8 @@ stackwrite::Files compile(const std::string& text, const std::string& base = "",
 void write_files(const TempDir& dir, const stackwrite::Files& files);
 // Compiles a one-stack world into dir.
 void compile_world(const TempDir& dir, const std::string& text);
-// Opens the headless host on dir and loads stack 0 as start-up does.
+// Opens the headless host on dir and loads stack 0 as start-up does, from the state a process
+// starts with.
 void load_world(const TempDir& dir);
 
 // A small stack with two backgrounds and three cards, for the readers' tests.

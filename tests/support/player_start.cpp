@@ -14,7 +14,7 @@
 #include "stack/objects.h"
 #include "stack/stacktab.h"
 
-void reset_start_flags() {
+void reset_start_state() {
     q_head = 0;
     q_tail = 1;
     full = 0;
@@ -24,10 +24,15 @@ void reset_start_flags() {
     hkqstart = 0;
     currentcard = 0;
     hkstart = 0;
+    lockmessages = 0;
+    gFreeze = 0;
+    wrkcard = card1{};
+    wrkbkgd = bkgd1{};
+    oldbkgdid = 0;
 }
 
 bool start_player() {
-    reset_start_flags();
+    reset_start_state();
     flddataalloc();
     cicnsidxrd();
     cicnf = host_fopen("clricons", "rb");
