@@ -21,25 +21,29 @@ TEST(Random, TheStandardSequenceOfFifteenBits) {
 }
 
 TEST(Random, HeadlessSeedsOnceWithTheDefault) {
-    TempDir dir;
-    open_headless(dir);
-    roam_srand(12345);
-    random_seed_from_clock();   // the first seeding headless: the default seed
-    const int a = roam_rand();
-    random_seed_from_clock();   // later ones (a random chunk) leave the sequence alone
-    const int b = roam_rand();
-    roam_srand(kDefaultSeed);
-    EXPECT_EQ(a, roam_rand());
-    EXPECT_EQ(b, roam_rand());
-    host_close();
+    in_new_process([&] {   // the first seeding of a process
+        TempDir dir;
+        open_headless(dir);
+        roam_srand(12345);
+        random_seed_from_clock();   // the first seeding headless: the default seed
+        const int a = roam_rand();
+        random_seed_from_clock();   // later ones (a random chunk) leave the sequence alone
+        const int b = roam_rand();
+        roam_srand(kDefaultSeed);
+        EXPECT_EQ(a, roam_rand());
+        EXPECT_EQ(b, roam_rand());
+        host_close();
+    });
 }
 
 TEST(Random, AFixedSeedIsKept) {
-    random_fix_seed(7);
-    random_seed_from_clock();
-    const int a = roam_rand();
-    roam_srand(7);
-    EXPECT_EQ(a, roam_rand());
+    in_new_process([&] {   // a fixed seed stays for the process
+        random_fix_seed(7);
+        random_seed_from_clock();
+        const int a = roam_rand();
+        roam_srand(7);
+        EXPECT_EQ(a, roam_rand());
+    });
 }
 
 }  // namespace

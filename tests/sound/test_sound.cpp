@@ -205,12 +205,14 @@ TEST(PlayVoice, DamagedVoiceFilesAreRefused) {
 }
 
 TEST(PlayVoice, VoiceLargerThanFreeMemoryIsSkipped) {
-    setenv("ROAMWAYS_FAR_MEMORY", "500", 1);
-    World w;
-    play_voice(3, "");
-    EXPECT_EQ(host_ms(), 0u);
-    Capture c = w.finish();
-    EXPECT_TRUE(sounding_runs(c.samples, 1).empty());
+    in_new_process([&] {   // the setting is the process's own
+        setenv("ROAMWAYS_FAR_MEMORY", "500", 1);
+        World w;
+        play_voice(3, "");
+        EXPECT_EQ(host_ms(), 0u);
+        Capture c = w.finish();
+        EXPECT_TRUE(sounding_runs(c.samples, 1).empty());
+    });
 }
 
 int tunes_asked = 0;
@@ -237,14 +239,16 @@ TEST(SpeakerMode, EveryVoiceIsAClickButAweleIsATune) {
 }
 
 TEST(SpeakerMode, CardConfiguredButAbsentFallsBackToTheSpeaker) {
-    setenv("ROAMWAYS_NO_SOUNDCARD", "1", 1);
-    World w;
-    EXPECT_EQ(sound_blaster, 0);
-    EXPECT_EQ(ibmsprk, 1);
-    play_voice(0, "laugh");
-    Capture c = w.finish();
-    ASSERT_EQ(sounding_runs(c.samples, 10).size(), 1u);
-    EXPECT_EQ(sounding_runs(c.samples, 10)[0].last, 26u);
+    in_new_process([&] {   // the setting is the process's own
+        setenv("ROAMWAYS_NO_SOUNDCARD", "1", 1);
+        World w;
+        EXPECT_EQ(sound_blaster, 0);
+        EXPECT_EQ(ibmsprk, 1);
+        play_voice(0, "laugh");
+        Capture c = w.finish();
+        ASSERT_EQ(sounding_runs(c.samples, 10).size(), 1u);
+        EXPECT_EQ(sounding_runs(c.samples, 10)[0].last, 26u);
+    });
 }
 
 TEST(SpeakerMode, NoSoundDeviceIsSilent) {

@@ -158,20 +158,22 @@ TEST_F(WorldVoices, EveryVoiceTheWorldsScriptsPlayIsThere) {
 // A voice is skipped when its file does not fit into the far memory left; with the default figure,
 // after start-up, every voice of the world must fit (the longest tunes are the largest).
 TEST(WorldVoicesFit, EveryVoiceFitsTheFarMemoryLeftAfterStartUp) {
-    TempDir dir;
-    size_t largest = 0;
-    for (const auto& e : std::filesystem::directory_iterator(ROAMWAYS_WORLD)) {
-        if (!e.is_regular_file()) continue;
-        std::filesystem::copy_file(e.path(), dir.file(e.path().filename().string()));
-        if (e.path().extension() == ".snd") largest = std::max(largest, size_t(e.file_size()));
-    }
-    dir.write("roamways.cfg", " VGA MICRO-SOFT SOUND-BLASTER NONE");
-    open_headless(dir);
-    const char* const debug[] = {"roamways", "!"};
-    EXPECT_EQ(roamways_run(2, debug), 0);
-    host_close();
-    EXPECT_GT(largest, 100000u) << "the tunes are in the world";
-    EXPECT_LE(long(largest), host_farcoreleft());
+    in_new_process([&] {   // the far memory of a process's start
+        TempDir dir;
+        size_t largest = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ROAMWAYS_WORLD)) {
+            if (!e.is_regular_file()) continue;
+            std::filesystem::copy_file(e.path(), dir.file(e.path().filename().string()));
+            if (e.path().extension() == ".snd") largest = std::max(largest, size_t(e.file_size()));
+        }
+        dir.write("roamways.cfg", " VGA MICRO-SOFT SOUND-BLASTER NONE");
+        open_headless(dir);
+        const char* const debug[] = {"roamways", "!"};
+        EXPECT_EQ(roamways_run(2, debug), 0);
+        host_close();
+        EXPECT_GT(largest, 100000u) << "the tunes are in the world";
+        EXPECT_LE(long(largest), host_farcoreleft());
+    });
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ void reset_start_state() {
     wrkcard = card1{};
     wrkbkgd = bkgd1{};
     oldbkgdid = 0;
+    Galloc = 0;   // the planes, taken once, stay: the first card shown paints the screen round it
+    debugMode = 0;
 }
 
 bool start_player() {
