@@ -81,6 +81,7 @@ int fontalloc() {
 }
 
 int InitFont(const char* fontlib) {
+    if (fontfile) fclose(fontfile);   // a font file read again replaces the one open
     fontfile = host_fopen(fontlib, "rb");
     if (!fontfile) {
         host_printf("roamways: cannot open %s: no text will be drawn\n",
@@ -136,6 +137,7 @@ void SetFont(int fontid, int fontstyle) {
 }
 
 int InitIcon(const char* iconlib) {
+    if (iconfile) fclose(iconfile);
     iconfile = host_fopen(iconlib, "rb");
     if (!iconfile) {
         host_printf("Could not find the file %s: no icon will be drawn\n",

@@ -190,6 +190,7 @@ void shutdown_system() {
 
 int roamways_run(int argc, const char* const* argv) {
     connect_layers();
+    startup_steps.clear();   // the steps of this run
     step("memory");
     if (!enough_memory()) return kLowMemoryStatus;
     objinit();

@@ -107,13 +107,21 @@ T* take(T*& p, size_t count) {
     return p;
 }
 
+template <class T>
+void give_back(T*& p) {
+    host_farfree(p);
+    p = nullptr;
+}
+
 }   // namespace
 
+// Start-up empties the tables' pointers before it takes them; tables taken by an earlier start
+// in the same process (a test, a fuzz target running the player again) are given back first.
 void objinit() {
-    cardobjtab = nullptr;
-    bkgdobjtab = nullptr;
-    Nsortcard = nullptr;
-    Nsortbkgd = nullptr;
+    give_back(cardobjtab);
+    give_back(bkgdobjtab);
+    give_back(Nsortcard);
+    give_back(Nsortbkgd);
 }
 
 int objectalloc() {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/config.h"
 #include "display/video.h"
 #include "engine/startup.h"
 #include "events/queue.h"
+#include "host/host.h"
+#include "stack/stacktab.h"
 #include "tests/support/test_support.h"
 
 // Each test starts the program as a process starts it: in a new process of its own, whichever
@@ -86,6 +89,34 @@ TEST(Startup, WithoutAMouseStopsAfterTheKeyboardAndSaysSoLast) {
         EXPECT_EQ(out.substr(out.size() - 28), "Mouse Driver Not Installed.\n");
         host_close();
     });
+}
+
+size_t open_descriptors() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// The fuzz targets and the soak test start the program again and again in one process: a run
+// may keep what it took once (fixed tables), never take more each time.
+TEST(Startup, ARunAgainInTheSameProcessHoldsNoMoreFilesOrFarMemory) {
+    // What the first run keeps counts as taken at the second's memory check: room for both.
+    setenv("ROAMWAYS_FAR_MEMORY", "10000000", 1);
+    TempDir dir;
+    link_world(dir);
+    auto run = [&] {
+        open_headless(dir);
+        ctrl_break = 0;
+        hkstart = 0;   // a new program reads the function index and `start` again
+        EXPECT_EQ(roamways_run(1, kPlain), 0);
+        host_close();
+    };
+    run();
+    const size_t files = open_descriptors();
+    const long far_free = host_farcoreleft();
+    run();
+    EXPECT_EQ(open_descriptors(), files);
+    EXPECT_EQ(host_farcoreleft(), far_free);
 }
 
 TEST(Startup, ShutdownDeletesTheScratchFiles) {
