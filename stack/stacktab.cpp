@@ -2,6 +2,8 @@
 // stack with all its per-stack files.
 #include "stack/stacktab.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -45,7 +47,8 @@ FILE* open_ext(const char* fname, const char* ext, const char* mode) {
     return host_fopen(stackpath, mode);
 }
 
-// `start`: the number of the card shown first.
+}  // namespace
+
 void read_start() {
     FILE* f = host_fopen("start", "r");
     if (!f) {
@@ -53,13 +56,17 @@ void read_start() {
                     host_data_path("start").c_str(), currentcard);
         return;
     }
-    int n;
-    if (std::fscanf(f, "%d", &n) == 1) currentcard = n;
+    // The number that begins the file; one past the range of an int is no number (a scanned
+    // %d that overflows has no defined value).
+    char text[32];
+    long n = 0;
+    char* end = text;
+    errno = 0;
+    if (std::fscanf(f, "%31s", text) == 1) n = std::strtol(text, &end, 10);
+    if (end != text && errno == 0 && n >= INT_MIN && n <= INT_MAX) currentcard = int(n);
     else host_printf("%s: no card number\n", host_data_path("start").c_str());
     std::fclose(f);
 }
-
-}  // namespace
 
 int stacktabin() {
     nstack = 0;

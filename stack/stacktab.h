@@ -40,6 +40,9 @@ int setcurrentstack(int idx);
 // Loads the current stack: every per-stack table and file, and its first card into wrkcard.
 // Returns the new picture file (nullptr when the stack has none).
 FILE* stackret();
+// Reads `start`, the number of the card shown first, into currentcard (kept when the file is
+// missing or holds no number); stackret reads it once, when it first loads the home stack.
+void read_start();
 int get_stackidx(const char* name);
 const char* get_stack_name(int n);
 const char* get_stack_fname(int n);

@@ -82,6 +82,38 @@ TEST(StackTable, MissingTableAndExactNames) {
     EXPECT_STREQ(get_stack_fname(1), "B");
 }
 
+// `start`: the number that begins the file; anything else keeps the card number in force.
+TEST(StackTable, TheFirstCardsNumberFromStart) {
+    struct Case {
+        const char* text;   // nullptr: no file
+        int card;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2\n", 2, ""},
+        {" 3 cards", 3, ""},
+        {"-1", -1, ""},
+        {"cards", 7, "start: no card number"},
+        {"", 7, "start: no card number"},
+        {"99999999999", 7, "start: no card number"},   // past an int: no number
+        {nullptr, 7, "start: the first card is card 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(no file)");
+        TempDir dir;
+        if (c.text) dir.write("start", c.text);
+        open_headless(dir);
+        currentcard = 7;
+        testing::internal::CaptureStderr();
+        read_start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(currentcard, c.card);
+        if (*c.message) EXPECT_THAT(said, HasSubstr(c.message));
+        else EXPECT_EQ(said, "");
+        host_close();
+    }
+}
+
 TEST(StackLoading, FirstStackNotHomeStartsAtCardZero) {
     TempDir dir;
     compile_world(dir, kSmallStack);
