@@ -14,13 +14,11 @@
 #include "engine/wiring.h"
 #include "events/queue.h"
 #include "host/host.h"
+#include "stack/stacktab.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Busy pumps come every 256 statements: this ends a handler after about 2.5 million.
-constexpr long kBusyPumps = 10000;
 
 // The worlds as built; ROAMWAYS_FUZZ_WORLD and ROAMWAYS_FUZZ_SHOWCASE name others (the coverage
 // build takes the fuzz build's).
@@ -34,9 +32,8 @@ struct World {
     std::string dir;
     std::map<std::string, std::string> files;
     World() {
-        // Start-up takes some of its tables again at every run and never gives the old ones
-        // back (it takes them once in the program's life): a figure of free far memory that
-        // millions of runs do not use up, so that every run starts (a few kilobytes a run).
+        // A run keeps the tables it took (the arena, the buffers) for the next, whose memory
+        // check counts them as taken: a figure of free far memory with room for that.
         setenv("ROAMWAYS_FAR_MEMORY", "1000000000000", 1);
         // In memory where the system has a memory file system: a target writes a file for every
         // input, and on a disk each write waits for the file system's journal.
@@ -89,11 +86,11 @@ void fuzz_restore(const std::string& name) {
     }
 }
 
-void fuzz_open_host(const std::string& events) {
+void fuzz_open_host(const std::string& events, long busy_pumps) {
     HostOptions o;
     o.headless = true;
     o.data_dir = fuzz_world();
-    o.break_after_busy_pumps = kBusyPumps;
+    o.break_after_busy_pumps = busy_pumps;
     if (!events.empty()) {
         fuzz_put("fuzz-events.txt", events);
         o.events_file = fuzz_world() + "/fuzz-events.txt";
@@ -102,10 +99,11 @@ void fuzz_open_host(const std::string& events) {
     connect_layers();
 }
 
-void fuzz_run_world(const std::string& events) {
-    fuzz_open_host(events);
+void fuzz_run_world(const std::string& events, long busy_pumps) {
+    fuzz_open_host(events, busy_pumps);
     host_set_dump_writer(state_dump_text);
     ctrl_break = 0;
+    hkstart = 0;   // a new program reads the function index and `start` again
     const char* argv[] = {"roamways", "!", nullptr};
     roamways_run(2, argv);
     host_close();

@@ -19,13 +19,17 @@ void fuzz_put(const std::string& name, const std::string& bytes);
 // Puts the bundled world's own file `name` back (or removes it when the world has none).
 void fuzz_restore(const std::string& name);
 
+// Busy pumps come every 256 statements: a handler is ended as Ctrl-Break ends it after about
+// 2.5 million statements without a wait for input.
+constexpr long kFuzzBusyPumps = 10000;
+
 // Opens the headless host over the scratch world (with the event script `events` when not
-// empty), with the watchdog that ends endless handlers as Ctrl-Break does.
-void fuzz_open_host(const std::string& events = "");
+// empty), with the watchdog that ends endless handlers as Ctrl-Break does after `busy_pumps`.
+void fuzz_open_host(const std::string& events = "", long busy_pumps = kFuzzBusyPumps);
 
 // Runs the player over the scratch world in debug mode with the event script `events`, from
-// start-up to shutdown, as `roamways '!' --headless --events` does.
-void fuzz_run_world(const std::string& events);
+// start-up to shutdown, as `roamways '!' --headless --events` does, each run as a new program.
+void fuzz_run_world(const std::string& events, long busy_pumps = kFuzzBusyPumps);
 
 // Opens the host and takes the display planes and buffers, for the targets that draw.
 void fuzz_open_display();

@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
     }
     s.add("world", 11, kSwitches);
     s.add("config", 1, kSwitches);
+    s.add("stacktab", 0, read(showcase / "stacktab"));
     s.add("stacktab", 0, read(world / "stacktab"));
-    s.add("stacktab", 1, read(world / "start"));
+    for (const std::string& start : {read(showcase / "start"), std::string("-1\n"), std::string("70000"), std::string(" 2 cards")})
+        s.add("stacktab", 1, start);
     s.add("stack_reader", 10, read(showcase / "stacktab"));
     s.add("stack_reader", 11, read(showcase / "start"));
 
@@ -177,9 +179,9 @@ int main(int argc, char** argv) {
     s.add("menus", 2, "^2527");   // a key running to the end of the file
     s.add("quiz_data", "Peru,10,20\r12 Chile,30\rBrazil");
 
-    // Stack sources: the world's (main files and the groups they include) and the fixtures';
-    // their scripts for the script target.
-    std::vector<fs::path> sources;
+    // Stack sources: the world's (main files and the groups they include), the fixtures' and
+    // the scripts of every statement (fuzz/seed_scripts.src); their scripts for the script target.
+    std::vector<fs::path> sources = {source / "fuzz/seed_scripts.src"};
     for (const fs::path& dir : {source / "content/stacks", source / "tests/fixtures/showcase",
                                 source / "tests/fixtures/stack"})
         for (const auto& e : fs::recursive_directory_iterator(dir, ec))

@@ -27,19 +27,10 @@ if [ -n "${FUZZ_TARGETS:-}" ]; then
     done
     targets=$FUZZ_TARGETS
 fi
-# The targets that run the whole player take its fixed tables again on every run (start-up
-# empties the object tables' pointers before it takes them, as it did once in the program's
-# life): what they leave is not a leak of the player's.
-options() {
-    case $1 in stack|world|script) echo -detect_leaks=0 ;; esac
-}
-leaks() {
-    case $1 in stack|world|script) echo ASAN_OPTIONS=detect_leaks=0 ;; *) echo ASAN_OPTIONS= ;; esac
-}
 if [ "$seconds" = --check ]; then
     for e in $targets; do
         t=${e%%:*}
-        env "$(leaks "$t")" build-fuzz/bin/fuzz_"$t" -runs=0 -close_fd_mask=3 $(options "$t") build-fuzz/fuzz/seeds/"$t" >/dev/null 2>&1 ||
+        build-fuzz/bin/fuzz_"$t" -runs=0 -close_fd_mask=3 build-fuzz/fuzz/seeds/"$t" >/dev/null 2>&1 ||
             { echo "fuzz: $t fails on its seed corpus: build-fuzz/bin/fuzz_$t build-fuzz/fuzz/seeds/$t" >&2; exit 1; }
     done
     echo "fuzz: every target ran its seed corpus"
@@ -54,15 +45,15 @@ run_one() {
     mkdir -p "$corpus" "$findings" "$new"
     rm -rf "$new"/*
     # Whole runs of the player are slow: a quarter of a minute per input before it counts as hung.
-    env "$(leaks "$t")" nice -n 19 build-fuzz/bin/fuzz_"$t" "$new" "$corpus" build-fuzz/fuzz/seeds/"$t" \
+    nice -n 19 build-fuzz/bin/fuzz_"$t" "$new" "$corpus" build-fuzz/fuzz/seeds/"$t" \
         -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -close_fd_mask=3 \
-        -artifact_prefix="$findings"/ -print_final_stats=1 $(options "$t") >build-fuzz/logs/"$t".log 2>&1 || true
-    env "$(leaks "$t")" nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "$new" -close_fd_mask=3 \
+        -artifact_prefix="$findings"/ -print_final_stats=1 >build-fuzz/logs/"$t".log 2>&1 || true
+    nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "$new" -close_fd_mask=3 \
         >build-fuzz/logs/"$t".merge.log 2>&1 || true
     printf '%s\t%s\t%s\n' "$t" "$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/"$t".log | tail -1)" \
         "$seconds" >>build-fuzz/executions.tsv
 }
-export -f run_one options leaks
+export -f run_one
 printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c "run_one {} $seconds"
 status=0
 printf '%-22s %12s %9s %8s %8s %14s\n' target executions coverage corpus findings "all runs"
