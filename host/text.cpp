@@ -73,6 +73,15 @@ void scroll_up(unsigned mode, int cols, int rows) {
     }
     // Each scan line's cells are one run of bytes in a plane (or in the Hercules page).
     const int lines = rows * kCellH;
+    if (mode != 6 && cols == 80) {   // lines of 80 bytes follow each other: one move a plane
+        const size_t kept = size_t(lines - kCellH) * 80;
+        for (int p = 0; p < 4; ++p) {
+            uint8_t* plane = host_plane(p);
+            std::memmove(plane, plane + size_t(kCellH) * 80, kept);
+            std::memset(plane + kept, 0, size_t(kCellH) * 80);
+        }
+        return;
+    }
     for (int line = 0; line < lines; ++line) {
         const bool last = line >= lines - kCellH;
         const size_t to = graphics_row_offset(mode, line, 0);
