@@ -11,6 +11,7 @@ const char* const kFiles[] = {"roamways.cfg", "roamways.swi"};
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({"roamways.cfg", "roamways.swi"});
     fuzz_open_host();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "host/host.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({});
     fuzz_open_display();
     bufcharimgalloc();
     fontalloc();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <unistd.h>
 
@@ -27,6 +28,8 @@ const char* built(const char* variable, const char* dir) {
     return v && *v ? v : dir;
 }
 const char* base_world = built("ROAMWAYS_FUZZ_WORLD", ROAMWAYS_WORLD);
+bool only_some = false;
+std::set<std::string> only;   // with only_some: the files of the bundled world taken
 
 struct World {
     std::string dir;
@@ -42,6 +45,7 @@ struct World {
         dir = pattern;
         for (const auto& e : fs::directory_iterator(base_world)) {
             if (!e.is_regular_file()) continue;
+            if (only_some && only.count(e.path().filename().string()) == 0) continue;
             std::ifstream in(e.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             files[e.path().filename().string()] = bytes;
@@ -68,6 +72,11 @@ World& world() {
 const std::string& fuzz_world() { return world().dir; }
 
 void fuzz_use_showcase() { base_world = built("ROAMWAYS_FUZZ_SHOWCASE", ROAMWAYS_SHOWCASE); }
+
+void fuzz_use_files(std::vector<std::string> names) {
+    only_some = true;
+    only.insert(names.begin(), names.end());
+}
 
 void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size) {
     fuzz_put(name, std::string(reinterpret_cast<const char*>(bytes), size));

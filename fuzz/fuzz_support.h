@@ -13,6 +13,10 @@ const std::string& fuzz_world();
 // stack: every kind of button and field, pictures of every form, few cards); call before the
 // first use of the scratch world.
 void fuzz_use_showcase();
+// Makes the scratch world of only these files of the bundled world, for a target that reads a
+// few (the host looks through the folder for a name it does not find as written, whatever its
+// case: in a small folder that is quick); call before the first use of the scratch world.
+void fuzz_use_files(std::vector<std::string> names);
 // Writes `bytes` as the file `name` of the scratch world.
 void fuzz_put(const std::string& name, const uint8_t* bytes, size_t size);
 void fuzz_put(const std::string& name, const std::string& bytes);

@@ -15,6 +15,7 @@ constexpr int kSectionsRead = 8;   // the first sections the index holds: each i
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({"gamefile.idx", "gamefile.dat"});
     fuzz_open_host();
     return 0;
 }

@@ -17,6 +17,7 @@ const char* const kKeys[] = {"INDEX", "RESOURCES", "QUOTES", "SOUNDS", "OPTIONS"
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({});
     fuzz_open_host();
     return 0;
 }

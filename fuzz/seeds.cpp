@@ -1,7 +1,8 @@
-// seeds.cpp: fuzz_seeds OUT WORLD SOURCE SHOWCASE: the fuzz targets' seed corpora, made from the
-// bundled world (WORLD, as built), the showcase world (SHOWCASE, as built), the repository's
-// sources and fixtures (SOURCE) and pictures our encoder makes, with the kept regression inputs
-// (SOURCE/fuzz/regressions) added.
+// seeds.cpp: fuzz_seeds OUT WORLD SOURCE SHOWCASE FONTS: the fuzz targets' seed corpora, made
+// from the bundled world (WORLD, as built), the showcase world (SHOWCASE, as built), the
+// repository's sources and fixtures (SOURCE), a font file of a few small fonts (FONTS, made by
+// fontc from fuzz/seed_fonts.txt) and pictures our encoder makes, with the kept regression
+// inputs (SOURCE/fuzz/regressions) added.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -116,12 +117,12 @@ std::string events_example() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: fuzz_seeds OUT WORLD SOURCE SHOWCASE\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: fuzz_seeds OUT WORLD SOURCE SHOWCASE FONTS\n");
         return 2;
     }
     Seeds s{argv[1], {}};
-    const fs::path world = argv[2], source = argv[3], showcase = argv[4];
+    const fs::path world = argv[2], source = argv[3], showcase = argv[4], fonts = argv[5];
     std::error_code ec;
     fs::remove_all(s.out, ec);
 
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
         s.add("pictures", p);
         s.add("picture_decoder", p);
     }
-    s.add("fonts", read(world / "sysfont.fnt"));
+    s.add("fonts", read(fonts));
     s.add("icons", read(world / "iconlib.icn"));
     for (int n = 1; n <= 6; ++n)
         if (fs::exists(world / (std::to_string(n) + ".snd"))) s.add("voice", read(world / (std::to_string(n) + ".snd")));

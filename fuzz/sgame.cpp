@@ -8,6 +8,7 @@
 #include "game/state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({"sgame.dat"});
     fuzz_open_host();
     return 0;
 }

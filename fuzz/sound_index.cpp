@@ -5,6 +5,7 @@
 #include "sound/sound.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_use_files({});
     fuzz_open_host();
     return 0;
 }
