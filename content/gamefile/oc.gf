@@ -22,6 +22,8 @@ Majuro,Majoprstu
 Palau,uihonmlaP
 # countries.tsv NRU name
 Nauru,Npsrutyag
+# countries.tsv TUV name
+Tuvalu,vucagedlT
 # Britannica, Sydney (a city of New South Wales, Australia)
 Sydney,ydelmnokS
 # Britannica, Perth (the capital of Western Australia)
@@ -74,6 +76,8 @@ Palikir,376,40
 Majuro,430,41
 # atlas places/oceania-area.tsv PLW capital point (279, 40)
 Ngerulmud,279,40
+# atlas places/oceania-area.tsv TUV capital point (461, 108)
+Funafuti,461,108
 # places.tsv city Brisbane (-27.47, 153.03: Britannica, Brisbane) projected as the atlas projects oceania, on AUS at (355, 180) (moved 1 px onto its country)
 Brisbane,355,180
 # places.tsv city Perth (-31.95, 115.86: Britannica, Perth (Western Australia)) projected as the atlas projects oceania, on AUS at (229, 215)
@@ -94,80 +98,84 @@ Auckland,429,225
 
 section 68 OCCapitals
 # generate capital oceania
-# countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of NZL, capital of MHL, capital of TON
-What is the capital of Australia?;Canberra;Wellington;Majuro;Nuku'alofa;1
+# countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of NZL, capital of MHL, capital of TUV
+What is the capital of Australia?;Canberra;Wellington;Majuro;Funafuti;1
 # countries.tsv NZL capital "Wellington" = countries-list NZ.capital = country-json "New Zealand"; wrong: capital of FJI, capital of PNG, capital of KIR
 What is the capital of New Zealand?;Suva;Wellington;Port Moresby;Tarawa;2
-# countries.tsv PNG capital "Port Moresby" = countries-list PG.capital = country-json "Papua New Guinea"; wrong: capital of TON, capital of FJI, capital of PLW
-What is the capital of Papua New Guinea?;Nuku'alofa;Suva;Port Moresby;Ngerulmud;3
+# countries.tsv PNG capital "Port Moresby" = countries-list PG.capital = country-json "Papua New Guinea"; wrong: capital of TUV, capital of TON, capital of FJI
+What is the capital of Papua New Guinea?;Funafuti;Nuku'alofa;Port Moresby;Suva;3
 # countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of PLW, capital of PNG, capital of WSM
 What is the capital of Fiji?;Ngerulmud;Port Moresby;Apia;Suva;4
 # countries.tsv SLB capital "Honiara" = countries-list SB.capital = country-json "Solomon Islands"; wrong: capital of FJI, capital of NZL, capital of PLW
 What is the capital of the Solomon Islands?;Honiara;Suva;Wellington;Ngerulmud;1
-# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of PLW, capital of AUS, capital of SLB
-What is the capital of Vanuatu?;Ngerulmud;Port Vila;Canberra;Honiara;2
+# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of PLW, capital of TUV, capital of AUS
+What is the capital of Vanuatu?;Ngerulmud;Port Vila;Funafuti;Canberra;2
 # countries.tsv WSM capital "Apia" = countries-list WS.capital = country-json "Samoa"; wrong: capital of FJI, capital of NZL, capital of KIR
 What is the capital of Samoa?;Suva;Wellington;Apia;Tarawa;3
 # countries.tsv TON capital "Nuku'alofa" = countries-list TO.capital = country-json "Tonga"; wrong: capital of WSM, capital of SLB, capital of NZL
 What is the capital of Tonga?;Apia;Honiara;Wellington;Nuku'alofa;4
-# countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of TON, capital of AUS, capital of NZL
-What is the capital of Kiribati?;Tarawa;Nuku'alofa;Canberra;Wellington;1
+# countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of TON, capital of TUV, capital of AUS
+What is the capital of Kiribati?;Tarawa;Nuku'alofa;Funafuti;Canberra;1
 # countries.tsv FSM capital "Palikir" = countries-list FM.capital = country-json "Micronesia, Federated States of"; wrong: capital of WSM, capital of AUS, capital of VUT
 What is the capital of Micronesia?;Apia;Palikir;Canberra;Port Vila;2
 # countries.tsv MHL capital "Majuro" = countries-list MH.capital; country-json "Marshall Islands" has "Dalap-Uliga-Darrit" (local or older name; the two above agree); wrong: capital of FJI, capital of AUS, capital of KIR
 What is the capital of the Marshall Islands?;Suva;Canberra;Majuro;Tarawa;3
 # countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of TON, capital of VUT, capital of FJI
 What is the capital of Palau?;Nuku'alofa;Port Vila;Suva;Ngerulmud;4
+# countries.tsv TUV capital "Funafuti" = countries-list TV.capital = country-json "Tuvalu"; wrong: capital of VUT, capital of FSM, capital of SLB
+What is the capital of Tuvalu?;Funafuti;Port Vila;Palikir;Honiara;1
 # end generate
 # generate capital-of oceania
-# countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of KIR, capital of VUT, capital of NZL
-Canberra is the capital of ...;Australia;Kiribati;Vanuatu;New Zealand;1
+# countries.tsv AUS capital "Canberra" = countries-list AU.capital = country-json "Australia"; wrong: capital of TUV, capital of KIR, capital of VUT
+Canberra is the capital of ...;Tuvalu;Australia;Kiribati;Vanuatu;2
 # countries.tsv NZL capital "Wellington" = countries-list NZ.capital = country-json "New Zealand"; wrong: capital of PNG, capital of MHL, capital of FJI
-Wellington is the capital of ...;Papua New Guinea;New Zealand;Marshall Islands;Fiji;2
+Wellington is the capital of ...;Papua New Guinea;Marshall Islands;New Zealand;Fiji;3
 # countries.tsv PNG capital "Port Moresby" = countries-list PG.capital = country-json "Papua New Guinea"; wrong: capital of VUT, capital of TON, capital of FJI
-Port Moresby is the capital of ...;Vanuatu;Tonga;Papua New Guinea;Fiji;3
-# countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of SLB, capital of TON, capital of FSM
-Suva is the capital of ...;Solomon Islands;Tonga;Micronesia;Fiji;4
+Port Moresby is the capital of ...;Vanuatu;Tonga;Fiji;Papua New Guinea;4
+# countries.tsv FJI capital "Suva" = countries-list FJ.capital = country-json "Fiji Islands"; wrong: capital of SLB, capital of TUV, capital of TON
+Suva is the capital of ...;Fiji;Solomon Islands;Tuvalu;Tonga;1
 # countries.tsv SLB capital "Honiara" = countries-list SB.capital = country-json "Solomon Islands"; wrong: capital of AUS, capital of PNG, capital of WSM
-Honiara is the capital of ...;Solomon Islands;Australia;Papua New Guinea;Samoa;1
-# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of AUS, capital of SLB, capital of MHL
-Port Vila is the capital of ...;Australia;Vanuatu;Solomon Islands;Marshall Islands;2
+Honiara is the capital of ...;Australia;Solomon Islands;Papua New Guinea;Samoa;2
+# countries.tsv VUT capital "Port Vila" = countries-list VU.capital = country-json "Vanuatu"; wrong: capital of AUS, capital of SLB, capital of TUV
+Port Vila is the capital of ...;Australia;Solomon Islands;Vanuatu;Tuvalu;3
 # countries.tsv WSM capital "Apia" = countries-list WS.capital = country-json "Samoa"; wrong: capital of VUT, capital of FSM, capital of FJI
-Apia is the capital of ...;Vanuatu;Micronesia;Samoa;Fiji;3
+Apia is the capital of ...;Vanuatu;Micronesia;Fiji;Samoa;4
 # countries.tsv TON capital "Nuku'alofa" = countries-list TO.capital = country-json "Tonga"; wrong: capital of AUS, capital of FJI, capital of SLB
-Nuku'alofa is the capital of ...;Australia;Fiji;Solomon Islands;Tonga;4
-# countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of MHL, capital of WSM, capital of FJI
-Tarawa is the capital of ...;Kiribati;Marshall Islands;Samoa;Fiji;1
+Nuku'alofa is the capital of ...;Tonga;Australia;Fiji;Solomon Islands;1
+# countries.tsv KIR capital "Tarawa"; countries-list KI.capital "South Tarawa": South Tarawa is the part of the atoll of Tarawa where the government sits; English reference works give the capital as Tarawa; country-json "Kiribati" has "Bairiki" (local or older name; the two above agree); wrong: capital of MHL, capital of WSM, capital of TUV
+Tarawa is the capital of ...;Marshall Islands;Kiribati;Samoa;Tuvalu;2
 # countries.tsv FSM capital "Palikir" = countries-list FM.capital = country-json "Micronesia, Federated States of"; wrong: capital of PNG, capital of KIR, capital of FJI
-Palikir is the capital of ...;Papua New Guinea;Micronesia;Kiribati;Fiji;2
+Palikir is the capital of ...;Papua New Guinea;Kiribati;Micronesia;Fiji;3
 # countries.tsv MHL capital "Majuro" = countries-list MH.capital; country-json "Marshall Islands" has "Dalap-Uliga-Darrit" (local or older name; the two above agree); wrong: capital of FSM, capital of VUT, capital of FJI
-Majuro is the capital of ...;Micronesia;Vanuatu;Marshall Islands;Fiji;3
-# countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of AUS, capital of FSM, capital of WSM
-Ngerulmud is the capital of ...;Australia;Micronesia;Samoa;Palau;4
+Majuro is the capital of ...;Micronesia;Vanuatu;Fiji;Marshall Islands;4
+# countries.tsv PLW capital "Ngerulmud" = countries-list PW.capital; country-json "Palau" has "Koror" (local or older name; the two above agree); wrong: capital of TUV, capital of AUS, capital of FSM
+Ngerulmud is the capital of ...;Palau;Tuvalu;Australia;Micronesia;1
+# countries.tsv TUV capital "Funafuti" = countries-list TV.capital = country-json "Tuvalu"; wrong: capital of NZL, capital of FJI, capital of PNG
+Funafuti is the capital of ...;New Zealand;Tuvalu;Fiji;Papua New Guinea;2
 # end generate
 # generate city-in oceania
 # places.tsv Sydney in AUS (Britannica, Sydney; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Sydney?;Australia;New Zealand;Fiji;Samoa;1
+In which country is the city of Sydney?;New Zealand;Fiji;Australia;Samoa;3
 # places.tsv Melbourne in AUS (Britannica, Melbourne; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Melbourne?;Palau;Australia;Solomon Islands;Papua New Guinea;2
+In which country is the city of Melbourne?;Palau;Solomon Islands;Papua New Guinea;Australia;4
 # places.tsv Brisbane in AUS (Britannica, Brisbane; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Brisbane?;Micronesia;Nauru;Australia;Palau;3
+In which country is the city of Brisbane?;Australia;Micronesia;Nauru;Palau;1
 # places.tsv Perth in AUS (Britannica, Perth (Western Australia); on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Perth?;Palau;Samoa;Vanuatu;Australia;4
+In which country is the city of Perth?;Palau;Australia;Tuvalu;Samoa;2
 # places.tsv Adelaide in AUS (Britannica, Adelaide; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Adelaide?;Australia;Palau;Solomon Islands;Tonga;1
+In which country is the city of Adelaide?;Palau;Solomon Islands;Australia;Tonga;3
 # places.tsv Darwin in AUS (Britannica, Darwin (Northern Territory); on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Darwin?;Palau;Australia;Samoa;Micronesia;2
+In which country is the city of Darwin?;Palau;Samoa;Micronesia;Australia;4
 # places.tsv Hobart in AUS (Britannica, Hobart; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Hobart?;Kiribati;Nauru;Australia;Tonga;3
+In which country is the city of Hobart?;Australia;Kiribati;Nauru;Tonga;1
 # places.tsv Alice Springs in AUS (Britannica, Alice Springs; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Alice Springs?;Micronesia;Kiribati;Samoa;Australia;4
+In which country is the city of Alice Springs?;Micronesia;Australia;Kiribati;Samoa;2
 # places.tsv Cairns in AUS (Britannica, Cairns; on AUS on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Cairns?;Australia;Kiribati;Micronesia;Vanuatu;1
+In which country is the city of Cairns?;Kiribati;Micronesia;Australia;Vanuatu;3
 # places.tsv Auckland in NZL (Britannica, Auckland; on NZL on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Auckland?;Marshall Islands;New Zealand;Kiribati;Tonga;2
+In which country is the city of Auckland?;Marshall Islands;Kiribati;Tonga;New Zealand;4
 # places.tsv Christchurch in NZL (Britannica, Christchurch; on NZL on the atlas map); wrong: a country of oceania, a country of oceania, a country of oceania
-In which country is the city of Christchurch?;Australia;Tonga;New Zealand;Nauru;3
+In which country is the city of Christchurch?;New Zealand;Australia;Tonga;Nauru;1
 # end generate
 
 section 78 OCNature
@@ -216,4 +224,6 @@ Which money is used in the Marshall Islands?;Solomon Islands Dollar;Papua New Gu
 Which money is used in Palau?;US Dollar;Vanuatu Vatu;Solomon Islands Dollar;New Zealand Dollar;1
 # countries-list NR.currency AUD = currencies.min.json "Australian Dollar"; country-json "Nauru" currency_name "Australian Dollar"; wrong: SBD of SLB, VUV of VUT, USD of FSM
 Which money is used in Nauru?;Solomon Islands Dollar;Australian Dollar;Vanuatu Vatu;US Dollar;2
+# countries-list TV.currency AUD = currencies.min.json "Australian Dollar"; country-json "Tuvalu" currency_name "Australian Dollar"; wrong: NZD of NZL, USD of FSM, FJD of FJI
+Which money is used in Tuvalu?;New Zealand Dollar;US Dollar;Australian Dollar;Fijian Dollar;3
 # end generate

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tools/atlas/mapper.h"
+#include "tools/atlas/projection.h"
 #include "tools/atlas/topojson.h"
 
 using namespace atlas;
@@ -171,6 +172,40 @@ TEST(RegionMap, TinyCountryGetsAMarkerAndNeighboursDiffer) {
   EXPECT_EQ(m.owners.at(dotp.label_x, dotp.label_y), 3);
   EXPECT_EQ(m.picture.at(dotp.label_x, dotp.label_y), dotp.colour);
   EXPECT_TRUE(m.warnings.empty());
+}
+
+TEST(RegionMap, CountryWithoutAShapeIsAMarkerAtItsCapital) {
+  // An atoll nation the outlines do not hold: a marker where its capital lies, whole even on the
+  // frame's edge; a map that leaves out what it cannot show (the world map) leaves it out.
+  json land = square(-10, 0, 10);
+  Topology t = read_topology(topology(json::array({land}), json::array({polygon("BIG", json::array({json::array({0})}))})),
+                             "countries");
+  Sources src = sources_for({"BIG", "ATL", "EDG"});
+  src.countries[1].capital_lat = -5, src.countries[1].capital_lon = 5;
+  Region r = region_of(ProjectionKind::laea, {-12, -8, 12, 12}, {"BIG", "ATL", "EDG"});
+  // EDG's capital in the card's last column.
+  const Frame f = fit_frame(r.projection, r.view, full_card.width(), full_card.height());
+  double lon = 12;
+  while (lon < 60 && f.to_pixel(*project(f.proj, {lon, 5})).x < full_card.width() - 1) lon += 0.01;
+  src.countries[2].capital_lat = 5, src.countries[2].capital_lon = lon;
+  RenderedMap m = render_map(t, codes_of(t), src, r, full_card);
+  ASSERT_EQ(m.places.size(), 3u);
+  EXPECT_TRUE(m.warnings.empty());
+  for (int i : {1, 2}) {
+    const Place& pl = m.places[size_t(i)];
+    EXPECT_TRUE(pl.marker) << i;
+    EXPECT_GE(pl.pixels, 9) << i;
+    EXPECT_EQ(m.owners.at(pl.capital_x, pl.capital_y), i + 1) << i;
+    EXPECT_EQ(m.picture.at(pl.label_x, pl.label_y), pl.colour) << i;
+  }
+  // ATL lies south-east of BIG's square; EDG's ring closes inside the card, short of its edge.
+  EXPECT_GT(m.places[1].capital_x, m.places[0].label_x);
+  EXPECT_GT(m.places[1].capital_y, m.places[0].label_y);
+  const Place& e = m.places[2];
+  EXPECT_GT(count_colour(m.picture, border_colour, e.capital_x + 1, e.capital_y - 4, 510, e.capital_y + 4), 0);
+  EXPECT_EQ(count_colour(m.picture, border_colour, 511, 0, 511, 341), 0);
+  r.min_pixels = 50;
+  EXPECT_EQ(render_map(t, codes_of(t), src, r, full_card).places.size(), 1u);
 }
 
 TEST(TopoJson, DamagedTextNeverCrashesTheReader) {

@@ -192,8 +192,8 @@ TEST_F(GalleryTest, WorldTourBoardAndQuestions) {
     EXPECT_EQ(asked, 5) << "the world tour asks B, E, F, G and I";
 }
 
-// The world's map from the home card, and three nations by the list: the first line, the
-// longest name and a card whose facts run longest. Played as a player plays, not in debug mode
+// The world's map from the home card, and four nations by the list: the first line, the
+// longest name, a card whose facts run longest and a nation the outlines have no shape for. Played as a player plays, not in debug mode
 // (which names SELECT's leaving the list's handler as a handler that stopped early).
 TEST_F(GalleryTest, WorldMapAndNations) {
     const std::string home = click(300, 300) + "wait 20\n";
@@ -206,7 +206,8 @@ TEST_F(GalleryTest, WorldMapAndNations) {
         const char* card;
     } nations[] = {{0, "afghanistan", "AFGHANISTAN"},
                    {43, "congo_democratic_republic", "DEMOCRATIC REPUBLIC OF THE CON"},
-                   {116, "montenegro", "MONTENEGRO"}};
+                   {116, "montenegro", "MONTENEGRO"},
+                   {183, "tuvalu", "TUVALU"}};
     for (const Nation& n : nations) {
         // The keyboard walks the list: its focus frame, down to the line, Enter.
         std::string keys = "key Tab\n";

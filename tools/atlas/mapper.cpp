@@ -19,6 +19,8 @@ namespace atlas {
 namespace {
 
 constexpr int marker_below_pixels = 12;  // a country with fewer pixels of its own gets a marker
+constexpr double marker_radius = 3.6;    // the black ring; the country's colour inside it 2.6
+constexpr double marker_margin = marker_radius + 1;
 
 struct Surface {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr, cairo_surface_destroy};
@@ -104,6 +106,30 @@ std::vector<Piece> project_pieces(const Topology& topo, const std::vector<int>& 
     }
   }
   return out;
+}
+
+// A country the outlines have no shape for (an atoll nation smaller than their scale) becomes a
+// piece without a path at its capital's point: drawn as a marker where markers are drawn, left out
+// elsewhere like any country too small to see.
+void add_capital_pieces(std::vector<Piece>& pieces, const std::vector<const Country*>& rows, const Frame& f) {
+  std::vector<char> shaped(rows.size(), 0);
+  for (const Piece& p : pieces)
+    if (p.row >= 0) shaped[size_t(p.row)] = 1;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (shaped[r]) continue;
+    auto q = project(f.proj, {rows[r]->capital_lon, rows[r]->capital_lat});
+    if (!q) continue;
+    Point c = f.to_pixel(*q);
+    if (c.x < 0 || c.y < 0 || c.x >= f.width || c.y >= f.height) continue;
+    // Its marker whole inside the frame, even for a capital on the frame's edge (the antimeridian).
+    c.x = std::clamp(c.x, marker_margin, f.width - marker_margin);
+    c.y = std::clamp(c.y, marker_margin, f.height - marker_margin);
+    Piece p;
+    p.shape = -1;
+    p.row = int(r);
+    p.centroid = c;
+    pieces.push_back(std::move(p));
+  }
 }
 
 using Adjacency = std::vector<std::set<int>>;
@@ -335,7 +361,7 @@ void draw_markers(Surface& map, Surface& ids, const std::vector<Piece>& pieces, 
     double cx = std::floor(c.x) + 0.5, cy = std::floor(c.y) + 0.5;
     cairo_t* cr = map.cr.get();
     set_palette(cr, border_colour);
-    cairo_arc(cr, cx, cy, 3.6, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, marker_radius, 0, 2 * M_PI);
     cairo_fill(cr);
     set_palette(cr, colours[size_t(row)]);
     cairo_arc(cr, cx, cy, 2.6, 0, 2 * M_PI);
@@ -424,6 +450,7 @@ RenderedMap render_map(const Topology& topo, const std::vector<std::string>& cod
 
   Frame f = fit_frame(region.projection, region.view, w, h);
   std::vector<Piece> pieces = project_pieces(topo, shape_row, f);
+  add_capital_pieces(pieces, rows, f);
 
   Adjacency adj = border_neighbours(topo, shape_row, int(rows.size()));
   Pass pass = draw_pass(topo, codes, pieces, assign_colours(adj), region, f);

@@ -159,6 +159,8 @@ const std::map<std::string, std::vector<std::string>> kLanguages = {
     {"COG", {"French", "Lingala", "Kituba"}},
     // constitution s. 49: English, and French may be spoken in the National Assembly
     {"MUS", {"English", "French"}},
+    // Factbook: Tuvaluan and English official (countries-list gives English alone)
+    {"TUV", {"Tuvaluan", "English"}},
     // constitution of 2004 art. 16: Pashto and Dari, and six more where most speak them
     {"AFG", {"Pashto", "Persian", "Uzbek", "..."}},
 };
