@@ -476,7 +476,7 @@ Which money is used in Lesotho?;Congolese Franc;Libyan Dinar;Lesotho Loti;Angola
 Which money is used in Liberia?;Lesotho Loti;Libyan Dinar;Somali Shilling;Liberian Dollar;4
 # countries-list LY.currency LYD = currencies.min.json "Libyan Dinar"; country-json "Libya" currency_name "Libyan Dinar"; wrong: MWK of MWI, ERN of ERI, DJF of DJI
 Which money is used in Libya?;Libyan Dinar;Malawian Kwacha;Eritrean Nakfa;Djiboutian Franc;1
-# countries-list MG.currency MGA = currencies.min.json "Malagasy Ariary"; country-json "Madagascar" currency_name "Malagasy Franc"; wrong: UGX of UGA, GHS of GHA, EGP of EGY
+# countries-list MG.currency MGA = currencies.min.json "Malagasy Ariary"; country-json "Madagascar" currency_name "Malagasy Franc"; Malagasy Ariary kept: the ariary replaced the Malagasy franc in 2005; country-json 2.3.0 gives the franc; wrong: UGX of UGA, GHS of GHA, EGP of EGY
 Which money is used in Madagascar?;Ugandan Shilling;Malagasy Ariary;Ghanaian Cedi;Egyptian Pound;2
 # countries-list MW.currency MWK = currencies.min.json "Malawian Kwacha"; country-json "Malawi" currency_name "Malawi Kwacha"; wrong: ERN of ERI, GHS of GHA, MZN of MOZ
 Which money is used in Malawi?;Eritrean Nakfa;Ghanaian Cedi;Malawian Kwacha;Mozambican Metical;3
@@ -518,7 +518,7 @@ Which money is used in Sudan?;Botswanan Pula;Zambian Kwacha;Congolese Franc;Suda
 Which money is used in Tanzania?;Tanzanian Shilling;Mozambican Metical;Kenyan Shilling;Zambian Kwacha;1
 # countries-list TG.currency XOF = currencies.min.json "West African CFA Franc"; country-json "Togo" currency_name "CFA Franc BCEAO"; wrong: MWK of MWI, EGP of EGY, MZN of MOZ
 Which money is used in Togo?;Malawian Kwacha;West African CFA Franc;Egyptian Pound;Mozambican Metical;2
-# countries-list TN.currency TND = currencies.min.json "Tunisian Dinar"; country-json "Tunisia" currency_name "Tunisian Dollar"; wrong: AOA of AGO, GHS of GHA, LSL of LSO
+# countries-list TN.currency TND = currencies.min.json "Tunisian Dinar"; country-json "Tunisia" currency_name "Tunisian Dollar"; Tunisian Dinar kept: the Tunisian currency is the dinar; country-json 2.3.0 writes "Tunisian Dollar", a slip; wrong: AOA of AGO, GHS of GHA, LSL of LSO
 Which money is used in Tunisia?;Angolan Kwanza;Ghanaian Cedi;Tunisian Dinar;Lesotho Loti;3
 # countries-list UG.currency UGX = currencies.min.json "Ugandan Shilling"; country-json "Uganda" currency_name "Uganda Shilling"; wrong: SCR of SYC, KMF of COM, LYD of LBY
 Which money is used in Uganda?;Seychellois Rupee;Comorian Franc;Libyan Dinar;Ugandan Shilling;4

@@ -212,7 +212,7 @@ In which island country are the Blue Mountains, known for their coffee?;Cuba;Bar
 Which money is used in Belize?;Belize Dollar;US Dollar;Panamanian Balboa;Nicaraguan Córdoba;1
 # countries-list GT.currency GTQ = currencies.min.json "Guatemalan Quetzal"; country-json "Guatemala" currency_name "Guatemalan Quetzal"; wrong: TTD of TTO, PAB of PAN, CRC of CRI
 Which money is used in Guatemala?;Trinidad & Tobago Dollar;Guatemalan Quetzal;Panamanian Balboa;Costa Rican Colón;2
-# countries-list SV.currency USD = currencies.min.json "US Dollar"; country-json "El Salvador" currency_name "El Salvador Colon"; wrong: GTQ of GTM, XCD of KNA, HNL of HND
+# countries-list SV.currency USD = currencies.min.json "US Dollar"; country-json "El Salvador" currency_name "El Salvador Colon"; US Dollar kept: El Salvador adopted the US dollar in 2001; country-json 2.3.0 gives the colon, which the dollar replaced; wrong: GTQ of GTM, XCD of KNA, HNL of HND
 Which money is used in El Salvador?;Guatemalan Quetzal;East Caribbean Dollar;US Dollar;Honduran Lempira;3
 # countries-list HN.currency HNL = currencies.min.json "Honduran Lempira"; country-json "Honduras" currency_name "Honduran Lempira"; wrong: GTQ of GTM, HTG of HTI, DOP of DOM
 Which money is used in Honduras?;Guatemalan Quetzal;Haitian Gourde;Dominican Peso;Honduran Lempira;4

@@ -344,9 +344,9 @@ Which money is used in Belarus?;Romanian Leu;Belarusian Ruble;Icelandic Króna;B
 Which money is used in Belgium?;Belarusian Ruble;Macedonian Denar;Euro;Swiss Franc;3
 # countries-list BA.currency BAM = currencies.min.json "Convertible Mark"; country-json "Bosnia and Herzegovina" currency_name "Convertible Mark"; wrong: EUR of AND, PLN of POL, HUF of HUN
 Which money is used in Bosnia and Herzegovina?;Euro;Polish Zloty;Hungarian Forint;Convertible Mark;4
-# countries-list BG.currency EUR = currencies.min.json "Euro"; country-json "Bulgaria" currency_name "Bulgarian Lev"; wrong: SEK of SWE, NOK of NOR, UAH of UKR
+# countries-list BG.currency EUR = currencies.min.json "Euro"; country-json "Bulgaria" currency_name "Bulgarian Lev"; Euro kept: Bulgaria adopted the euro on 1 January 2026 (the Council of the European Union decided so in July 2025); country-json 2.3.0 is older and gives the lev, which the euro replaced; wrong: SEK of SWE, NOK of NOR, UAH of UKR
 Which money is used in Bulgaria?;Euro;Swedish Krona;Norwegian Krone;Ukrainian Hryvnia;1
-# countries-list HR.currency EUR = currencies.min.json "Euro"; country-json "Croatia" currency_name "Croatian Kuna"; wrong: CZK of CZE, BYN of BLR, BAM of BIH
+# countries-list HR.currency EUR = currencies.min.json "Euro"; country-json "Croatia" currency_name "Croatian Kuna"; Euro kept: Croatia adopted the euro on 1 January 2023; country-json 2.3.0 gives the kuna, which the euro replaced; wrong: CZK of CZE, BYN of BLR, BAM of BIH
 Which money is used in Croatia?;Czech Koruna;Euro;Belarusian Ruble;Convertible Mark;2
 # countries-list CZ.currency CZK = currencies.min.json "Czech Koruna"; country-json "Czech Republic" currency_name "Czech Koruna"; wrong: CHF of LIE, UAH of UKR, SEK of SWE
 Which money is used in the Czech Republic?;Swiss Franc;Ukrainian Hryvnia;Czech Koruna;Swedish Krona;3
@@ -370,11 +370,11 @@ Which money is used in Iceland?;Polish Zloty;Convertible Mark;Icelandic Króna;N
 Which money is used in Ireland?;Macedonian Denar;Belarusian Ruble;Moldovan Leu;Euro;4
 # countries-list IT.currency EUR = currencies.min.json "Euro"; country-json "Italy" currency_name "Euro"; wrong: NOK of NOR, BAM of BIH, MKD of MKD
 Which money is used in Italy?;Euro;Norwegian Krone;Convertible Mark;Macedonian Denar;1
-# countries-list LV.currency EUR = currencies.min.json "Euro"; country-json "Latvia" currency_name "Latvian Lats"; wrong: MKD of MKD, SEK of SWE, BYN of BLR
+# countries-list LV.currency EUR = currencies.min.json "Euro"; country-json "Latvia" currency_name "Latvian Lats"; Euro kept: Latvia adopted the euro on 1 January 2014; country-json 2.3.0 gives the lats, which the euro replaced; wrong: MKD of MKD, SEK of SWE, BYN of BLR
 Which money is used in Latvia?;Macedonian Denar;Euro;Swedish Krona;Belarusian Ruble;2
 # countries-list LI.currency CHF = currencies.min.json "Swiss Franc"; country-json "Liechtenstein" currency_name "Swiss Franc"; wrong: RSD of SRB, ALL of ALB, CZK of CZE
 Which money is used in Liechtenstein?;Serbian Dinar;Albanian Lek;Swiss Franc;Czech Koruna;3
-# countries-list LT.currency EUR = currencies.min.json "Euro"; country-json "Lithuania" currency_name "Lithuanian Litas"; wrong: SEK of SWE, BYN of BLR, CZK of CZE
+# countries-list LT.currency EUR = currencies.min.json "Euro"; country-json "Lithuania" currency_name "Lithuanian Litas"; Euro kept: Lithuania adopted the euro on 1 January 2015; country-json 2.3.0 gives the litas, which the euro replaced; wrong: SEK of SWE, BYN of BLR, CZK of CZE
 Which money is used in Lithuania?;Swedish Krona;Belarusian Ruble;Czech Koruna;Euro;4
 # countries-list LU.currency EUR = currencies.min.json "Euro"; country-json "Luxembourg" currency_name "Euro"; wrong: HUF of HUN, GBP of GBR, NOK of NOR
 Which money is used in Luxembourg?;Euro;Hungarian Forint;British Pound;Norwegian Krone;1

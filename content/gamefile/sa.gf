@@ -214,7 +214,7 @@ Which money is used in Brazil?;Brazilian Real;US Dollar;Guyanese Dollar;Colombia
 Which money is used in Chile?;Bolivian Boliviano;Chilean Peso;Colombian Peso;Guyanese Dollar;2
 # countries-list CO.currency COP = currencies.min.json "Colombian Peso"; country-json "Colombia" currency_name "Colombian Peso"; wrong: UYU of URY, GYD of GUY, PEN of PER
 Which money is used in Colombia?;Uruguayan Peso;Guyanese Dollar;Colombian Peso;Peruvian Sol;3
-# countries-list EC.currency USD = currencies.min.json "US Dollar"; country-json "Ecuador" currency_name "Ecuador Sucre"; wrong: BOB of BOL, GYD of GUY, PEN of PER
+# countries-list EC.currency USD = currencies.min.json "US Dollar"; country-json "Ecuador" currency_name "Ecuador Sucre"; US Dollar kept: Ecuador adopted the US dollar in 2000; country-json 2.3.0 gives the sucre, which the dollar replaced; wrong: BOB of BOL, GYD of GUY, PEN of PER
 Which money is used in Ecuador?;Bolivian Boliviano;Guyanese Dollar;Peruvian Sol;US Dollar;4
 # countries-list GY.currency GYD = currencies.min.json "Guyanese Dollar"; country-json "Guyana" currency_name "Guyana Dollar"; wrong: PEN of PER, BRL of BRA, BOB of BOL
 Which money is used in Guyana?;Guyanese Dollar;Peruvian Sol;Brazilian Real;Bolivian Boliviano;1

@@ -171,6 +171,9 @@ void currency(const Facts& f, const atlas::Region& r, FreeText& ft) {
     std::string note = "countries-list " + c->alpha2 + ".currency " + c->currency_codes[0] +
                        " = currencies.min.json \"" + c->currencies[0] + "\"; country-json \"" + c->cj_name +
                        "\" currency_name \"" + c->cj_currency + "\"";
+    // Where the two sources disagree, the decision that settles it is part of the note.
+    if (const Decision* d = f.decision(c->code, "currency"); d && d->action == "keep")
+      note += "; " + c->currencies[0] + " kept: " + d->reason;
     std::vector<std::pair<std::string, std::string>> cand;
     for (const CountryFacts* o : m) {
       if (o == c || o->currencies.empty()) continue;
