@@ -48,6 +48,7 @@ struct CoreTest : ::testing::Test {
         ASSERT_TRUE(host_open(o));
         ctrl_break = 0;
         flush_queue();
+        currentTinTok = 0;   // no guide picture yet, as a process starts
     }
     void graphics() { ASSERT_TRUE(start_graphics()); }
     void TearDown() override {

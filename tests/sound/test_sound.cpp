@@ -37,6 +37,8 @@ struct World {
         dir.write("15.snd", voice_file(40, kHarp));
         dir.write("21.snd", voice_file(30, kNumbered));
         dir.write("roamways.cfg", config);
+        soundOn = 1;   // as a process starts, whatever a test before this one set
+        sound_speaker_tune = nullptr;
         HostOptions o;
         o.headless = true;
         o.data_dir = dir.path;
