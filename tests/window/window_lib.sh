@@ -32,12 +32,14 @@ work_world() {
 # in_xvfb SCREEN COMMAND...: runs COMMAND with DISPLAY on an X server of its own (Xvfb with one
 # screen of SCREEN, "WxHxD") and ends the server after it; COMMAND's status. The server takes
 # the first display number free when it starts and says which once it takes connections
-# (-displayfd), so that runs side by side, of this suite or of another, never share one.
+# (-displayfd), so that runs side by side, of this suite or of another, never share one. It
+# does not reset when its last client goes (-noreset): while it resets it refuses connections,
+# and a program started just after another has closed (or after xdpyinfo) found no display.
 in_xvfb() {
   local screen=$1 display="" xvfb status=0
   shift
   : > "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.txt" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.txt" &
   xvfb=$!
   for _ in $(seq 1200); do   # a minute at most
     read -r display < "$work/display" || true
