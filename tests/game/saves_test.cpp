@@ -108,6 +108,8 @@ struct SavesTest : CardsTest {
         dir.write("sgame.dat", sgame);
         start("", events);
         reset_game_state();
+        dScore = 0;   // as a process starts: the panel shows the score
+        gameon = 0;
         install_keyboard();
         Mouse_reset();
         LMouseEventSet();
