@@ -108,8 +108,10 @@ struct SavesTest : CardsTest {
         dir.write("sgame.dat", sgame);
         start("", events);
         reset_game_state();
-        dScore = 0;   // as a process starts: the panel shows the score
+        dScore = 0;   // as a process starts: the panel shows the score and the tiles won
         gameon = 0;
+        dDoors = xDoors = 0;
+        std::memset(playersName, 0, sizeof playersName);   // no player named yet
         install_keyboard();
         Mouse_reset();
         LMouseEventSet();
