@@ -65,6 +65,8 @@ struct BoardTest : ::testing::Test {
         ctrl_break = 0;
         gameTypes = 0;
         debugMode = 0;
+        endtime = 0;   // no question timer and no marker, as a process starts
+        markerState = kMarkerOff;
         flush_queue();
         ASSERT_TRUE(start_graphics());
         wrkcard.cardid = kBoardCard;   // the tiles are decided on the board
