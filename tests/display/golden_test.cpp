@@ -66,7 +66,10 @@ struct Golden : ::testing::TestWithParam<const char*> {
         ASSERT_GT(Nfont, 2) << "the world's fonts are not built";
         make_fixtures(fixtures);
     }
-    void TearDown() override { host_close(); }
+    void TearDown() override {
+        font_close();   // the world's fonts: the next test in this process opens its own
+        host_close();
+    }
 };
 
 TEST_P(Golden, MatchesItsPicture) {
