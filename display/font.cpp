@@ -48,17 +48,48 @@ bool read_font_entry(fonttab1& f, const ResEntry& e) {
     return true;
 }
 
+// The strike and tables of each font of the open font file, as read the first time the font
+// was made current (empty: not read yet, or not all in the file), and where they were read.
+struct GlyphsRead {
+    long loc = -1;
+    std::vector<uint8_t> bytes;
+};
+GlyphsRead glyphs_read[kFonts];
+
 // Reads the current font's strike and tables; false when they are not all in the file.
-bool load_glyphs(const fonttab1& f) {
+bool load_glyphs(int index) {
+    const fonttab1& f = fonttab[index];
     const long strike = strike_bytes(f), table = table_bytes(f);
     if (!Loctab || !offwid) return false;
+    GlyphsRead& read_before = glyphs_read[index];
+    std::vector<uint8_t>& kept = read_before.bytes;
+    if (read_before.loc == long(f.loc) && kept.size() == size_t(strike + 2 * table)) {
+        memcpy(charimg, kept.data(), size_t(strike));
+        memset(charimg + strike, 0, size_t(kCharImgSize - strike));
+        memcpy(Loctab, kept.data() + strike, size_t(table));
+        memset(Loctab + table, 0, size_t(kFontTableBytes - table));
+        memcpy(offwid, kept.data() + strike + table, size_t(table));
+        memset(offwid + table, 0, size_t(kFontTableBytes - table));
+        return true;
+    }
     if (fseek(fontfile, long(f.loc) + kFontDataSkip, SEEK_SET) != 0) return false;
     memset(charimg, 0, kCharImgSize);
     memset(Loctab, 0, kFontTableBytes);
     memset(offwid, 0, kFontTableBytes);
-    return fread(charimg, 1, size_t(strike), fontfile) == size_t(strike) &&
-           fread(Loctab, 1, size_t(table), fontfile) == size_t(table) &&
-           fread(offwid, 1, size_t(table), fontfile) == size_t(table);
+    const bool read = fread(charimg, 1, size_t(strike), fontfile) == size_t(strike) &&
+                      fread(Loctab, 1, size_t(table), fontfile) == size_t(table) &&
+                      fread(offwid, 1, size_t(table), fontfile) == size_t(table);
+    if (read) {
+        read_before.loc = long(f.loc);
+        kept.assign(charimg, charimg + strike);
+        kept.insert(kept.end(), Loctab, Loctab + table);
+        kept.insert(kept.end(), offwid, offwid + table);
+    }
+    return read;
+}
+
+void forget_glyphs() {
+    for (GlyphsRead& g : glyphs_read) g = GlyphsRead{};
 }
 
 }   // namespace
@@ -82,6 +113,7 @@ int fontalloc() {
 
 int InitFont(const char* fontlib) {
     if (fontfile) fclose(fontfile);   // a font file read again replaces the one open
+    forget_glyphs();
     fontfile = host_fopen(fontlib, "rb");
     if (!fontfile) {
         host_printf("roamways: cannot open %s: no text will be drawn\n",
@@ -120,7 +152,7 @@ void FindFont(int fontid) {
     for (int i = 0; i < Nfont; i++) {
         if (fonttab[i].id != int16_t(fontid)) continue;
         if (!font_loadable(fonttab[i])) return;
-        if (charimg && !load_glyphs(fonttab[i])) {
+        if (charimg && !load_glyphs(i)) {
             host_printf("The glyphs of font %d lie outside the font file\n", fontid);
             memset(charimg, 0, kCharImgSize);
             memset(Loctab, 0, kFontTableBytes);
@@ -181,6 +213,7 @@ void font_close() {
     if (fontfile) fclose(fontfile);
     if (iconfile) fclose(iconfile);
     fontfile = iconfile = nullptr;
+    forget_glyphs();
     Nfont = 0;
     Nicon = -1;
     currentfontidx = 0;

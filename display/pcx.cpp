@@ -103,31 +103,19 @@ int pcxheader(FILE* file, int* width, int* height, int* nplanes, int* nbyte, int
 
 namespace {
 
-// Card-sized pictures decoded lately: the blocks read from the file and the bytes the decoding
-// wrote into each plane (from the plane's start). The same blocks read again make the same
-// planes: they are copied instead of decoded, after the same reads of the file.
-struct Decoded {
-    int height = 0, layer = 0, nbyte = 0;
-    size_t plane_bytes = 0;
-    std::vector<uint8_t> input;   // the blocks, back to back; each but the last is whole
-    std::vector<uint8_t> out[4];
+// What a decoding did: whether it ran to its end without a message, and how many bytes of each
+// plane it wrote (from the plane's start: every decoder writes each plane from its first byte
+// on without a gap).
+struct Decoding {
+    bool whole = false;
+    size_t written[4] = {0, 0, 0, 0};
 };
+Decoding* decoding = nullptr;   // set while a picture to be kept is decoded
 
-constexpr int kDecodedKept = 4;
-Decoded decoded[kDecodedKept];
-int decoded_next = 0;
-
-// Reads the file's blocks as the decoding of `d` read them; true when they are the same bytes.
-// The file is then where that decoding left it and the block buffer holds its last block.
-bool same_input(FILE* file, const Decoded& d, uint8_t* block) {
-    size_t at = 0;
-    while (at < d.input.size()) {
-        const size_t want = std::min(size_t(kPcxBlockBytes), d.input.size() - at);
-        const size_t got = fread(block, 1, kPcxBlockBytes, file);
-        if (got != want || std::memcmp(block, d.input.data() + at, got) != 0) return false;
-        at += got;
-    }
-    return true;
+void note_decoding(bool whole, const size_t* written, int planes) {
+    if (!decoding) return;
+    decoding->whole = whole;
+    for (int p = 0; p < 4; ++p) decoding->written[p] = p < planes ? written[p] : 0;
 }
 
 }   // namespace
@@ -137,24 +125,6 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
     if (height <= 0 || nbyte <= 0 || layer <= 0 || layer > 4) return;
     if (!plane_bytes) plane_bytes = plane_bytes_of(planes);
     BlockReader in(file);
-    const bool keep = file && plane_bytes >= size_t(kPlaneBytes);
-    const long start = keep ? ftell(file) : -1;
-    if (start >= 0) {
-        for (int k = 0; k < kDecodedKept; ++k) {
-            const Decoded& d = decoded[k];
-            if (d.input.empty() || d.height != height || d.layer != layer || d.nbyte != nbyte ||
-                d.plane_bytes != plane_bytes)
-                continue;
-            if (same_input(file, d, in.block)) {
-                for (int p = 0; p < layer; ++p)
-                    if (!d.out[p].empty()) std::memcpy(planes[p], d.out[p].data(), d.out[p].size());
-                return;
-            }
-            if (fseek(file, start, SEEK_SET) != 0) return;
-        }
-    }
-    std::vector<uint8_t> input;
-    if (start >= 0) in.kept = &input;
     size_t pos[4] = {0, 0, 0, 0};
     int line = 0, plane = 0, count = 0;
     // n bytes v, a stretch of one plane's row at a time; bytes past a plane's end are dropped.
@@ -202,18 +172,8 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
         }
     }
     if (in.ended) report_short("memory16write");
-    if (start < 0 || in.ended || input.empty()) return;
-    Decoded& d = decoded[decoded_next];
-    decoded_next = (decoded_next + 1) % kDecodedKept;
-    d.height = height;
-    d.layer = layer;
-    d.nbyte = nbyte;
-    d.plane_bytes = plane_bytes;
-    d.input = std::move(input);
-    for (int p = 0; p < 4; ++p) {
-        const size_t n = p < layer ? std::min(pos[p], plane_bytes) : 0;
-        d.out[p].assign(planes[p], planes[p] + n);
-    }
+    for (size_t& p : pos) p = std::min(p, plane_bytes);
+    note_decoding(!in.ended, pos, layer);
 }
 
 void memory2write(FILE* file, int, int height, int, int nbyte, int, uint8_t** planes,
@@ -225,8 +185,11 @@ void memory2write(FILE* file, int, int height, int, int nbyte, int, uint8_t** pl
     size_t at = 0;   // start of the current line
     int line = 0, count = 0;
     // A run past the line's end spills over the start of the next line, uncounted.
+    size_t written = 0;
     auto put = [&](size_t where, uint8_t v) {
-        if (where < plane_bytes) dst[where] = v;
+        if (where >= plane_bytes) return;
+        dst[where] = v;
+        written = std::max(written, where + 1);
     };
     while (line < height) {
         uint8_t b, v;
@@ -247,6 +210,7 @@ void memory2write(FILE* file, int, int height, int, int nbyte, int, uint8_t** pl
         }
     }
     if (in.ended) report_short("memory2write");
+    note_decoding(!in.ended, &written, 1);
 }
 
 namespace {
@@ -314,6 +278,10 @@ void pic2pcx(FILE* file, uint8_t** planes) {
         }
         c = be16(bbuf + c);
     }
+    const size_t rows = size_t(std::min(rows_held, int(kCardHeight)));
+    const size_t written[4] = {rows * kPlaneRowBytes, rows * kPlaneRowBytes, rows * kPlaneRowBytes,
+                               rows * kPlaneRowBytes};
+    note_decoding(true, written, 4);
 }
 
 namespace {
@@ -338,28 +306,125 @@ bool seek_to(FILE* file, long offset) {
 
 }   // namespace
 
+namespace {
+
+// Card-sized pictures decoded lately, by the opening of the file they came from and their
+// place in it: the bytes the decoding wrote into each plane and the globals it set. A picture
+// decoded again from the same file, unchanged, is copied from here instead: the same planes
+// and globals, without reading the file. Only decodings that ran to their end without a
+// message are kept.
+struct Kept {
+    uint64_t file = 0;   // host_file_identity; 0: an empty entry
+    long offset = 0;
+    size_t plane_bytes = 0;
+    int kind = 0;        // which reader set the globals (kAt, kGamePicture)
+    bool sized = false;  // imgwidth and imgheight set
+    uint8_t header[kPcxHeaderBytes];
+    int16_t imgwidth = 0, imgheight = 0, nplane = 0, locx = 0, locy = 0, transparent = 0,
+            realSize = 0, pict_flag = 0, pic4 = 0;
+    std::vector<uint8_t> out[4];
+    uint64_t used = 0;
+};
+
+constexpr int kAt = 1, kGamePicture = 2;
+constexpr int kKeptPictures = 6;
+Kept kept[kKeptPictures];
+uint64_t kept_uses = 0;
+
+// The identity under which a picture decoded from `file` into `planes` may be kept; 0: none.
+uint64_t keepable(FILE* file, uint8_t** planes) {
+    return plane_bytes_of(planes) >= size_t(kPlaneBytes) ? host_file_identity(file) : 0;
+}
+
+// Puts back a kept picture; false when none is kept for the file, place and destination.
+bool replay(uint64_t file, long offset, int kind, uint8_t** planes) {
+    if (file == 0) return false;
+    const size_t plane_bytes = plane_bytes_of(planes);
+    for (Kept& k : kept) {
+        if (k.file != file || k.offset != offset || k.kind != kind || k.plane_bytes != plane_bytes)
+            continue;
+        k.used = ++kept_uses;
+        for (int p = 0; p < 4; ++p)
+            if (!k.out[p].empty()) std::memcpy(planes[p], k.out[p].data(), k.out[p].size());
+        std::memcpy(header, k.header, sizeof header);
+        nplane = k.nplane;
+        locx = k.locx;
+        locy = k.locy;
+        transparent = k.transparent;
+        realSize = k.realSize;
+        if (k.sized) {
+            imgwidth = k.imgwidth;
+            imgheight = k.imgheight;
+        }
+        if (kind == kAt) {
+            graph_find = 1;
+            pict_flag = k.pict_flag;
+            pic4 = k.pic4;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Keeps what the decoding `d` of the picture at `offset` wrote and set, in place of the entry
+// used least lately.
+void keep(uint64_t file, long offset, int kind, bool sized, const Decoding& d, uint8_t** planes) {
+    if (file == 0 || !d.whole) return;
+    Kept* k = &kept[0];
+    for (Kept& e : kept)
+        if (e.used < k->used) k = &e;
+    k->file = file;
+    k->offset = offset;
+    k->kind = kind;
+    k->plane_bytes = plane_bytes_of(planes);
+    k->sized = sized;
+    k->used = ++kept_uses;
+    for (int p = 0; p < 4; ++p) k->out[p].assign(planes[p], planes[p] + d.written[p]);
+    std::memcpy(k->header, header, sizeof header);
+    k->imgwidth = imgwidth;
+    k->imgheight = imgheight;
+    k->nplane = nplane;
+    k->locx = locx;
+    k->locy = locy;
+    k->transparent = transparent;
+    k->realSize = realSize;
+    k->pict_flag = pict_flag;
+    k->pic4 = pic4;
+}
+
+}   // namespace
+
 void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
     pic4 = 0;
     pict_flag = 0;
     graph_find = 1;
+    // A kept picture was decoded from this place of the file as it still is: the file need
+    // not be read.
+    const uint64_t id = offset >= 0 ? keepable(file, planes) : 0;
+    if (replay(id, offset, kAt, planes)) return;
     if (offset == kNoPicture || !seek_to(file, offset)) {
         graph_find = 0;
         return;
     }
+    Decoding d;
+    decoding = &d;
     int w, h, np, nb, x, y;
     int packed = pcxheader(file, &w, &h, &np, &nb, &x, &y);
     nplane = int16_t(np);
     realSize = int16_t(nb);
+    bool sized = false;
     if (packed) {
         pict_flag = 1;
         locx = locy = 0;
         pic2pcx(file, planes);
-        return;
+    } else {
+        locx = int16_t(x);
+        locy = int16_t(y);
+        if (np == 4) pic4 = 1;
+        sized = decode_planes(file, w, h, np, nb, planes);
     }
-    locx = int16_t(x);
-    locy = int16_t(y);
-    if (np == 4) pic4 = 1;
-    decode_planes(file, w, h, np, nb, planes);
+    decoding = nullptr;
+    if (packed || sized) keep(id, offset, kAt, sized, d, planes);
 }
 
 namespace {
@@ -381,9 +446,21 @@ bool pcx_at(FILE* file, long loc, int& w, int& h, int& np, int& nb) {
 int pcxtodisplay2(int32_t id, uint8_t** planes) {
     long loc = fnd_bmp_loc(id);
     if (loc == kNoPicture) return -99;
+    const uint64_t file = loc >= 0 ? keepable(sbmpf, planes) : 0;
+    if (replay(file, loc, kGamePicture, planes)) {
+        restore_imgbuf = 1;
+        return 0;
+    }
     int w, h, np, nb;
     if (!pcx_at(sbmpf, loc, w, h, np, nb)) return 0;
-    if (decode_planes(sbmpf, w, h, np, nb, planes)) restore_imgbuf = 1;
+    Decoding d;
+    decoding = &d;
+    const bool decoded = decode_planes(sbmpf, w, h, np, nb, planes);
+    decoding = nullptr;
+    if (decoded) {
+        restore_imgbuf = 1;
+        keep(file, loc, kGamePicture, true, d, planes);
+    }
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "host/backend.h"
 #include "host/host.h"
@@ -141,6 +142,34 @@ bool writes(const char* mode) {
     return std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+');
 }
 
+// The streams opened for reading, with the file each was opened on. A stream closed without
+// the host knowing leaves its entry: the stream that takes its address next is told apart by
+// its file, and its own opening replaces the entry.
+struct OpenedFile {
+    FILE* file;
+    uint64_t number;
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    timespec mtime;
+};
+std::vector<OpenedFile> opened;
+uint64_t opened_count = 0;
+
+bool same_file(const OpenedFile& o, const struct stat& st) {
+    return o.dev == st.st_dev && o.ino == st.st_ino && o.size == st.st_size &&
+           o.mtime.tv_sec == st.st_mtim.tv_sec && o.mtime.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void note_opened(FILE* f) {
+    std::erase_if(opened, [f](const OpenedFile& o) { return o.file == f; });
+    constexpr size_t kMostKept = 256;   // those asked about least lately go
+    if (opened.size() >= kMostKept) opened.erase(opened.begin(), opened.begin() + kMostKept / 2);
+    struct stat st;
+    if (f == nullptr || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    opened.push_back(OpenedFile{f, ++opened_count, st.st_dev, st.st_ino, st.st_size, st.st_mtim});
+}
+
 }  // namespace
 
 bool host_files_open(const std::string& dir, bool player_files) {
@@ -201,7 +230,22 @@ FILE* host_fopen(const char* name, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
-    return std::fopen(path.c_str(), mode);
+    FILE* f = std::fopen(path.c_str(), mode);
+    if (f && !writes(mode)) note_opened(f);
+    return f;
+}
+
+uint64_t host_file_identity(FILE* file) {
+    if (file == nullptr) return 0;
+    for (auto o = opened.begin(); o != opened.end(); ++o) {
+        if (o->file != file) continue;
+        const int fd = fileno(file);
+        struct stat st;
+        if (fd < 0 || fstat(fd, &st) != 0 || !same_file(*o, st)) return 0;
+        std::rotate(o, o + 1, opened.end());   // the last asked about stay longest
+        return opened.back().number;
+    }
+    return 0;
 }
 
 int host_remove(const char* name) {

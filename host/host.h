@@ -50,6 +50,11 @@ bool host_is_headless();
 // name to $XDG_DATA_HOME/roamways, copied from the world the first time it is written), and
 // reading looks in the player's directory of the name first, then in the world.
 FILE* host_fopen(const char* name, const char* mode);
+// A number for a stream host_fopen opened for reading, the same for as long as the stream stays
+// open on the same file with the size and modification time it had when opened (what was
+// decoded from the file may be kept under it); 0 for any other stream, and once the file has
+// changed. Each opening gets a number of its own.
+uint64_t host_file_identity(FILE* file);
 int host_remove(const char* name);   // 0 when removed or not there
 bool host_file_exists(const char* name);
 // The full path of a data-directory name (resolved case-insensitively when the file exists);

@@ -26,12 +26,18 @@ bool open_world(const char* dir) {
     return host_open(options) && start_player() && showcard(0) == 1 && Ncard > 0;
 }
 
+// Makes stack st current from its first card, as going to another stack does.
+void open_stack(int st) {
+    setcurrentstack(st);
+    currentcard = 0;
+    stackret();
+}
+
 // Every card of every stack of the world, as (stack, card number) pairs.
 std::vector<std::pair<int, int>> every_card() {
     std::vector<std::pair<int, int>> cards;
     for (int st = 0; st < nstack; st++) {
-        setcurrentstack(st);
-        stackret();
+        open_stack(st);
         for (int i = 0; i < Ncard; i++) cards.emplace_back(st, i);
     }
     return cards;
@@ -41,8 +47,7 @@ std::vector<std::pair<int, int>> every_card() {
 // paint them; empty when the world has none.
 std::vector<std::pair<int, int>> two_cards() {
     for (int st = 0; st < nstack; st++) {
-        setcurrentstack(st);
-        stackret();
+        open_stack(st);
         std::vector<std::pair<int, int>> found;
         for (int i = 0; i < Ncard && found.size() < 2; i++)
             if (stack_picture_offset(0, get_cardid(i)) >= 0) found.emplace_back(st, i);
@@ -55,10 +60,7 @@ std::vector<std::pair<int, int>> two_cards() {
 double paint_round(const std::vector<std::pair<int, int>>& cards) {
     double t0 = bench::now_us();
     for (const auto& [st, i] : cards) {
-        if (st != currentstack) {
-            setcurrentstack(st);
-            stackret();
-        }
+        if (st != currentstack) open_stack(st);
         cardidret(&wrkcard, get_cardid(i));
         showcard(0);
         memblt1(0, kCardHeight);

@@ -286,6 +286,63 @@ TEST_F(Pcx, CardPictureThroughTheStackTables) {
     graphfile = nullptr;
 }
 
+// A picture decoded again from a data file opened by the host is copied from what its first
+// decoding wrote and set; the same bytes from a new opening of the file (here a changed file)
+// are decoded anew.
+TEST_F(Pcx, PicturesKeptForTheirOpenFileMatchTheirDecoding) {
+    std::vector<uint8_t> packed_a, packed_b;
+    std::string error;
+    ASSERT_TRUE(picture::encode_packed(make_image(512, 342, [](int x, int) { return x % 2 ? 15 : 0; }), false,
+                                       packed_a, error));
+    ASSERT_TRUE(picture::encode_packed(make_image(512, 342, [](int x, int) { return x % 2 ? 14 : 2; }), false,
+                                       packed_b, error));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> a, b;   // two pictures of one kind
+    } cases[] = {
+        {"four planes", pcx_bytes(make_image(40, 10, [](int x, int) { return x % 16; }), 4, 8, 16),
+         pcx_bytes(make_image(40, 10, [](int x, int) { return 15 - x % 16; }), 4, 8, 16)},
+        {"one plane", pcx_bytes(make_image(100, 40, [](int x, int) { return x % 2 ? 15 : 0; }), 1, 30),
+         pcx_bytes(make_image(100, 40, [](int x, int) { return x % 2 ? 0 : 15; }), 1, 30)},
+        {"packed", packed_a, packed_b},
+    };
+    struct Seen {
+        std::vector<uint8_t> planes;
+        std::vector<int> globals;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto decode = [](FILE* f) {
+        for (uint8_t* p : imgbuf) memset(p, 0x3C, kPlaneAlloc);
+        imgwidth = imgheight = nplane = locx = locy = transparent = realSize = -7;
+        memset(header, 0x77, sizeof header);
+        pcxtodisplay_at(f, 50, imgbuf);
+        Seen s;
+        for (uint8_t* p : imgbuf) s.planes.insert(s.planes.end(), p, p + kPlaneAlloc);
+        s.planes.insert(s.planes.end(), header, header + sizeof header);
+        s.globals = {imgwidth, imgheight, nplane, locx, locy, transparent, realSize,
+                     graph_find, pict_flag, pic4};
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seen want[2];
+        for (int i = 0; i < 2; i++) {
+            std::vector<uint8_t> file(50, 0);
+            file.insert(file.end(), (i ? c.b : c.a).begin(), (i ? c.b : c.a).end());
+            FILE* f = open_bytes(file);   // not the host's: never kept
+            want[i] = decode(f);
+            fclose(f);
+            put("pictures.grp", file);
+            f = host_fopen("pictures.grp", "rb");
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(decode(f) == want[i]);
+            EXPECT_TRUE(decode(f) == want[i]);   // kept
+            fclose(f);
+        }
+        EXPECT_FALSE(want[0] == want[1]);
+    }
+}
+
 // ---- game pictures and the colour-icon cache --------------------------------------------
 
 struct IconCache : DisplayTest {
