@@ -153,6 +153,20 @@ void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* p
         last_row + size_t(n) <= t.size && last_src + size_t(middle_end) <= plane_size &&
         (t.bytes + t.size <= plane || plane + plane_size <= t.bytes)) {
         const uint8_t keep0 = keep_mask(sp, 0);
+        // Rows whose every byte is taken whole (the span on byte edges, inside the target
+        // row): one copy a row, or one for all of them when rows follow each other in both.
+        if (keep0 == 0 && n == sp.count && keep_mask(sp, n - 1) == 0 &&
+            last_src + size_t(n) <= plane_size) {
+            uint8_t* d = t.bytes + size_t(y) * size_t(t.stride) + size_t(sp.x / 8);
+            if (n == t.stride && n == src_stride) {
+                std::memcpy(d, plane, size_t(rows) * size_t(n));
+                return;
+            }
+            for (int r = 0; r < rows; r++)
+                std::memcpy(d + size_t(r) * size_t(t.stride), plane + size_t(r) * size_t(src_stride),
+                            size_t(n));
+            return;
+        }
         for (int r = 0; r < rows; r++) {
             uint8_t* d = t.bytes + size_t(y + r) * size_t(t.stride) + size_t(sp.x / 8);
             const SourceRow src{plane, size_t(r) * size_t(src_stride), plane_size};
@@ -372,6 +386,47 @@ void putcharcpy(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
     glyph_into(x, y, w, h, src, dst, layer, Op::Copy);
 }
 
+bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int rowwords,
+                unsigned charloc, int w, int h, uint8_t** dst, int layer) {
+    constexpr int kMostColumns = 56;   // with its shift within a byte, a row fits 64 bits
+    if (layer != 4 || !strike || !charimgbuf[0] || w <= 0 || w > kMostColumns || h <= 0 ||
+        x < 0 || y < 0 || (w + 7) / 8 * h > kCharImgBytes)
+        return false;
+    if (plane_bytes_of(dst) < size_t(kPlaneBytes)) return false;
+    for (int k = 0; k < 4; k++)
+        if (!dst[k]) return false;
+    lbytecnt = kPlaneRowBytes;
+    imgwidth = int16_t(w);
+    imgheight = int16_t(h);
+    nplane = 1;
+    const int rows = std::min(h, kCardHeight - y);
+    const int first = x / 8, sh = x % 8;
+    const int bytes = std::min((sh + w + 7) / 8, kPlaneRowBytes - first);
+    const uint64_t columns = ~uint64_t(0) << (64 - w);
+    for (int r = 0; r < rows; r++) {
+        const long at = long(r) * rowwords * 2 + long(charloc / 8);
+        uint64_t ink = 0;
+        if (at >= 0 && at + 8 <= strike_bytes) {
+            std::memcpy(&ink, strike + at, 8);
+            ink = __builtin_bswap64(ink);
+        } else {
+            for (int j = 0; j < 8; j++) {
+                const long p = at + j;
+                ink = ink << 8 | (p >= 0 && p < strike_bytes ? strike[p] : 0);
+            }
+        }
+        ink = (ink << (charloc % 8) & columns) >> sh;
+        if (ink == 0) continue;
+        const size_t row = size_t(y + r) * kPlaneRowBytes + size_t(first);
+        for (int i = 0; i < bytes; i++) {
+            const uint8_t b = uint8_t(ink >> (56 - 8 * i));
+            if (!b) continue;
+            for (int k = 0; k < 4; k++) dst[k][row + size_t(i)] &= uint8_t(~b);
+        }
+    }
+    return true;
+}
+
 void putcursor(int x, int y, const uint16_t* bitmap, uint8_t** dst, int layer) {
     if (nplane != 1 || x < 0 || y < 0) return;
     uint8_t bytes[kCursorRows * 2];
@@ -429,6 +484,20 @@ void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
     }
 }
 
+// d[i] = op(d[i], m[i]) for len bytes, eight at a time.
+template <class Op>
+void apply_bytes(uint8_t* d, const uint8_t* m, int len, Op op) {
+    int i = 0;
+    for (; i + 8 <= len; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, d + i, 8);
+        std::memcpy(&b, m + i, 8);
+        a = op(a, b);
+        std::memcpy(d + i, &a, 8);
+    }
+    for (; i < len; i++) d[i] = uint8_t(op(d[i], m[i]));
+}
+
 // Rows luy to rly as fill_span fills each: the planes and the row's byte masks are worked out
 // once; a row that runs past the planes' end, and every one after it, is left to fill_span.
 void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, Fill f) {
@@ -446,24 +515,29 @@ void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, 
             const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
             return uint8_t((0xFF >> from) & (0xFF << (7 - to)));
         };
-        const uint8_t mf = mask(first), ml = mask(last);
-        const auto apply = [f](uint8_t& d, uint8_t m) {
-            d = f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
-        };
-        for (; y <= rly; y++) {
-            if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
-            const size_t row = size_t(y) * size_t(t[0].stride);
-            if (row + size_t(last) >= t[0].size) break;
-            for (int k = 0; k < n; k++) {
-                uint8_t* d = t[k].bytes + row;
-                apply(d[first], mf);
-                if (last == first) continue;
-                uint8_t* mid = d + first + 1;
-                const size_t between = size_t(last - first - 1);
-                if (f == Fill::White) std::memset(mid, 0xFF, between);
-                else if (f == Fill::Black) std::memset(mid, 0x00, between);
-                else for (size_t i = 0; i < between; i++) mid[i] = uint8_t(mid[i] ^ 0xFF);
-                apply(d[last], ml);
+        // The row's bits to fill, byte by byte from `first` (a row is at most 8 KiB wide),
+        // applied to every row and plane in one loop.
+        uint8_t m[8192];
+        const int len = last - first + 1;
+        if (len <= int(sizeof m)) {
+            std::memset(m, 0xFF, size_t(len));
+            m[0] = mask(first);
+            m[len - 1] &= mask(last);
+            if (f == Fill::Black)
+                for (int i = 0; i < len; i++) m[i] = uint8_t(~m[i]);
+            for (; y <= rly; y++) {
+                if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
+                const size_t row = size_t(y) * size_t(t[0].stride);
+                if (row + size_t(last) >= t[0].size) break;
+                for (int k = 0; k < n; k++) {
+                    uint8_t* d = t[k].bytes + row + first;
+                    if (f == Fill::White)
+                        apply_bytes(d, m, len, [](auto a, auto b) { return a | b; });
+                    else if (f == Fill::Black)
+                        apply_bytes(d, m, len, [](auto a, auto b) { return a & b; });
+                    else
+                        apply_bytes(d, m, len, [](auto a, auto b) { return a ^ b; });
+                }
             }
         }
     }

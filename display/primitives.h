@@ -27,6 +27,12 @@ void putcharand(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbu
                 int layer);
 void putcharcpy(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbuf, uint8_t** dspbuf,
                 int layer);
+// One glyph of a font strike (1 = ink, rows of `rowwords` words, the glyph `width` columns
+// from column `charloc`) cleared from the four card-sized planes of a target: what alignchar
+// followed by putcharand draws, without the aligned copy, for glyphs up to 56 columns wide.
+// False, with nothing drawn, for any other glyph or target.
+bool clearglyph(int locx, int locy, const uint8_t* strike, long strike_bytes, int rowwords,
+                unsigned charloc, int width, int height, uint8_t** dspbuf, int layer);
 void putcursor(int locx, int locy, const uint16_t* cursorbuf, uint8_t** dspbuf, int layer);
 void putmark(int locx, int locy, uint8_t** dspbuf, int layer);
 

@@ -85,15 +85,26 @@ void DrawWord(int locx, int locy, const char* str, uint8_t** planes, int layer) 
     const fonttab1& f = current_font();
     int pen = locx;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(str);
+    // Glyphs are cleared straight from the strike where they can be; the last one is aligned
+    // all the same, so that the glyph buffer holds it as after drawing it through the buffer.
+    int last_loc = -1, last_wid = 0;
     for (int n = 0; p[n] && n < 65532; n++) {
         const uint8_t c = p[n];
         const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
-        alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
         const int k = f.kernmax + char_offset(c);
-        putcharand(k > 0 ? pen + k : pen, locy, std::max(wid, 0), f.frectheight, charimgbuf, planes,
-                   layer);
+        const int x = k > 0 ? pen + k : pen;
+        if (clearglyph(x, locy, charimg, kCharImgSize, f.rowwords, unsigned(loc), wid,
+                       f.frectheight, planes, layer)) {
+            last_loc = loc;
+            last_wid = wid;
+        } else {
+            last_loc = -1;
+            alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
+            putcharand(x, locy, std::max(wid, 0), f.frectheight, charimgbuf, planes, layer);
+        }
         pen += char_advance(c);
     }
+    if (last_loc >= 0) alignchar(unsigned(last_loc), last_wid, f.frectheight, charimg, f.rowwords);
 }
 
 void DrawText(int& locx, int& locy, const char* str, uint8_t** planes, int layer) {

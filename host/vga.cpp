@@ -122,8 +122,23 @@ void host_vga_write_rows(uint32_t offset, uint32_t dst_stride, const uint8_t* by
             host_vga_write(offset + uint32_t(r) * dst_stride, bytes + size_t(r) * src_stride, count);
         return;
     }
+    // Rows that all lie inside the plane (none wraps to its start) are copied whole; a card
+    // row (64 bytes) in one move.
+    const size_t start = offset & 0xFFFF;
+    const bool inside = start + size_t(rows - 1) * dst_stride + count <= sizeof planes[0];
     for (int p = 0; p < 4; ++p) {
         if (!(map_mask & (1 << p))) continue;
+        if (inside) {
+            uint8_t* dst = planes[p] + start;
+            if (count == 64) {
+                for (int r = 0; r < rows; ++r)
+                    std::memcpy(dst + size_t(r) * dst_stride, bytes + size_t(r) * src_stride, 64);
+            } else {
+                for (int r = 0; r < rows; ++r)
+                    std::memcpy(dst + size_t(r) * dst_stride, bytes + size_t(r) * src_stride, count);
+            }
+            continue;
+        }
         for (int r = 0; r < rows; ++r) {
             const uint8_t* src = bytes + size_t(r) * src_stride;
             size_t at = (offset + uint32_t(r) * dst_stride) & 0xFFFF, done = 0;

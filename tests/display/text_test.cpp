@@ -2,9 +2,13 @@
 // embedded blocks, translation and bold, line counting and entry search, with a font of
 // box glyphs whose layout is easy to reckon (every glyph 5 x 10, advancing 6).
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "display/font.h"
 #include "display/pcx.h"
+#include "display/primitives.h"
+#include "host/byteorder.h"
 #include "display/text.h"
 #include "display/video.h"
 #include "tests/display/display_fixture.h"
@@ -57,6 +61,47 @@ TEST_F(Text, GlyphExtraction) {
     EXPECT_EQ(charimgbuf[0][1], 0x3F);   // 2 of ink, the rest set past the width
     EXPECT_EQ(charimgbuf[0][2], 0x7F);
     EXPECT_EQ(charimgbuf[0][3], 0xBF);   // ink in column 9
+}
+
+// A word drawn in each of the world's fonts leaves the planes as its glyphs aligned and
+// placed one by one do, at every shift within a byte and at the card's right and lower edges.
+TEST_F(DisplayTest, WordsDrawAsTheirGlyphsPlacedOneByOne) {
+    std::ifstream in(std::string(ROAMWAYS_WORLD) + "/sysfont.fnt", std::ios::binary);
+    put("sysfont.fnt", std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(InitFont("sysfont.fnt"), 1);
+    std::string word;
+    for (int c = 33; c < 256; c += 7) word += char(c);
+    const auto planes = [] {
+        std::vector<uint8_t> all;
+        for (uint8_t* p : dspbuf) all.insert(all.end(), p, p + kPlaneAlloc);
+        return all;
+    };
+    const struct { int x, y; } places[] = {{0, 0},   {1, 3},   {2, 100}, {3, 7},   {4, 20},
+                                           {5, 9},   {6, 40},  {7, 60},  {430, 331}, {445, 338},
+                                           {503, 5}, {509, 341}, {511, 200}, {520, 10}};
+    for (int i = 0; i < Nfont; i++) {
+        SetFont(fonttab[i].id, 0);
+        if (currentfontidx != i) continue;   // not loadable
+        const fonttab1& f = current_font();
+        for (const auto& at : places) {
+            SCOPED_TRACE("font " + std::to_string(f.id) + " at " + std::to_string(at.x) + "," +
+                         std::to_string(at.y));
+            fill_card(15);
+            DrawWord(at.x, at.y, word.c_str(), dspbuf, 4);
+            const std::vector<uint8_t> drawn = planes();
+            fill_card(15);
+            int pen = at.x;
+            for (unsigned char c : word) {
+                const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
+                alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
+                const int k = f.kernmax + offwid[2 * c];
+                putcharand(k > 0 ? pen + k : pen, at.y, std::max(wid, 0), f.frectheight, charimgbuf,
+                           dspbuf, 4);
+                pen += offwid[2 * c + 1];
+            }
+            EXPECT_TRUE(planes() == drawn);
+        }
+    }
 }
 
 TEST_F(Text, PlainTextWraps) {
