@@ -69,20 +69,25 @@ struct Shown {
 };
 Shown shown;
 
+// The eight bits of a byte spread over eight bytes, the leftmost pixel (bit 7) in the lowest.
+struct Spread {
+    uint64_t bytes[256];
+    constexpr Spread() : bytes() {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i) bytes[b] |= uint64_t((b >> (7 - i)) & 1) << (8 * i);
+    }
+};
+constexpr Spread kSpread;
+
 void planar_row(const VideoState& v, uint32_t* out, int width, int y, bool colour,
                 const uint32_t* colours) {
     const size_t row = size_t(y) * 80;
     for (int b = 0; b < width / 8; ++b) {
-        const uint8_t p0 = v.planes[0][row + b];
-        const uint8_t p1 = colour ? v.planes[1][row + b] : 0;
-        const uint8_t p2 = colour ? v.planes[2][row + b] : 0;
-        const uint8_t p3 = colour ? v.planes[3][row + b] : 0;
-        for (int i = 0; i < 8; ++i) {
-            const int bit = 7 - i;
-            const int index = ((p0 >> bit) & 1) | ((p1 >> bit) & 1) << 1 |
-                              ((p2 >> bit) & 1) << 2 | ((p3 >> bit) & 1) << 3;
-            out[b * 8 + i] = colours[index];
-        }
+        uint64_t index = kSpread.bytes[v.planes[0][row + b]];
+        if (colour)
+            index |= kSpread.bytes[v.planes[1][row + b]] << 1 | kSpread.bytes[v.planes[2][row + b]] << 2 |
+                     kSpread.bytes[v.planes[3][row + b]] << 3;
+        for (int i = 0; i < 8; ++i) out[b * 8 + i] = colours[(index >> (8 * i)) & 15];
     }
 }
 
@@ -188,6 +193,7 @@ struct Scaled {
     Picture pic;
     std::vector<int> column;   // the native column of each column shown
     int over_from = 0, over_to = 0;
+    int made_from = 0, made_to = 0;   // the rows the last call made again
 };
 Scaled scaled;
 
@@ -255,9 +261,13 @@ const Picture& present_shown(int scale) {
         for (int x = 0; x < ow; ++x) scaled.column[size_t(x)] = int(size_t(x) * native.width / ow);
     }
     int last_made = -1, last_source = -1;
+    scaled.made_from = oh;
+    scaled.made_to = 0;
     for (int y = 0; y < oh; ++y) {
         const int sy = int(size_t(y) * native.height / oh);
         if (!whole && !redo[size_t(sy)]) continue;
+        scaled.made_from = std::min(scaled.made_from, y);
+        scaled.made_to = y + 1;
         uint32_t* dst = &out.pixels[size_t(y) * ow];
         if (last_made == y - 1 && last_source == sy) {
             std::memcpy(dst, dst - ow, size_t(ow) * 4);
@@ -280,6 +290,11 @@ const Picture& present_shown(int scale) {
     std::copy(under.begin(), under.end(),
               native.pixels.begin() + ptrdiff_t(size_t(from) * native.width));
     return out;
+}
+
+void present_shown_rows(int* from, int* to) {
+    *from = std::min(scaled.made_from, scaled.made_to);
+    *to = scaled.made_to;
 }
 
 Picture present_scaled(int scale) { return present_shown(scale); }

@@ -16,6 +16,9 @@ Picture present_scaled(int scale);
 // The same, kept by the presenter until its next call: only the rows whose adapter bytes
 // changed since the last call (and the rows the pointer covered or covers) are made again.
 const Picture& present_shown(int scale);
+// The rows of that picture the last present_shown made again, as [*from, *to) (empty when it
+// made none); all of them when it made the picture anew.
+void present_shown_rows(int* from, int* to);
 // The screen at the 4:3 aspect the monitor showed it at: its width a whole number of times
 // its own (scale), its rows stretched to three quarters of that width and blended where a row
 // of the view falls between two rows of the screen; no column is dropped or doubled unevenly.

@@ -74,7 +74,10 @@ public:
             SDL_Quit();
             return false;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // The window is drawn into directly and shown through the display's own shared
+        // memory: through OpenGL (SDL's choice otherwise) a software OpenGL makes showing a
+        // frame cost several milliseconds.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // The command line wins over what the window was when it last closed; neither makes a
         // window larger than the screen.
         const WindowPrefs kept = read_window_prefs();
@@ -94,9 +97,7 @@ public:
             SDL_Quit();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_ == nullptr) {
+        if (SDL_GetWindowSurface(window_) == nullptr) {
             std::fprintf(stderr, "roamways: cannot draw in the window (%s)\n", SDL_GetError());
             close();
             return false;
@@ -116,12 +117,9 @@ public:
     void close() override {
         if (window_)
             write_window_prefs({windowed_scale_, fullscreen_});
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
         window_ = nullptr;
+        surface_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
     }
 
@@ -195,7 +193,7 @@ private:
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                dirty_ = true;
+                dirty_ = whole_ = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
@@ -272,7 +270,7 @@ private:
             SDL_SetWindowSize(window_, kept_.w, kept_.h);
             SDL_SetWindowPosition(window_, kept_.x, kept_.y);
         }
-        dirty_ = true;
+        dirty_ = whole_ = true;
     }
 
     static int button_bit(Uint8 b) {
@@ -299,7 +297,7 @@ private:
     // A window smaller than the screen at scale 1 shows it smaller, at its aspect, not cut.
     SDL_Rect place(unsigned mode) {
         int ww, wh;
-        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        SDL_GetWindowSize(window_, &ww, &wh);
         int w, h;
         host_shown_size(mode, fit(mode, ww, wh), &w, &h);
         if (w > ww || h > wh) {
@@ -337,23 +335,45 @@ private:
             }
         }
         int ww, wh;
-        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        SDL_GetWindowSize(window_, &ww, &wh);
         scale_ = fit(mode_, ww, wh);
         if (!fullscreen_) windowed_scale_ = scale_;
         const Picture& pic = present_shown(scale_);
-        if (texture_ == nullptr || tex_w_ != pic.width || tex_h_ != pic.height) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                         pic.width, pic.height);
-            tex_w_ = pic.width;
-            tex_h_ = pic.height;
+        int from, to;
+        present_shown_rows(&from, &to);
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface == nullptr) return;
+        const SDL_Rect dst = place(mode_);
+        // The window is drawn whole when it is new, resized, uncovered or the picture moved in
+        // it; else only the rows of the picture made again are written and shown.
+        const bool whole = whole_ || surface != surface_ || surface->w != surface_w_ ||
+                           surface->h != surface_h_ || !SDL_RectEquals(&dst, &dst_);
+        whole_ = false;
+        surface_ = surface;
+        surface_w_ = surface->w;
+        surface_h_ = surface->h;
+        dst_ = dst;
+        if (!whole && from >= to) return;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(pic.pixels.data()), pic.width, pic.height, 32, pic.width * 4,
+            SDL_PIXELFORMAT_RGB888);
+        if (src == nullptr) return;
+        const bool same_size = dst.w == pic.width && dst.h == pic.height;
+        SDL_Rect at = dst;
+        if (whole || !same_size) {
+            if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+            if (same_size) SDL_BlitSurface(src, nullptr, surface, &at);
+            else SDL_BlitScaled(src, nullptr, surface, &at);   // a window smaller than the picture
+            if (whole) SDL_UpdateWindowSurface(window_);
+            else SDL_UpdateWindowSurfaceRects(window_, &dst, 1);
+        } else {
+            SDL_Rect band{0, from, pic.width, to - from};
+            at = SDL_Rect{dst.x, dst.y + from, pic.width, to - from};
+            const SDL_Rect shown = at;
+            SDL_BlitSurface(src, &band, surface, &at);
+            SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
         }
-        SDL_UpdateTexture(texture_, nullptr, pic.pixels.data(), pic.width * 4);
-        SDL_Rect dst = place(mode_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
+        SDL_FreeSurface(src);
     }
 
     bool resized_by_user() {
@@ -370,9 +390,10 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int tex_w_ = 0, tex_h_ = 0;
+    SDL_Surface* surface_ = nullptr;   // the window's, as last drawn into
+    int surface_w_ = 0, surface_h_ = 0;
+    SDL_Rect dst_{0, 0, 0, 0};         // where the picture was drawn in it
+    bool whole_ = true;                // the window is to be drawn whole
     int win_w_ = 0, win_h_ = 0;
     int scale_ = 2;
     int windowed_scale_ = 2;   // what window.conf keeps: the scale out of full screen
