@@ -11,7 +11,7 @@ cmake --build "$build" -j"$jobs" --target benchmarks >/dev/null
 command -v tclsh >/dev/null || echo "(no tclsh on the PATH: bench_script prints no ratio; apt-get install tcl)"
 echo "| benchmark | case | measured | peer | ratio | goal |"
 echo "|---|---|---|---|---|---|"
-table=(bench_script bench_cards bench_present bench_voice)
+table=(bench_script bench_cards bench_present bench_voice bench_start)
 for name in "${table[@]}"; do
   b="$build/bin/$name"
   run=("$b")
