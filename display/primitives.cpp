@@ -484,18 +484,21 @@ void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
     }
 }
 
-// d[i] = op(d[i], m[i]) for len bytes, eight at a time.
-template <class Op>
-void apply_bytes(uint8_t* d, const uint8_t* m, int len, Op op) {
-    int i = 0;
-    for (; i + 8 <= len; i += 8) {
-        uint64_t a, b;
-        std::memcpy(&a, d + i, 8);
-        std::memcpy(&b, m + i, 8);
-        a = op(a, b);
-        std::memcpy(d + i, &a, 8);
+// n bytes set to v: short runs by a few overlapping stores, long ones by memset.
+inline void set_bytes(uint8_t* p, uint8_t v, size_t n) {
+    const uint64_t v8 = 0x0101010101010101ull * v;
+    const uint32_t v4 = uint32_t(v8);
+    if (n >= 16) {
+        std::memset(p, v, n);
+    } else if (n >= 8) {
+        std::memcpy(p, &v8, 8);
+        std::memcpy(p + n - 8, &v8, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, &v4, 4);
+        std::memcpy(p + n - 4, &v4, 4);
+    } else {
+        for (size_t i = 0; i < n; i++) p[i] = v;
     }
-    for (; i < len; i++) d[i] = uint8_t(op(d[i], m[i]));
 }
 
 // Rows luy to rly as fill_span fills each: the planes and the row's byte masks are worked out
@@ -515,29 +518,27 @@ void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, 
             const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
             return uint8_t((0xFF >> from) & (0xFF << (7 - to)));
         };
-        // The row's bits to fill, byte by byte from `first` (a row is at most 8 KiB wide),
-        // applied to every row and plane in one loop.
-        uint8_t m[8192];
-        const int len = last - first + 1;
-        if (len <= int(sizeof m)) {
-            std::memset(m, 0xFF, size_t(len));
-            m[0] = mask(first);
-            m[len - 1] &= mask(last);
-            if (f == Fill::Black)
-                for (int i = 0; i < len; i++) m[i] = uint8_t(~m[i]);
-            for (; y <= rly; y++) {
-                if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
-                const size_t row = size_t(y) * size_t(t[0].stride);
-                if (row + size_t(last) >= t[0].size) break;
-                for (int k = 0; k < n; k++) {
-                    uint8_t* d = t[k].bytes + row + first;
-                    if (f == Fill::White)
-                        apply_bytes(d, m, len, [](auto a, auto b) { return a | b; });
-                    else if (f == Fill::Black)
-                        apply_bytes(d, m, len, [](auto a, auto b) { return a & b; });
-                    else
-                        apply_bytes(d, m, len, [](auto a, auto b) { return a ^ b; });
+        const uint8_t mf = mask(first), ml = mask(last);
+        const auto apply = [f](uint8_t& d, uint8_t m) {
+            d = f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+        };
+        const size_t between = last > first ? size_t(last - first - 1) : 0;
+        const uint8_t whole = f == Fill::White ? 0xFF : 0x00;
+        for (; y <= rly; y++) {
+            if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
+            const size_t row = size_t(y) * size_t(t[0].stride);
+            if (row + size_t(last) >= t[0].size) break;
+            for (int k = 0; k < n; k++) {
+                uint8_t* d = t[k].bytes + row;
+                apply(d[first], mf);
+                if (last == first) continue;
+                uint8_t* mid = d + first + 1;
+                if (f == Fill::Invert) {
+                    for (size_t i = 0; i < between; i++) mid[i] = uint8_t(mid[i] ^ 0xFF);
+                } else {
+                    set_bytes(mid, whole, between);
                 }
+                apply(d[last], ml);
             }
         }
     }
