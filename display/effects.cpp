@@ -71,6 +71,10 @@ void bufferset() {
     for (int k = 0; k < 4; k++) memset(dspbuf[k], 0xFF, kPlaneAlloc);
 }
 
+void bufferset_past_card() {
+    for (int k = 0; k < 4; k++) memset(dspbuf[k] + kPlaneBytes, 0xFF, kPlaneAlloc - kPlaneBytes);
+}
+
 void bufferclr() {
     for (int k = 0; k < 4; k++) memset(dspbuf[k], 0x00, kPlaneAlloc);
 }

@@ -12,6 +12,8 @@ void store_mem();
 void canvas2mem();
 void canvas2mem_blk(int lux, int luy, int rlx, int rly);
 void bufferset();
+// bufferset's bytes past the card's rows only: for a card about to be covered whole.
+void bufferset_past_card();
 void bufferclr();
 
 void xmemblt1(int lux, int luy, int rlx, int rly);

@@ -60,9 +60,20 @@ void opening_sequence() {
     if (queued_events() < kOpeningClick) game_delay(40, kOpeningClick);
 }
 
+// The background picture is copied over every byte of the card's rows: a packed picture, or
+// one at the card's corner at least its size (of one plane or four; others are not drawn).
+bool picture_covers_card() {
+    if (!graph_find || (nplane != 1 && nplane != 4)) return false;
+    return pict_flag || (locx == 0 && locy == 0 && imgwidth >= kCardWidth && imgheight >= kCardHeight);
+}
+
 void place_background_picture() {
     pcxtodisplay(1, wrkbkgd.bkgdid, imgbuf);
-    bufferset();
+    // The white card under a picture that covers it shows nowhere.
+    if (picture_covers_card())
+        bufferset_past_card();
+    else
+        bufferset();
     if (!graph_find) return;
     if (pict_flag)
         putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);
