@@ -125,52 +125,47 @@ void memory16write(FILE* file, int, int height, int layer, int nbyte, uint8_t** 
     if (height <= 0 || nbyte <= 0 || layer <= 0 || layer > 4) return;
     if (!plane_bytes) plane_bytes = plane_bytes_of(planes);
     BlockReader in(file);
+    // Where each plane's next byte goes; the current plane's in `at`, with the bytes `left` of
+    // its row. Bytes past a plane's end are dropped.
     size_t pos[4] = {0, 0, 0, 0};
-    int line = 0, plane = 0, count = 0;
-    // n bytes v, a stretch of one plane's row at a time; bytes past a plane's end are dropped.
-    auto store = [&](uint8_t v, int n) {
-        while (n > 0 && line < height) {
-            const int take = std::min(n, nbyte - count);
-            const size_t at = pos[plane];
-            if (at < plane_bytes) {
-                const size_t m = std::min(size_t(take), plane_bytes - at);
-                uint8_t* d = planes[plane] + at;
-                if (m > 16) std::memset(d, v, m);
-                else for (size_t i = 0; i < m; ++i) d[i] = v;
-            }
-            pos[plane] += size_t(take);
-            n -= take;
-            if ((count += take) == nbyte) {
-                count = 0;
-                if (++plane == layer) {
-                    plane = 0;
-                    line++;
-                }
-            }
+    int line = 0, plane = 0, left = nbyte;
+    size_t at = 0;
+    uint8_t* dst = planes[0];
+    const auto next_row = [&] {
+        pos[plane] = at;
+        if (++plane == layer) {
+            plane = 0;
+            line++;
         }
-    };
-    auto store1 = [&](uint8_t v) {
-        const size_t at = pos[plane];
-        if (at < plane_bytes) planes[plane][at] = v;
-        pos[plane] = at + 1;
-        if (++count == nbyte) {
-            count = 0;
-            if (++plane == layer) {
-                plane = 0;
-                line++;
-            }
-        }
+        at = pos[plane];
+        dst = planes[plane];
+        left = nbyte;
     };
     while (line < height) {
         uint8_t b, v;
         if (!in.next(b)) break;
-        if (b >= 0xC0) {
-            if (!in.next(v)) break;
-            store(v, b & 0x3F);
-        } else {
-            store1(b);
+        if (b < 0xC0) {
+            if (at < plane_bytes) dst[at] = b;
+            at++;
+            if (--left == 0) next_row();
+            continue;
+        }
+        if (!in.next(v)) break;
+        // A run, a stretch of one plane's row at a time.
+        for (int n = b & 0x3F; n > 0 && line < height;) {
+            const int take = std::min(n, left);
+            if (at < plane_bytes) {
+                const size_t m = std::min(size_t(take), plane_bytes - at);
+                uint8_t* d = dst + at;
+                if (m > 16) std::memset(d, v, m);
+                else for (size_t i = 0; i < m; ++i) d[i] = v;
+            }
+            at += size_t(take);
+            n -= take;
+            if ((left -= take) == 0) next_row();
         }
     }
+    pos[plane] = at;
     if (in.ended) report_short("memory16write");
     for (size_t& p : pos) p = std::min(p, plane_bytes);
     note_decoding(!in.ended, pos, layer);
