@@ -87,8 +87,8 @@ public:
         windowed_scale_ = scale_;
         const bool full = options.fullscreen || kept.fullscreen;
         host_shown_size(0x12, scale_, &win_w_, &win_h_);
-        // Made hidden, and shown once it has its renderer: a renderer that needs another kind of
-        // window makes SDL destroy the first one and make a new one, and a window seen by then
+        // Made hidden, and shown once it can be drawn in: a way of drawing that needs another kind
+        // of window makes SDL destroy the first one and make a new one, and a window seen by then
         // (by a window manager, a test, a screen reader) would be gone.
         window_ = SDL_CreateWindow("Roam Ways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w_,
                                    win_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
