@@ -204,13 +204,13 @@ section 67 AFCapitals
 What is the capital of Algeria?;Algiers;Moroni;Bangui;Accra;1
 # countries.tsv AGO capital "Luanda" = countries-list AO.capital = country-json "Angola"; wrong: capital of ETH, capital of GNB, capital of TCD
 What is the capital of Angola?;Addis Ababa;Luanda;Bissau;N'Djamena;2
-# countries.tsv BEN capital "Porto-Novo" = countries-list BJ.capital = country-json "Benin"; wrong: capital of ZMB, capital of NGA, capital of ZWE
+# countries.tsv BEN capital "Porto-Novo" = countries-list BJ.capital (Porto-Novo is the capital by the constitution; the government sits in Cotonou, which no capital question offers) = country-json "Benin"; wrong: capital of ZMB, capital of NGA, capital of ZWE
 What is the capital of Benin?;Lusaka;Abuja;Porto-Novo;Harare;3
 # countries.tsv BWA capital "Gaborone" = countries-list BW.capital = country-json "Botswana"; wrong: capital of TUN, capital of TGO, capital of MDG
 What is the capital of Botswana?;Tunis;Lome;Antananarivo;Gaborone;4
 # countries.tsv BFA capital "Ouagadougou" = countries-list BF.capital = country-json "Burkina Faso"; wrong: capital of CPV, capital of DJI, capital of MWI
 What is the capital of Burkina Faso?;Ouagadougou;Praia;Djibouti;Lilongwe;1
-# countries.tsv BDI capital "Gitega" = countries-list BI.capital; country-json "Burundi" has "Bujumbura" (local or older name; the two above agree); wrong: capital of NGA, capital of SDN, capital of RWA
+# countries.tsv BDI capital "Gitega" = countries-list BI.capital (Gitega is the political capital since 2019 and the capital in reference works; Bujumbura, the economic capital, is offered by no capital question); country-json "Burundi" has "Bujumbura" (local or older name; the two above agree); wrong: capital of NGA, capital of SDN, capital of RWA
 What is the capital of Burundi?;Abuja;Gitega;Khartoum;Kigali;2
 # countries.tsv CPV capital "Praia" = countries-list CV.capital = country-json "Cape Verde"; wrong: capital of CIV, capital of TCD, capital of NGA
 What is the capital of Cape Verde?;Yamoussoukro;N'Djamena;Praia;Abuja;3
@@ -226,11 +226,11 @@ What is the capital of the Comoros?;Lome;Port Louis;Moroni;Mogadishu;3
 What is the capital of the Democratic Republic of the Congo?;Gaborone;Addis Ababa;Porto-Novo;Kinshasa;4
 # countries.tsv COG capital "Brazzaville" = countries-list CG.capital = country-json "Congo"; wrong: capital of DJI, capital of ZMB, capital of ETH
 What is the capital of the Republic of the Congo?;Brazzaville;Djibouti;Lusaka;Addis Ababa;1
-# countries.tsv CIV capital "Yamoussoukro" = countries-list CI.capital = country-json "Ivory Coast"; wrong: capital of DJI, capital of RWA, capital of BDI
+# countries.tsv CIV capital "Yamoussoukro" = countries-list CI.capital (Yamoussoukro is the capital since 1983; the government sits mostly in Abidjan, which no capital question offers) = country-json "Ivory Coast"; wrong: capital of DJI, capital of RWA, capital of BDI
 What is the capital of Ivory Coast?;Djibouti;Yamoussoukro;Kigali;Gitega;2
 # countries.tsv DJI capital "Djibouti" = countries-list DJ.capital = country-json "Djibouti"; wrong: capital of KEN, capital of TGO, capital of SLE
 What is the capital of Djibouti?;Nairobi;Lome;Djibouti;Freetown;3
-# countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of BDI, capital of MLI, capital of TUN
+# countries.tsv EGY capital "Cairo" = countries-list EG.capital (Cairo is the capital in law and in reference works; ministries have begun to move to the New Administrative Capital, which no capital question offers) = country-json "Egypt"; wrong: capital of BDI, capital of MLI, capital of TUN
 What is the capital of Egypt?;Gitega;Bamako;Tunis;Cairo;4
 # countries.tsv ERI capital "Asmara" = countries-list ER.capital = country-json "Eritrea"; wrong: capital of BWA, capital of GNB, capital of GAB
 What is the capital of Eritrea?;Asmara;Gaborone;Bissau;Libreville;1
@@ -288,9 +288,9 @@ What is the capital of Sierra Leone?;Moroni;Freetown;N'Djamena;Libreville;2
 What is the capital of Somalia?;Cairo;Porto-Novo;Mogadishu;Khartoum;3
 # countries.tsv SSD capital "Juba" = countries-list SS.capital = country-json "South Sudan"; wrong: capital of BFA, capital of ZWE, capital of LBR
 What is the capital of South Sudan?;Ouagadougou;Harare;Monrovia;Juba;4
-# countries.tsv SDN capital "Khartoum" = countries-list SD.capital; country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MOZ, capital of CIV, capital of COD
+# countries.tsv SDN capital "Khartoum" = countries-list SD.capital (Khartoum is the capital; the government sat in Port Sudan during the war from 2023, which no capital question offers); country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MOZ, capital of CIV, capital of COD
 What is the capital of Sudan?;Khartoum;Maputo;Yamoussoukro;Kinshasa;1
-# countries.tsv TZA capital "Dodoma" = countries-list TZ.capital = country-json "Tanzania"; wrong: capital of MDG, capital of CPV, capital of SYC
+# countries.tsv TZA capital "Dodoma" = countries-list TZ.capital (Dodoma is the capital and the seat of government; Dar es Salaam, the former capital, is offered by no capital question) = country-json "Tanzania"; wrong: capital of MDG, capital of CPV, capital of SYC
 What is the capital of Tanzania?;Antananarivo;Dodoma;Praia;Victoria;2
 # countries.tsv TGO capital "Lome" = countries-list TG.capital = country-json "Togo"; wrong: capital of GHA, capital of TCD, capital of SSD
 What is the capital of Togo?;Accra;N'Djamena;Lome;Juba;3
@@ -308,13 +308,13 @@ What is the capital of Zimbabwe?;Nouakchott;Asmara;Harare;Ouagadougou;3
 Algiers is the capital of ...;Ghana;Mauritius;Gabon;Algeria;4
 # countries.tsv AGO capital "Luanda" = countries-list AO.capital = country-json "Angola"; wrong: capital of COD, capital of TCD, capital of NER
 Luanda is the capital of ...;Angola;Democratic Republic of the Congo;Chad;Niger;1
-# countries.tsv BEN capital "Porto-Novo" = countries-list BJ.capital = country-json "Benin"; wrong: capital of SOM, capital of BWA, capital of COG
+# countries.tsv BEN capital "Porto-Novo" = countries-list BJ.capital (Porto-Novo is the capital by the constitution; the government sits in Cotonou, which no capital question offers) = country-json "Benin"; wrong: capital of SOM, capital of BWA, capital of COG
 Porto-Novo is the capital of ...;Somalia;Benin;Botswana;Republic of the Congo;2
 # countries.tsv BWA capital "Gaborone" = countries-list BW.capital = country-json "Botswana"; wrong: capital of LSO, capital of CIV, capital of COD
 Gaborone is the capital of ...;Lesotho;Ivory Coast;Botswana;Democratic Republic of the Congo;3
 # countries.tsv BFA capital "Ouagadougou" = countries-list BF.capital = country-json "Burkina Faso"; wrong: capital of ZWE, capital of CMR, capital of TCD
 Ouagadougou is the capital of ...;Zimbabwe;Cameroon;Chad;Burkina Faso;4
-# countries.tsv BDI capital "Gitega" = countries-list BI.capital; country-json "Burundi" has "Bujumbura" (local or older name; the two above agree); wrong: capital of MWI, capital of DJI, capital of MDG
+# countries.tsv BDI capital "Gitega" = countries-list BI.capital (Gitega is the political capital since 2019 and the capital in reference works; Bujumbura, the economic capital, is offered by no capital question); country-json "Burundi" has "Bujumbura" (local or older name; the two above agree); wrong: capital of MWI, capital of DJI, capital of MDG
 Gitega is the capital of ...;Burundi;Malawi;Djibouti;Madagascar;1
 # countries.tsv CPV capital "Praia" = countries-list CV.capital = country-json "Cape Verde"; wrong: capital of COD, capital of LSO, capital of GHA
 Praia is the capital of ...;Democratic Republic of the Congo;Cape Verde;Lesotho;Ghana;2
@@ -330,9 +330,9 @@ Moroni is the capital of ...;Ghana;Comoros;Togo;Algeria;2
 Kinshasa is the capital of ...;Uganda;Niger;Democratic Republic of the Congo;Malawi;3
 # countries.tsv COG capital "Brazzaville" = countries-list CG.capital = country-json "Congo"; wrong: capital of TCD, capital of MUS, capital of MDG
 Brazzaville is the capital of ...;Chad;Mauritius;Madagascar;Republic of the Congo;4
-# countries.tsv CIV capital "Yamoussoukro" = countries-list CI.capital = country-json "Ivory Coast"; wrong: capital of COM, capital of BWA, capital of GMB
+# countries.tsv CIV capital "Yamoussoukro" = countries-list CI.capital (Yamoussoukro is the capital since 1983; the government sits mostly in Abidjan, which no capital question offers) = country-json "Ivory Coast"; wrong: capital of COM, capital of BWA, capital of GMB
 Yamoussoukro is the capital of ...;Ivory Coast;Comoros;Botswana;Gambia;1
-# countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of TZA, capital of GIN, capital of MRT
+# countries.tsv EGY capital "Cairo" = countries-list EG.capital (Cairo is the capital in law and in reference works; ministries have begun to move to the New Administrative Capital, which no capital question offers) = country-json "Egypt"; wrong: capital of TZA, capital of GIN, capital of MRT
 Cairo is the capital of ...;Tanzania;Egypt;Guinea;Mauritania;2
 # countries.tsv ERI capital "Asmara" = countries-list ER.capital = country-json "Eritrea"; wrong: capital of CIV, capital of COD, capital of GIN
 Asmara is the capital of ...;Ivory Coast;Democratic Republic of the Congo;Eritrea;Guinea;3
@@ -386,9 +386,9 @@ Freetown is the capital of ...;Algeria;Sierra Leone;Gabon;Gambia;2
 Mogadishu is the capital of ...;Ghana;Seychelles;Somalia;Rwanda;3
 # countries.tsv SSD capital "Juba" = countries-list SS.capital = country-json "South Sudan"; wrong: capital of LBR, capital of TCD, capital of COD
 Juba is the capital of ...;Liberia;Chad;Democratic Republic of the Congo;South Sudan;4
-# countries.tsv SDN capital "Khartoum" = countries-list SD.capital; country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MUS, capital of LBR, capital of CAF
+# countries.tsv SDN capital "Khartoum" = countries-list SD.capital (Khartoum is the capital; the government sat in Port Sudan during the war from 2023, which no capital question offers); country-json "Sudan" has "Khartum" (local or older name; the two above agree); wrong: capital of MUS, capital of LBR, capital of CAF
 Khartoum is the capital of ...;Sudan;Mauritius;Liberia;Central African Republic;1
-# countries.tsv TZA capital "Dodoma" = countries-list TZ.capital = country-json "Tanzania"; wrong: capital of COG, capital of TCD, capital of GNB
+# countries.tsv TZA capital "Dodoma" = countries-list TZ.capital (Dodoma is the capital and the seat of government; Dar es Salaam, the former capital, is offered by no capital question) = country-json "Tanzania"; wrong: capital of COG, capital of TCD, capital of GNB
 Dodoma is the capital of ...;Republic of the Congo;Tanzania;Chad;Guinea-Bissau;2
 # countries.tsv TGO capital "Lome" = countries-list TG.capital = country-json "Togo"; wrong: capital of TZA, capital of GHA, capital of MAR
 Lome is the capital of ...;Tanzania;Ghana;Togo;Morocco;3

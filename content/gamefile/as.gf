@@ -150,7 +150,7 @@ What is the capital of South Korea?;Dushanbe;Seoul;Moscow;Baku;2
 What is the capital of Kyrgyzstan?;Astana;Ulaanbaatar;Bishkek;Dushanbe;3
 # countries.tsv LAO capital "Vientiane" = countries-list LA.capital = country-json "Laos"; wrong: capital of SGP, capital of CHN, capital of UZB
 What is the capital of Laos?;Singapore;Beijing;Tashkent;Vientiane;4
-# countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital = country-json "Malaysia"; wrong: capital of MDV, capital of LAO, capital of TJK
+# countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital (Kuala Lumpur is the capital; the government sits in Putrajaya, which no capital question offers) = country-json "Malaysia"; wrong: capital of MDV, capital of LAO, capital of TJK
 What is the capital of Malaysia?;Kuala Lumpur;Male;Vientiane;Dushanbe;1
 # countries.tsv MDV capital "Male" = countries-list MV.capital = country-json "Maldives"; wrong: capital of GEO, capital of THA, capital of PRK
 What is the capital of the Maldives?;Tbilisi;Male;Bangkok;Pyongyang;2
@@ -214,7 +214,7 @@ Seoul is the capital of ...;South Korea;Maldives;Turkmenistan;Singapore;1
 Bishkek is the capital of ...;Myanmar;Kyrgyzstan;Russia;South Korea;2
 # countries.tsv LAO capital "Vientiane" = countries-list LA.capital = country-json "Laos"; wrong: capital of MNG, capital of CHN, capital of BRN
 Vientiane is the capital of ...;Mongolia;China;Laos;Brunei;3
-# countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital = country-json "Malaysia"; wrong: capital of TLS, capital of GEO, capital of LAO
+# countries.tsv MYS capital "Kuala Lumpur" = countries-list MY.capital (Kuala Lumpur is the capital; the government sits in Putrajaya, which no capital question offers) = country-json "Malaysia"; wrong: capital of TLS, capital of GEO, capital of LAO
 Kuala Lumpur is the capital of ...;East Timor;Georgia;Laos;Malaysia;4
 # countries.tsv MDV capital "Male" = countries-list MV.capital = country-json "Maldives"; wrong: capital of BTN, capital of MNG, capital of RUS
 Male is the capital of ...;Maldives;Bhutan;Mongolia;Russia;1

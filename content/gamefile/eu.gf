@@ -196,9 +196,9 @@ What is the capital of Malta?;Lisbon;Vienna;Andorra la Vella;Valletta;4
 What is the capital of Moldova?;Chisinau;Sarajevo;Warsaw;Budapest;1
 # countries.tsv MCO capital "Monaco" = countries-list MC.capital; country-json "Monaco" has "Monaco-Ville" (local or older name; the two above agree); wrong: capital of DNK, capital of GBR, capital of GRC
 What is the capital of Monaco?;Copenhagen;Monaco;London;Athens;2
-# countries.tsv MNE capital "Podgorica" = countries-list ME.capital = country-json "Montenegro"; wrong: capital of ESP, capital of LUX, capital of NOR
+# countries.tsv MNE capital "Podgorica" = countries-list ME.capital (the constitution (art. 5) makes Podgorica the capital and Cetinje the old royal capital, which no capital question offers) = country-json "Montenegro"; wrong: capital of ESP, capital of LUX, capital of NOR
 What is the capital of Montenegro?;Madrid;Luxembourg;Podgorica;Oslo;3
-# countries.tsv NLD capital "Amsterdam" = countries-list NL.capital = country-json "Netherlands"; wrong: capital of ROU, capital of BIH, capital of BGR
+# countries.tsv NLD capital "Amsterdam" = countries-list NL.capital (Amsterdam is the capital by the constitution; the government sits in The Hague, which no capital question offers) = country-json "Netherlands"; wrong: capital of ROU, capital of BIH, capital of BGR
 What is the capital of the Netherlands?;Bucharest;Sarajevo;Sofia;Amsterdam;4
 # countries.tsv MKD capital "Skopje" = countries-list MK.capital = country-json "North Macedonia"; wrong: capital of VAT, capital of UKR, capital of BLR
 What is the capital of North Macedonia?;Skopje;Vatican City;Kyiv;Minsk;1
@@ -222,7 +222,7 @@ What is the capital of Slovenia?;Ljubljana;Brussels;Kyiv;Helsinki;1
 What is the capital of Spain?;Stockholm;Madrid;Podgorica;Andorra la Vella;2
 # countries.tsv SWE capital "Stockholm" = countries-list SE.capital = country-json "Sweden"; wrong: capital of ALB, capital of SRB, capital of LIE
 What is the capital of Sweden?;Tirana;Belgrade;Stockholm;Vaduz;3
-# countries.tsv CHE capital "Bern" = countries-list CH.capital = country-json "Switzerland"; wrong: capital of SRB, capital of BGR, capital of BEL
+# countries.tsv CHE capital "Bern" = countries-list CH.capital (the constitution names no capital; the law calls Bern the federal city, and reference works give it as the capital) = country-json "Switzerland"; wrong: capital of SRB, capital of BGR, capital of BEL
 What is the capital of Switzerland?;Belgrade;Sofia;Brussels;Bern;4
 # countries.tsv UKR capital "Kyiv" = countries-list UA.capital = country-json "Ukraine"; wrong: capital of DNK, capital of NOR, capital of MDA
 What is the capital of Ukraine?;Kyiv;Copenhagen;Oslo;Chisinau;1
@@ -278,9 +278,9 @@ Vilnius is the capital of ...;Czech Republic;France;Slovenia;Lithuania;4
 Valletta is the capital of ...;Malta;Ukraine;Romania;Sweden;1
 # countries.tsv MDA capital "Chisinau" = countries-list MD.capital = country-json "Moldova"; wrong: capital of FRA, capital of HUN, capital of ESP
 Chisinau is the capital of ...;France;Moldova;Hungary;Spain;2
-# countries.tsv MNE capital "Podgorica" = countries-list ME.capital = country-json "Montenegro"; wrong: capital of SRB, capital of LIE, capital of PRT
+# countries.tsv MNE capital "Podgorica" = countries-list ME.capital (the constitution (art. 5) makes Podgorica the capital and Cetinje the old royal capital, which no capital question offers) = country-json "Montenegro"; wrong: capital of SRB, capital of LIE, capital of PRT
 Podgorica is the capital of ...;Serbia;Liechtenstein;Montenegro;Portugal;3
-# countries.tsv NLD capital "Amsterdam" = countries-list NL.capital = country-json "Netherlands"; wrong: capital of ROU, capital of POL, capital of EST
+# countries.tsv NLD capital "Amsterdam" = countries-list NL.capital (Amsterdam is the capital by the constitution; the government sits in The Hague, which no capital question offers) = country-json "Netherlands"; wrong: capital of ROU, capital of POL, capital of EST
 Amsterdam is the capital of ...;Romania;Poland;Estonia;Netherlands;4
 # countries.tsv MKD capital "Skopje" = countries-list MK.capital = country-json "North Macedonia"; wrong: capital of SWE, capital of CZE, capital of ALB
 Skopje is the capital of ...;North Macedonia;Sweden;Czech Republic;Albania;1
@@ -302,7 +302,7 @@ Ljubljana is the capital of ...;Romania;Iceland;Poland;Slovenia;4
 Madrid is the capital of ...;Spain;Netherlands;Vatican City;Belarus;1
 # countries.tsv SWE capital "Stockholm" = countries-list SE.capital = country-json "Sweden"; wrong: capital of ESP, capital of VAT, capital of SRB
 Stockholm is the capital of ...;Spain;Sweden;Vatican City;Serbia;2
-# countries.tsv CHE capital "Bern" = countries-list CH.capital = country-json "Switzerland"; wrong: capital of BIH, capital of PRT, capital of NLD
+# countries.tsv CHE capital "Bern" = countries-list CH.capital (the constitution names no capital; the law calls Bern the federal city, and reference works give it as the capital) = country-json "Switzerland"; wrong: capital of BIH, capital of PRT, capital of NLD
 Bern is the capital of ...;Bosnia and Herzegovina;Portugal;Switzerland;Netherlands;3
 # countries.tsv UKR capital "Kyiv" = countries-list UA.capital = country-json "Ukraine"; wrong: capital of VAT, capital of SVN, capital of HUN
 Kyiv is the capital of ...;Vatican City;Slovenia;Hungary;Ukraine;4

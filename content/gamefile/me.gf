@@ -136,9 +136,9 @@ What is the capital of Qatar?;Cairo;Muscat;Doha;Kuwait City;3
 What is the capital of the United Arab Emirates?;Muscat;Baghdad;Damascus;Abu Dhabi;4
 # countries.tsv OMN capital "Muscat" = countries-list OM.capital; country-json "Oman" has "Masqat" (local or older name; the two above agree); wrong: capital of SAU, capital of BHR, capital of KWT
 What is the capital of Oman?;Muscat;Riyadh;Manama;Kuwait City;1
-# countries.tsv YEM capital "Sanaa" = countries-list YE.capital = country-json "Yemen"; wrong: capital of TUR, capital of IRN, capital of JOR
+# countries.tsv YEM capital "Sanaa" = countries-list YE.capital (Sanaa is the capital by the constitution and in reference works; the recognised government has sat in Aden since 2015, which no capital question offers) = country-json "Yemen"; wrong: capital of TUR, capital of IRN, capital of JOR
 What is the capital of Yemen?;Ankara;Sanaa;Tehran;Amman;2
-# countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of OMN, capital of SYR, capital of SAU
+# countries.tsv EGY capital "Cairo" = countries-list EG.capital (Cairo is the capital in law and in reference works; ministries have begun to move to the New Administrative Capital, which no capital question offers) = country-json "Egypt"; wrong: capital of OMN, capital of SYR, capital of SAU
 What is the capital of Egypt?;Muscat;Damascus;Cairo;Riyadh;3
 # end generate
 # generate capital-of middle-east
@@ -166,9 +166,9 @@ Doha is the capital of ...;Qatar;Syria;Yemen;United Arab Emirates;1
 Abu Dhabi is the capital of ...;Egypt;United Arab Emirates;Jordan;Yemen;2
 # countries.tsv OMN capital "Muscat" = countries-list OM.capital; country-json "Oman" has "Masqat" (local or older name; the two above agree); wrong: capital of QAT, capital of EGY, capital of LBN
 Muscat is the capital of ...;Qatar;Egypt;Oman;Lebanon;3
-# countries.tsv YEM capital "Sanaa" = countries-list YE.capital = country-json "Yemen"; wrong: capital of OMN, capital of ARE, capital of EGY
+# countries.tsv YEM capital "Sanaa" = countries-list YE.capital (Sanaa is the capital by the constitution and in reference works; the recognised government has sat in Aden since 2015, which no capital question offers) = country-json "Yemen"; wrong: capital of OMN, capital of ARE, capital of EGY
 Sanaa is the capital of ...;Oman;United Arab Emirates;Egypt;Yemen;4
-# countries.tsv EGY capital "Cairo" = countries-list EG.capital = country-json "Egypt"; wrong: capital of ARE, capital of TUR, capital of QAT
+# countries.tsv EGY capital "Cairo" = countries-list EG.capital (Cairo is the capital in law and in reference works; ministries have begun to move to the New Administrative Capital, which no capital question offers) = country-json "Egypt"; wrong: capital of ARE, capital of TUR, capital of QAT
 Cairo is the capital of ...;Egypt;United Arab Emirates;Turkey;Qatar;1
 # end generate
 # generate city-in middle-east

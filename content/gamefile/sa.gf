@@ -106,7 +106,7 @@ section 63 SACapitals
 What is the capital of Argentina?;Buenos Aires;Lima;Montevideo;Caracas;1
 # countries.tsv BRA capital "Brasilia" = countries-list BR.capital = country-json "Brazil"; wrong: capital of CHL, capital of VEN, capital of COL
 What is the capital of Brazil?;Santiago;Brasilia;Caracas;Bogota;2
-# countries.tsv CHL capital "Santiago" = countries-list CL.capital; country-json "Chile" has "Santiago de Chile" (local or older name; the two above agree); wrong: capital of BRA, capital of URY, capital of ECU
+# countries.tsv CHL capital "Santiago" = countries-list CL.capital (Santiago is the capital; the congress sits in Valparaiso, which no capital question offers); country-json "Chile" has "Santiago de Chile" (local or older name; the two above agree); wrong: capital of BRA, capital of URY, capital of ECU
 What is the capital of Chile?;Brasilia;Montevideo;Santiago;Quito;3
 # countries.tsv COL capital "Bogota" = countries-list CO.capital = country-json "Colombia"; wrong: capital of PER, capital of ARG, capital of VEN
 What is the capital of Colombia?;Lima;Buenos Aires;Caracas;Bogota;4
@@ -130,7 +130,7 @@ What is the capital of Venezuela?;Santiago;Quito;Caracas;Montevideo;3
 Buenos Aires is the capital of ...;Uruguay;Guyana;Chile;Argentina;4
 # countries.tsv BRA capital "Brasilia" = countries-list BR.capital = country-json "Brazil"; wrong: capital of COL, capital of ARG, capital of GUY
 Brasilia is the capital of ...;Brazil;Colombia;Argentina;Guyana;1
-# countries.tsv CHL capital "Santiago" = countries-list CL.capital; country-json "Chile" has "Santiago de Chile" (local or older name; the two above agree); wrong: capital of BRA, capital of ECU, capital of GUY
+# countries.tsv CHL capital "Santiago" = countries-list CL.capital (Santiago is the capital; the congress sits in Valparaiso, which no capital question offers); country-json "Chile" has "Santiago de Chile" (local or older name; the two above agree); wrong: capital of BRA, capital of ECU, capital of GUY
 Santiago is the capital of ...;Brazil;Chile;Ecuador;Guyana;2
 # countries.tsv COL capital "Bogota" = countries-list CO.capital = country-json "Colombia"; wrong: capital of PER, capital of URY, capital of CHL
 Bogota is the capital of ...;Peru;Uruguay;Colombia;Chile;3
@@ -189,8 +189,8 @@ Which river carries more water than any other river in the world?;Amazon River;N
 Which mountains run along the west of South America?;Alps;Andes;Himalayas;Rocky Mountains;2
 # Britannica, Lake Titicaca: a lake of the Andes on the border of Peru and Bolivia
 On the border of which two countries is Lake Titicaca?;Chile and Argentina;Brazil and Uruguay;Peru and Bolivia;Colombia and Ecuador;3
-# Britannica, Angel Falls: the highest waterfall of the world, in Venezuela
-In which country is Angel Falls, the highest waterfall in the world?;Brazil;Argentina;Chile;Venezuela;4
+# Britannica, Angel Falls: the highest uninterrupted waterfall of the world, in Venezuela (979 metres in all, 807 of them in one drop; "the highest waterfall" alone is open to argument, the Tugela Falls of South Africa are measured in several leaps)
+In which country is Angel Falls, the world's highest unbroken waterfall?;Brazil;Argentina;Chile;Venezuela;4
 # Britannica, Galapagos Islands: islands of Ecuador in the Pacific Ocean, known for their giant tortoises
 To which country do the Galapagos Islands belong?;Ecuador;Peru;Colombia;Chile;1
 # Britannica, Atacama Desert: a desert of northern Chile, one of the driest places on Earth

@@ -132,6 +132,7 @@ bool capital_note(const Facts& f, const CountryFacts& c, std::string& note, std:
   const Decision* d = f.decision(c.code, "capital");
   if (fold(c.cl_capital) == fold(c.capital)) {
     note += " = countries-list " + c.alpha2 + ".capital";
+    if (d && d->action == "keep") note += " (" + d->reason + ")";
   } else if (d && d->action == "keep") {
     note += "; countries-list " + c.alpha2 + ".capital \"" + c.cl_capital + "\": " + d->reason;
   } else {

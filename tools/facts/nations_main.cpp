@@ -78,6 +78,15 @@ const std::map<std::string, std::vector<std::string>> kCapitalLines = {
     {"GRL", {"Capital: Nuuk", "Part of the Kingdom of Denmark."}},
     {"IDN", {"Capital: Jakarta (moving to Nusantara)"}},
     {"GNQ", {"Capital: Malabo (moving to Ciudad de la Paz)"}},
+    // The capital of the constitution or the law, where the government sits in another city
+    // (CIA World Factbook, Britannica); the questions ask for the capital alone and never offer
+    // the other city.
+    {"NLD", {"Capital: Amsterdam", "Seat of government: The Hague"}},
+    {"BEN", {"Capital: Porto-Novo", "Seat of government: Cotonou"}},
+    {"CIV", {"Capital: Yamoussoukro", "Seat of government: Abidjan"}},
+    {"MYS", {"Capital: Kuala Lumpur", "Seat of government: Putrajaya"}},
+    // the constitution names no capital; the federal law calls Bern the federal city
+    {"CHE", {"Capital: Bern (the federal city)"}},
 };
 
 // Where countries-list's languages would read wrongly on a card. A card lists the languages a
@@ -163,6 +172,9 @@ const std::map<std::string, std::vector<std::string>> kLanguages = {
     {"TUV", {"Tuvaluan", "English"}},
     // constitution of 2004 art. 16: Pashto and Dari, and six more where most speak them
     {"AFG", {"Pashto", "Persian", "Uzbek", "..."}},
+    // the charter of 26 March 2025 (art. 12), in force in place of a constitution: Hausa the
+    // national language, French and English the working languages, no official language
+    {"NER", {"Hausa", "French", "English"}},
 };
 
 // Up to four names whole; a longer list, or one the table ends with "...", as three names and
@@ -180,6 +192,20 @@ std::string languages(std::vector<std::string> v) {
 const std::map<std::string, std::string> kNoPeople = {
     {"VAT", "the World Bank gives no figure for the Vatican"},
     {"ERI", "estimates for Eritrea range from 3.5 to over 6 million"},
+};
+
+// Figures for the countries the data has none for, with the source and year the card shows.
+struct People {
+  long long count;
+  const char* source;  // "(source, year)" on the card
+};
+const std::map<std::string, People> kPeople = {
+    // Kosovo Agency of Statistics, census of 2024: 1,586,659 residents (the estimates before it
+    // gave about 1.8 million)
+    {"XKX", {1586659, "census, 2024"}},
+    // the Ministry of the Interior's household registration at the end of 2018: 11,712,913 men
+    // and 11,876,019 women (the card's line has no room for the ministry's name)
+    {"TWN", {23588932, "official count, 2018"}},
 };
 
 // Names where the atlas's short form would leave a nation's card wrong or unclear.
@@ -210,7 +236,7 @@ std::string cards_source(const Facts& f) {
        "# (countries.tsv), the full name where a card needs it; regions: content/atlas/regions.json;\n"
        "# languages: countries-list 3.4.1, or the constitution or the CIA World Factbook where\n"
        "# roam-nations' table gives them; people: country-json 2.3.0 (the World Bank's figures for\n"
-       "# 2018); the picture (the flag and the small map of the world): the atlas's nations/CODE.png.\n";
+       "# 2018), or roam-nations' table where the data has none; the picture (the flag and the small map of the world): the atlas's nations/CODE.png.\n";
   int row = 0;
   for (const atlas::Country& c : f.atlas.countries) {
     const CountryFacts& cf = f.countries.at(c.code);
@@ -218,9 +244,12 @@ std::string cards_source(const Facts& f) {
     if (kLanguages.count(c.code)) o << "; languages: roam-nations (constitution, Factbook)";
     else if (!cf.languages.empty()) o << "; languages: countries-list";
     auto no_people = kNoPeople.find(c.code);
+    auto more_people = kPeople.find(c.code);
     bool people_line = cf.population > 0 && no_people == kNoPeople.end();
     if (people_line) o << "; people: country-json " << cf.population << " (World Bank 2018)";
     else if (no_people != kNoPeople.end()) o << "; no people: " << no_people->second;
+    else if (more_people != kPeople.end())
+      o << "; people: roam-nations " << more_people->second.count << " (" << more_people->second.source << ")";
     const std::string name = card_name(c);
     o << "\ncard " << kFirstCardId + row++ << " \"" << name << "\"\n";
     // not transparent: the white of the picture lets the facts field's text through
@@ -235,7 +264,10 @@ std::string cards_source(const Facts& f) {
       lines.push_back((regions.size() > 1 ? "Regions of the tour: " : "Region of the tour: ") + joined(regions, 3));
     const std::vector<std::string>& langs = kLanguages.count(c.code) ? kLanguages.at(c.code) : cf.languages;
     if (!langs.empty()) lines.push_back((langs.size() > 1 ? "Languages: " : "Language: ") + languages(langs));
-    if (people_line) lines.push_back("People: " + people(cf.population) + " (World Bank, 2018)");
+    if (people_line)
+      lines.push_back("People: " + people(cf.population) + " (World Bank, 2018)");
+    else if (no_people == kNoPeople.end() && more_people != kPeople.end())
+      lines.push_back("People: " + people(more_people->second.count) + " (" + more_people->second.source + ")");
     o << "  bgtext 1\n  : " << name << "\n  bgtext 2\n";
     check_ascii(c.code, name);
     for (const std::string& l : lines) check_ascii(c.code, l);

@@ -2,7 +2,19 @@
 # make_maps.py: writes maps.src, the map cards of the game's stack, with the places of the
 # atlas's tables in their quiz fields. Run it after building the atlas when its places change:
 #   python3 make_maps.py BUILD/atlas/places > maps.src
+import csv
+import os
 import sys
+
+# The fact tables' decisions (content/facts/decisions.tsv): a region map's quiz leaves out what
+# its map question (game E, the same card) leaves out. Nations: a country skipped on the map or
+# everywhere (a disputed status); capitals: a capital skipped as a capital (two capitals, a
+# disputed one, none by law), on the map, or everywhere. The map question's decisions keep one of
+# each pair of places on which markers would overlap (where its section asks that kind of place:
+# the Middle East's asks no nations). The map of the world leaves out only what is skipped
+# everywhere or as a capital.
+DECISIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts", "decisions.tsv")
+QUIZ_ENTRIES = 20   # the map quiz reads at most 20 places of a field
 
 # (card id, card name, atlas key, level): the region maps of game E, levels 2 to 8 and, last,
 # the one for the other levels (North America, level 1).
@@ -27,22 +39,30 @@ LABEL_CHARS = 7   # pixels a character of a label may take in font 3 at 9 points
 TEXT_CHAR = 5.5   # pixels a character takes on average
 
 
-def blocks(path):
-    """The first block of each field of an atlas quiz file: {field name: [entries]}."""
-    out, name = {}, None
-    for line in open(path, encoding="utf-8"):
-        line = line.rstrip("\n")
-        if not line or line.startswith("#"):
-            name = None
-            continue
-        if line.startswith("QUIZ"):
-            head = line.split(" (")[0]
-            name = head if head not in out else None
-            if name:
-                out[name] = []
-        elif name:
-            out[name].append(line)
+
+def skips():
+    """{code: set of fields} of the decisions that skip."""
+    out = {}
+    with open(DECISIONS, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    for row in rows[1:]:
+        if len(row) >= 3 and row[2] == "skip":
+            out.setdefault(row[0], set()).add(row[1])
     return out
+
+
+def quiz_places(path, skipped, nation_fields, capital_fields):
+    """The places of an atlas places table for the two quiz fields, in the table's order, at most
+    QUIZ_ENTRIES each: {"QUIZ DATA": ["name,x,y"], "QUIZDATA2": [...]}."""
+    nations, capitals = [], []
+    with open(path, encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
+            fields = skipped.get(row["code"], set())
+            if not fields & nation_fields:
+                nations.append(f'{row["name"]},{row["label_x"]},{row["label_y"]}')
+            if not fields & capital_fields:
+                capitals.append(f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}')
+    return {"QUIZ DATA": nations[:QUIZ_ENTRIES], "QUIZDATA2": capitals[:QUIZ_ENTRIES]}
 
 
 def text_block(field, entries):
@@ -107,6 +127,7 @@ def answer_fields():
 
 def main():
     places = sys.argv[1]
+    skipped = skips()
     out = ["# The region maps of the map question (game E) on the game background 30384, and the map of",
            "# the world and the list of nations on the atlas background 82000. Written by make_maps.py",
            "# from the atlas's places tables: do not edit by hand, run it again.",
@@ -114,7 +135,8 @@ def main():
            "# background fields QUIZ DATA and QUIZDATA2 (the first block of each), the region's name in",
            "# REGION; card fields 0 to 3 are the answers, in the strip under the map."]
     for cid, name, key, level in REGIONS:
-        quiz = blocks(f"{places}/{key}-area.quiz.txt")
+        quiz = quiz_places(f"{places}/{key}-area.tsv", skipped, {"all", "map"},
+                           {"all", "capital", "map-capital"})
         out += ["", f'card {cid} "{name}" background 30384  # level {level}',
                 f'  picture "maps/{key}-area.png" at 179 9 transparent']
         out += text_block(2, quiz["QUIZ DATA"]) + text_block(3, quiz["QUIZDATA2"])
@@ -128,7 +150,7 @@ def main():
         out += label_fields(110, "LAB", quiz["QUIZ DATA"], True, area)
         out += label_fields(140, "TAG", quiz["QUIZDATA2"], True, area)
         out += button(170, "Quiz", "440 14 496 32", "mapmaster END")
-    world = blocks(f"{places}/world-card.quiz.txt")
+    world = quiz_places(f"{places}/world-card.tsv", skipped, {"all"}, {"all", "capital"})
     out += ["", "# The map of the world (the index menu's \"MAP of Roam Ways\"): its quiz asks nations when the",
             "# left half of Quiz is clicked, capitals when the right half is; the menu bar along the",
             "# bottom as on the home cards, the nations' names (LAB) and capitals' (TAG) at their places.",
