@@ -3,8 +3,9 @@
 # SECONDS each (default 60), as many at once as the machine has cores to spare (FUZZ_JOBS, default
 # half of them), at low priority. Each target starts from its seed corpus and the corpus of earlier
 # runs (build-fuzz/corpus/TARGET), which the new inputs are merged into. Prints a table: target,
-# executions, coverage (edges), corpus size and findings (crash-*, leak-*, timeout-*, oom-* files
-# under build-fuzz/findings/TARGET). Exit status 1 when anything was found.
+# executions, coverage (edges), corpus size, findings (crash-*, leak-*, timeout-*, oom-* files
+# under build-fuzz/findings/TARGET) and slow inputs (slow-unit-*, over ten seconds, which are
+# no failure). Exit status 1 when anything was found.
 # `fuzz.sh --check` only builds the targets and runs each once over its seed corpus.
 # FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_); a
 # name written NAME:SECONDS runs that long. Every run's executions are added up in
@@ -56,16 +57,17 @@ run_one() {
 export -f run_one
 printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c "run_one {} $seconds"
 status=0
-printf '%-22s %12s %9s %8s %8s %14s\n' target executions coverage corpus findings "all runs"
+printf '%-22s %12s %9s %8s %8s %6s %14s\n' target executions coverage corpus findings slow "all runs"
 for e in $targets; do
     t=${e%%:*}
     log=build-fuzz/logs/$t.log
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-    found=$(find build-fuzz/findings/"$t" -type f | wc -l)
+    found=$(find build-fuzz/findings/"$t" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+    slow=$(find build-fuzz/findings/"$t" -type f -name 'slow-unit-*' | wc -l)
     [ "$found" -eq 0 ] || status=1
     total=$(awk -F'\t' -v t="$t" '$1 == t { n += $2 } END { print n + 0 }' build-fuzz/executions.tsv)
-    printf '%-22s %12s %9s %8s %8s %14s\n' "$t" "${execs:-?}" "${cov:-?}" \
-        "$(find build-fuzz/corpus/"$t" -type f | wc -l)" "$found" "$total"
+    printf '%-22s %12s %9s %8s %8s %6s %14s\n' "$t" "${execs:-?}" "${cov:-?}" \
+        "$(find build-fuzz/corpus/"$t" -type f | wc -l)" "$found" "$slow" "$total"
 done
 exit $status

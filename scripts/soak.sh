@@ -10,7 +10,5 @@ extra=()
 if [ "${SOAK_SANITIZE:-0}" = 1 ]; then dir=build-sanitize; extra=(-DROAMWAYS_SANITIZE=ON); fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target roamways_soak world >/dev/null
-# Each run after the first takes the player's fixed tables again (start-up empties the object
-# tables' pointers first, as it did once in the program's life): not a leak of the player's.
 # Freed memory goes back at once, so that the resident size means the same as in the plain build.
-ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0 "$dir"/bin/roamways_soak "${1:-10000}" "${2:-1}" 2>/dev/null
+ASAN_OPTIONS=quarantine_size_mb=0 "$dir"/bin/roamways_soak "${1:-10000}" "${2:-1}" 2>/dev/null
