@@ -1,6 +1,7 @@
 // Writing and reading the places tables.
 #include "tools/atlas/places.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,19 +38,39 @@ int to_int(const std::string& s, const std::string& where) {
 const std::vector<std::string> fixed_columns = {"code",      "name",      "capital",   "label_x", "label_y",
                                                 "capital_x", "capital_y", "capital_moved", "colour", "marker"};
 
-void write_block(std::ostream& out, const char* field, const std::vector<std::string>& entries) {
-  size_t parts = (entries.size() + quiz_entries_per_field - 1) / quiz_entries_per_field;
-  for (size_t p = 0; p < parts; ++p) {
+void write_block(std::ostream& out, const char* field, const std::vector<QuizEntry>& entries) {
+  std::vector<std::vector<QuizEntry>> parts = quiz_fields(entries);
+  for (size_t p = 0; p < parts.size(); ++p) {
     out << field;
-    if (parts > 1) out << " (part " << p + 1 << " of " << parts << ")";
+    if (parts.size() > 1) out << " (part " << p + 1 << " of " << parts.size() << ")";
     out << "\n";
-    for (size_t i = p * quiz_entries_per_field; i < entries.size() && i < (p + 1) * quiz_entries_per_field; ++i)
-      out << entries[i] << "\n";
+    for (const QuizEntry& e : parts[p]) out << e.name << "," << e.x << "," << e.y << "\n";
     out << "\n";
   }
 }
 
+bool too_close(const QuizEntry& a, const QuizEntry& b) {
+  const int dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy < quiz_min_distance * quiz_min_distance;
+}
+
 }  // namespace
+
+std::vector<std::vector<QuizEntry>> quiz_fields(const std::vector<QuizEntry>& entries) {
+  std::vector<std::vector<QuizEntry>> parts;
+  std::vector<QuizEntry> left = entries;
+  while (!left.empty()) {
+    std::vector<QuizEntry> part, rest;
+    for (const QuizEntry& e : left) {
+      bool fits = int(part.size()) < quiz_entries_per_field &&
+                  std::none_of(part.begin(), part.end(), [&](const QuizEntry& q) { return too_close(e, q); });
+      (fits ? part : rest).push_back(e);
+    }
+    parts.push_back(std::move(part));
+    left = std::move(rest);
+  }
+  return parts;
+}
 
 NameTables read_name_tables(const IsoCodes& iso, const std::string& locale_dir) {
   NameTables out;
@@ -90,11 +111,12 @@ void write_quiz_data(const std::string& path, const RenderedMap& m, const Region
   if (!out) throw std::runtime_error(path + ": cannot write");
   out << "# Places of " << region.name << " on the map in (" << rect.lux << "," << rect.luy << ")-(" << rect.rlx
       << "," << rect.rly << "): each block goes into the background field named above it, at most "
-      << quiz_entries_per_field << " entries a field.\n\n";
-  std::vector<std::string> nations, capitals;
+      << quiz_entries_per_field << " entries a field, no two of a field closer than " << quiz_min_distance
+      << " pixels.\n\n";
+  std::vector<QuizEntry> nations, capitals;
   for (const Place& p : m.places) {
-    nations.push_back(p.country->name + "," + std::to_string(p.label_x) + "," + std::to_string(p.label_y));
-    capitals.push_back(p.country->capital + "," + std::to_string(p.capital_x) + "," + std::to_string(p.capital_y));
+    nations.push_back({p.country->name, p.label_x, p.label_y});
+    capitals.push_back({p.country->capital, p.capital_x, p.capital_y});
   }
   write_block(out, "QUIZ DATA", nations);
   write_block(out, "QUIZDATA2", capitals);

@@ -19,6 +19,23 @@ NameTables read_name_tables(const IsoCodes& iso, const std::string& locale_dir);
 
 inline constexpr int quiz_entries_per_field = 20;
 
+// The map quiz flashes a ring 32 pixels across round the place it asks and leaves a red dot on
+// it; the player answers from a list of the field's names, with the map's labels hidden. Two
+// places of one field less than this far apart lie inside the same ring, and the player cannot
+// tell which of the two the marker means.
+inline constexpr int quiz_min_distance = 16;
+
+// A place of a quiz field: its name and its point on the card.
+struct QuizEntry {
+  std::string name;
+  int x = 0, y = 0;
+};
+
+// The entries shared out into fields: each field takes, in order, the entries no closer than
+// quiz_min_distance to any it holds, up to quiz_entries_per_field; the rest go on to the next.
+// The first field is the one the map cards carry.
+std::vector<std::vector<QuizEntry>> quiz_fields(const std::vector<QuizEntry>& entries);
+
 void write_places_table(const std::string& path, const RenderedMap& m, const IsoCodes& iso, const NameTables& names);
 void write_quiz_data(const std::string& path, const RenderedMap& m, const Region& region, const CardRect& rect);
 

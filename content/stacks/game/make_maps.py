@@ -15,6 +15,10 @@ import sys
 # everywhere or as a capital.
 DECISIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts", "decisions.tsv")
 QUIZ_ENTRIES = 20   # the map quiz reads at most 20 places of a field
+# The map quiz flashes a ring 32 pixels across round the place it asks: a place of the same field
+# less than this far from it lies inside the ring, and the player cannot tell which is meant. A
+# field passes over a place that close to one it holds (the atlas's quiz blocks keep the same rule).
+QUIZ_APART = 16
 
 # (card id, card name, atlas key, level): the region maps of game E, levels 2 to 8 and, last,
 # the one for the other levels (North America, level 1).
@@ -62,7 +66,19 @@ def quiz_places(path, skipped, nation_fields, capital_fields):
                 nations.append(f'{row["name"]},{row["label_x"]},{row["label_y"]}')
             if not fields & capital_fields:
                 capitals.append(f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}')
-    return {"QUIZ DATA": nations[:QUIZ_ENTRIES], "QUIZDATA2": capitals[:QUIZ_ENTRIES]}
+    return {"QUIZ DATA": apart(nations), "QUIZDATA2": apart(capitals)}
+
+
+def apart(entries):
+    """The entries in order, up to QUIZ_ENTRIES, passing over one closer than QUIZ_APART pixels
+    to an entry taken."""
+    taken, points = [], []
+    for e in entries:
+        x, y = (int(v) for v in e.rsplit(",", 2)[1:])
+        if len(taken) < QUIZ_ENTRIES and all((x - a) ** 2 + (y - b) ** 2 >= QUIZ_APART ** 2 for a, b in points):
+            taken.append(e)
+            points.append((x, y))
+    return taken
 
 
 def text_block(field, entries):
