@@ -2,7 +2,11 @@
 # make_maps.py: writes maps.src, the map cards of the game's stack, with the places of the
 # atlas's tables in their quiz fields. Run it after building the atlas when its places change:
 #   python3 make_maps.py BUILD/atlas/places > maps.src
+# --check maps.src compares the kept file with what the tables give and names the first line
+# that differs (the test suite runs it); --iso-codes names iso-codes' iso_3166-1.json.
+import argparse
 import csv
+import json
 import os
 import sys
 
@@ -13,11 +17,15 @@ import sys
 # each pair of places on which markers would overlap (where its section asks that kind of place:
 # the Middle East's asks no nations). The map of the world leaves out only what is skipped
 # everywhere or as a capital.
-DECISIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts", "decisions.tsv")
+FACTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "facts")
+DECISIONS = os.path.join(FACTS, "decisions.tsv")
+ISO_CODES = "/usr/share/iso-codes/json/iso_3166-1.json"
 QUIZ_ENTRIES = 20   # the map quiz reads at most 20 places of a field
 # The map quiz flashes a ring 32 pixels across round the place it asks: a place of the same field
 # less than this far from it lies inside the ring, and the player cannot tell which is meant. A
-# field passes over a place that close to one it holds (the atlas's quiz blocks keep the same rule).
+# field holds no two places that close: of two such places it keeps the better known, the
+# capital of the country with more people or that country (country-json's World Bank figures),
+# so that Washington is asked rather than Ottawa, Kinshasa rather than Brazzaville.
 QUIZ_APART = 16
 
 # (card id, card name, atlas key, level): the region maps of game E, levels 2 to 8 and, last,
@@ -55,30 +63,49 @@ def skips():
     return out
 
 
-def quiz_places(path, skipped, nation_fields, capital_fields):
+def populations(iso_codes):
+    """{atlas code: people} from country-json, joined as roam-facts joins it: the alpha-3 code to
+    alpha-2 by iso-codes, alpha-2 to country-json's name; the atlas's name is tried first."""
+    def load(name):
+        with open(os.path.join(FACTS, "country-json", name), encoding="utf-8") as f:
+            return json.load(f)
+    with open(iso_codes, encoding="utf-8") as f:
+        alpha2 = {e["alpha_3"]: e["alpha_2"] for e in json.load(f)["3166-1"]}
+    alpha2["XKX"] = "XK"
+    cj_name = {e["abbreviation"]: e["country"] for e in load("country-by-abbreviation.json")
+               if isinstance(e.get("abbreviation"), str)}
+    people = {e["country"]: e["population"] for e in load("country-by-population.json")
+              if isinstance(e.get("population"), int)}
+    return lambda code, name: people.get(name, people.get(cj_name.get(alpha2.get(code, ""), ""), 0))
+
+
+def quiz_places(path, skipped, nation_fields, capital_fields, people):
     """The places of an atlas places table for the two quiz fields, in the table's order, at most
     QUIZ_ENTRIES each: {"QUIZ DATA": ["name,x,y"], "QUIZDATA2": [...]}."""
     nations, capitals = [], []
     with open(path, encoding="utf-8", newline="") as f:
         for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
             fields = skipped.get(row["code"], set())
+            known = people(row["code"], row["name"])
             if not fields & nation_fields:
-                nations.append(f'{row["name"]},{row["label_x"]},{row["label_y"]}')
+                nations.append((f'{row["name"]},{row["label_x"]},{row["label_y"]}', known))
             if not fields & capital_fields:
-                capitals.append(f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}')
+                capitals.append((f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}', known))
     return {"QUIZ DATA": apart(nations), "QUIZDATA2": apart(capitals)}
 
 
 def apart(entries):
-    """The entries in order, up to QUIZ_ENTRIES, passing over one closer than QUIZ_APART pixels
-    to an entry taken."""
-    taken, points = [], []
-    for e in entries:
-        x, y = (int(v) for v in e.rsplit(",", 2)[1:])
-        if len(taken) < QUIZ_ENTRIES and all((x - a) ** 2 + (y - b) ** 2 >= QUIZ_APART ** 2 for a, b in points):
-            taken.append(e)
-            points.append((x, y))
-    return taken
+    """Of (entry, how well known) pairs in the table's order, up to QUIZ_ENTRIES entries no two of
+    which lie closer than QUIZ_APART pixels, listed in the table's order. The better known are taken
+    first (in the table's order where as well known), each passing over a place close to one held."""
+    def near(a, b):
+        return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 < QUIZ_APART ** 2
+    points = [tuple(int(v) for v in e.rsplit(",", 2)[1:]) for e, _ in entries]
+    held = []
+    for i in sorted(range(len(entries)), key=lambda i: -entries[i][1]):
+        if len(held) < QUIZ_ENTRIES and not any(near(points[i], points[h]) for h in held):
+            held.append(i)
+    return [entries[i][0] for i in sorted(held)]
 
 
 def text_block(field, entries):
@@ -142,8 +169,14 @@ def answer_fields():
 
 
 def main():
-    places = sys.argv[1]
+    cli = argparse.ArgumentParser(description="Writes maps.src from the atlas's places tables.")
+    cli.add_argument("places", help="the atlas's places folder (BUILD/atlas/places)")
+    cli.add_argument("--check", metavar="FILE", help="compare FILE with what the tables give")
+    cli.add_argument("--iso-codes", default=ISO_CODES, metavar="JSON", help="iso-codes' iso_3166-1.json")
+    args = cli.parse_args()
+    places = args.places
     skipped = skips()
+    people = populations(args.iso_codes)
     out = ["# The region maps of the map question (game E) on the game background 30384, and the map of",
            "# the world and the list of nations on the atlas background 82000. Written by make_maps.py",
            "# from the atlas's places tables: do not edit by hand, run it again.",
@@ -152,7 +185,7 @@ def main():
            "# REGION; card fields 0 to 3 are the answers, in the strip under the map."]
     for cid, name, key, level in REGIONS:
         quiz = quiz_places(f"{places}/{key}-area.tsv", skipped, {"all", "map"},
-                           {"all", "capital", "map-capital"})
+                           {"all", "capital", "map-capital"}, people)
         out += ["", f'card {cid} "{name}" background 30384  # level {level}',
                 f'  picture "maps/{key}-area.png" at 179 9 transparent']
         out += text_block(2, quiz["QUIZ DATA"]) + text_block(3, quiz["QUIZDATA2"])
@@ -166,7 +199,7 @@ def main():
         out += label_fields(110, "LAB", quiz["QUIZ DATA"], True, area)
         out += label_fields(140, "TAG", quiz["QUIZDATA2"], True, area)
         out += button(170, "Quiz", "440 14 496 32", "mapmaster END")
-    world = quiz_places(f"{places}/world-card.tsv", skipped, {"all"}, {"all", "capital"})
+    world = quiz_places(f"{places}/world-card.tsv", skipped, {"all"}, {"all", "capital"}, people)
     out += ["", "# The map of the world (the index menu's \"MAP of Roam Ways\"): its quiz asks nations when the",
             "# left half of Quiz is clicked, capitals when the right half is; the menu bar along the",
             "# bottom as on the home cards, the nations' names (LAB) and capitals' (TAG) at their places.",
@@ -181,7 +214,31 @@ def main():
     area = (0, 28, 511, 318)
     out += label_fields(20, "LAB", world["QUIZ DATA"], False, area)
     out += label_fields(50, "TAG", world["QUIZDATA2"], True, area)
+    if args.check:
+        return check(args.check, out)
     print("\n".join(out))
+    return 0
 
 
-main()
+def check(path, lines):
+    """0 when the file holds exactly LINES; otherwise names its first line that differs."""
+    with open(path, encoding="utf-8") as f:
+        kept = f.read().split("\n")
+    if kept and kept[-1] == "":
+        kept.pop()
+    for n, (a, b) in enumerate(zip(kept, lines), 1):
+        if a != b:
+            print(f"{path}:{n}: differs from what make_maps.py writes from the atlas's places:\n"
+                  f"  kept:    {a}\n  written: {b}", file=sys.stderr)
+            break
+    else:
+        if len(kept) == len(lines):
+            return 0
+        n = min(len(kept), len(lines)) + 1
+        print(f"{path}:{n}: the kept file has {len(kept)} lines, make_maps.py writes {len(lines)}",
+              file=sys.stderr)
+    print("run: python3 content/stacks/game/make_maps.py BUILD/atlas/places > " + path, file=sys.stderr)
+    return 1
+
+
+sys.exit(main())
