@@ -64,14 +64,14 @@ Which of these is an official language of Italy?;Croatian;Hungarian;Danish;Itali
 Which of these is an official language of Latvia?;Latvian;Catalan;Norwegian Bokmål;Albanian;1
 # countries-list LI.languages [German]; none of the wrong answers is among them or country-json "Liechtenstein" languages [German, Italian, Turkish]; wrong: Norwegian Bokmål of NOR, Basque of ESP, Romanian of MDA
 Which of these is an official language of Liechtenstein?;Norwegian Bokmål;German;Basque;Romanian;2
-# countries-list LT.languages [Lithuanian]; none of the wrong answers is among them or country-json "Lithuania" languages [Belorussian, Lithuanian, Polish, Russian, Ukrainian]; wrong: Norwegian Nynorsk of NOR, Belarusian of BLR, Bulgarian of BGR
-Which of these is an official language of Lithuania?;Norwegian Nynorsk;Belarusian;Lithuanian;Bulgarian;3
+# countries-list LT.languages [Lithuanian]; none of the wrong answers is among them or country-json "Lithuania" languages [Belorussian, Lithuanian, Polish, Russian, Ukrainian]; wrong: Norwegian Nynorsk of NOR, Bulgarian of BGR, Maltese of MLT
+Which of these is an official language of Lithuania?;Norwegian Nynorsk;Bulgarian;Lithuanian;Maltese;3
 # countries-list LU.languages [French, German, Luxembourgish]; none of the wrong answers is among them or country-json "Luxembourg" languages [French, German, Italian, Luxembourgish, Portuguese]; wrong: Croatian of BIH, Catalan of AND, Polish of POL
 Which of these is an official language of Luxembourg?;Croatian;Catalan;Polish;French;4
 # countries-list MT.languages [Maltese, English]; none of the wrong answers is among them or country-json "Malta" languages [English, Maltese]; wrong: Estonian of EST, German of AUT, Slovak of SVK
 Which of these is an official language of Malta?;Maltese;Estonian;German;Slovak;1
-# countries-list MD.languages [Romanian]; none of the wrong answers is among them or country-json "Moldova" languages [Bulgariana, Gagauzi, Romanian, Russian, Ukrainian]; wrong: Luxembourgish of LUX, Bulgarian of BGR, Dutch of BEL
-Which of these is an official language of Moldova?;Luxembourgish;Romanian;Bulgarian;Dutch;2
+# countries-list MD.languages [Romanian]; none of the wrong answers is among them or country-json "Moldova" languages [Bulgariana, Gagauzi, Romanian, Russian, Ukrainian]; wrong: Luxembourgish of LUX, Dutch of BEL, Polish of POL
+Which of these is an official language of Moldova?;Luxembourgish;Romanian;Dutch;Polish;2
 # countries-list MC.languages [French]; none of the wrong answers is among them or country-json "Monaco" languages [English, French, Italian, Monegasque]; wrong: Polish of POL, Slovak of SVK, Luxembourgish of LUX
 Which of these is an official language of Monaco?;Polish;Slovak;French;Luxembourgish;3
 # countries-list NL.languages [Dutch]; none of the wrong answers is among them or country-json "Netherlands" languages [Arabic, Dutch, Fries, Turkish]; wrong: Macedonian of MKD, Polish of POL, Slovak of SVK
@@ -80,8 +80,8 @@ Which of these is an official language of the Netherlands?;Macedonian;Polish;Slo
 Which of these is an official language of North Macedonia?;Macedonian;Finnish;Ukrainian;Russian;1
 # countries-list NO.languages [Norwegian, Norwegian Bokmål, Norwegian Nynorsk]; none of the wrong answers is among them or country-json "Norway" languages [Danish, English, Norwegian, Saame, Swedish]; wrong: Dutch of BEL, Catalan of AND, Slovenian of SVN
 Which of these is an official language of Norway?;Dutch;Norwegian;Catalan;Slovenian;2
-# countries-list PL.languages [Polish]; none of the wrong answers is among them or country-json "Poland" languages [Belorussian, German, Polish, Ukrainian]; wrong: Hungarian of HUN, Belarusian of BLR, Spanish of ESP
-Which of these is an official language of Poland?;Hungarian;Belarusian;Polish;Spanish;3
+# countries-list PL.languages [Polish]; none of the wrong answers is among them or country-json "Poland" languages [Belorussian, German, Polish, Ukrainian]; wrong: Hungarian of HUN, Spanish of ESP, Portuguese of PRT
+Which of these is an official language of Poland?;Hungarian;Spanish;Polish;Portuguese;3
 # countries-list PT.languages [Portuguese]; none of the wrong answers is among them or country-json "Portugal" languages [Portuguese]; wrong: Danish of DNK, Swedish of FIN, Finnish of FIN
 Which of these is an official language of Portugal?;Danish;Swedish;Finnish;Portuguese;4
 # countries-list RO.languages [Romanian]; none of the wrong answers is among them or country-json "Romania" languages [German, Hungarian, Romani, Romanian, Serbo-Croatian, Ukrainian]; wrong: Irish of IRL, Slovenian of SVN, Spanish of ESP
@@ -90,8 +90,8 @@ Which of these is an official language of Romania?;Romanian;Irish;Slovenian;Span
 Which of these is an official language of San Marino?;Polish;Italian;Romanian;Norwegian;2
 # countries-list RS.languages [Serbian]; none of the wrong answers is among them or country-json "Serbia" languages [Serbian, Hungarian, Slovak, Romanian, Croatian, Rusyn, Albanian, Bulgarian, English]; wrong: Luxembourgish of LUX, Norwegian Bokmål of NOR, Swedish of FIN
 Which of these is an official language of Serbia?;Luxembourgish;Norwegian Bokmål;Serbian;Swedish;3
-# countries-list SK.languages [Slovak]; none of the wrong answers is among them or country-json "Slovakia" languages [Czech and Moravian, Hungarian, Romani, Slovak, Ukrainian and Russian]; wrong: Macedonian of MKD, Czech of CZE, Maltese of MLT
-Which of these is an official language of Slovakia?;Macedonian;Czech;Maltese;Slovak;4
+# countries-list SK.languages [Slovak]; none of the wrong answers is among them or country-json "Slovakia" languages [Czech and Moravian, Hungarian, Romani, Slovak, Ukrainian and Russian]; wrong: Macedonian of MKD, Maltese of MLT, Icelandic of ISL
+Which of these is an official language of Slovakia?;Macedonian;Maltese;Icelandic;Slovak;4
 # countries-list SI.languages [Slovenian]; none of the wrong answers is among them or country-json "Slovenia" languages [Hungarian, Serbo-Croatian, Slovene]; wrong: Finnish of FIN, Russian of BLR, Galician of ESP
 Which of these is an official language of Slovenia?;Slovenian;Finnish;Russian;Galician;1
 # countries-list ES.languages [Spanish, Basque, Catalan, Galician, Occitan]; none of the wrong answers is among them or country-json "Spain" languages [Basque, Catalan, Galecian, Spanish]; wrong: Macedonian of MKD, Swedish of FIN, Slovenian of SVN

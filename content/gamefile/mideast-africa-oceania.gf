@@ -62,24 +62,24 @@ Which of these is an official language of Egypt?;Greek;Arabic;Hebrew;Kurdish;2
 Which of these is an official language of Algeria?;Swati;Zulu;Arabic;Kinyarwanda;3
 # countries-list AO.languages [Portuguese]; none of the wrong answers is among them or country-json "Angola" languages [Ambo, Chokwe, Kongo, Luchazi, Luimbe-nganguela, Luvale, Mbundu, Nyaneka-nkhumbi, Ovimbundu]; wrong: Spanish of GNQ, French of BEN, Somali of SOM
 Which of these is an official language of Angola?;Spanish;French;Somali;Portuguese;4
-# countries-list BJ.languages [French]; none of the wrong answers is among them or country-json "Benin" languages [Adja, Aizo, Bariba, Fon, Ful, Joruba, Somba]; wrong: Somali of SOM, Amharic of ETH, Xhosa of ZAF
-Which of these is an official language of Benin?;French;Somali;Amharic;Xhosa;1
+# countries-list BJ.languages [French]; none of the wrong answers is among them or country-json "Benin" languages [Adja, Aizo, Bariba, Fon, Ful, Joruba, Somba]; wrong: Somali of SOM, Xhosa of ZAF, English of BWA
+Which of these is an official language of Benin?;French;Somali;Xhosa;English;1
 # countries-list BW.languages [English, Tswana]; none of the wrong answers is among them or country-json "Botswana" languages [Khoekhoe, Ndebele, San, Shona, Tswana]; wrong: Arabic of DZA, Tsonga of ZAF, Fula of GIN
 Which of these is an official language of Botswana?;Arabic;English;Tsonga;Fula;2
 # countries-list BI.languages [French, Kirundi]; none of the wrong answers is among them or country-json "Burundi" languages [French, Kirundi, Swahili]; wrong: Tsonga of ZAF, Arabic of DZA, Luba-Katanga of COD
 Which of these is an official language of Burundi?;Tsonga;Arabic;French;Luba-Katanga;3
 # countries-list CV.languages [Portuguese]; none of the wrong answers is among them or country-json "Cape Verde" languages [Crioulo, Portuguese]; wrong: English of BWA, Xhosa of ZAF, South Ndebele of ZAF
 Which of these is an official language of Cape Verde?;English;Xhosa;South Ndebele;Portuguese;4
-# countries-list CM.languages [English, French]; none of the wrong answers is among them or country-json "Cameroon" languages [Bamileke-bamum, Duala, Fang, Ful, Maka, Mandara, Masana, Tikar]; wrong: Luba-Katanga of COD, Fula of GIN, Zulu of ZAF
-Which of these is an official language of Cameroon?;English;Luba-Katanga;Fula;Zulu;1
+# countries-list CM.languages [English, French]; none of the wrong answers is among them or country-json "Cameroon" languages [Bamileke-bamum, Duala, Fang, Ful, Maka, Mandara, Masana, Tikar]; wrong: Luba-Katanga of COD, Zulu of ZAF, South Ndebele of ZAF
+Which of these is an official language of Cameroon?;English;Luba-Katanga;Zulu;South Ndebele;1
 # countries-list CF.languages [French, Sango]; none of the wrong answers is among them or country-json "Central African Republic" languages [Banda, Gbaya, Mandjia, Mbum, Ngbaka, Sara]; wrong: Fula of GIN, Arabic of DZA, Somali of SOM
 Which of these is an official language of the Central African Republic?;Fula;French;Arabic;Somali;2
 # countries-list TD.languages [French, Arabic]; none of the wrong answers is among them or country-json "Chad" languages [Arabic, Gorane, Hadjarai, Kanem-bornu, Mayo-kebbi, Ouaddai, Sara, Tandjile]; wrong: Swati of SWZ, Venda of ZAF, Xhosa of ZAF
 Which of these is an official language of Chad?;Swati;Venda;French;Xhosa;3
 # countries-list KM.languages [Arabic, French]; none of the wrong answers is among them or country-json "Comoros" languages [Comorian, Comorian-Arabic, Comorian-French, Comorian-madagassi, Comorian-Swahili]; wrong: Swati of SWZ, Somali of SOM, Spanish of GNQ
 Which of these is an official language of the Comoros?;Swati;Somali;Spanish;Arabic;4
-# countries-list CD.languages [French, Lingala, Kongo, Swahili, Luba-Katanga]; none of the wrong answers is among them or country-json "The Democratic Republic of Congo" languages []; wrong: Amharic of ETH, Tsonga of ZAF, Fula of GIN
-Which of these is an official language of the Democratic Republic of the Congo?;French;Amharic;Tsonga;Fula;1
+# countries-list CD.languages [French, Lingala, Kongo, Swahili, Luba-Katanga]; none of the wrong answers is among them or country-json "The Democratic Republic of Congo" languages []; wrong: Tsonga of ZAF, Fula of GIN, Sango of CAF
+Which of these is an official language of the Democratic Republic of the Congo?;French;Tsonga;Fula;Sango;1
 # countries-list CG.languages [French, Lingala]; none of the wrong answers is among them or country-json "Congo" languages [Kongo, Mbete, Mboshi, Punu, Sango, Teke]; wrong: Kinyarwanda of RWA, Xhosa of ZAF, Zulu of ZAF
 Which of these is an official language of the Republic of the Congo?;Kinyarwanda;French;Xhosa;Zulu;2
 # countries-list CI.languages [French]; none of the wrong answers is among them or country-json "Ivory Coast" languages [Akan, Gur, Kru, Malinke, [South]Mande]; wrong: Venda of ZAF, English of BWA, Kinyarwanda of RWA
@@ -92,88 +92,88 @@ Which of these is an official language of Egypt?;Arabic;Kinyarwanda;Swati;Luba-K
 Which of these is an official language of Equatorial Guinea?;Afrikaans;Spanish;Luba-Katanga;Venda;2
 # countries-list SZ.languages [English, Swati]; none of the wrong answers is among them or country-json "Eswatini" languages [Swazi, Zulu]; wrong: Chichewa of MWI, South Ndebele of ZAF, Luba-Katanga of COD
 Which of these is an official language of Eswatini?;Chichewa;South Ndebele;English;Luba-Katanga;3
-# countries-list ET.languages [Amharic]; none of the wrong answers is among them or country-json "Ethiopia" languages [Amharic, Gurage, Oromo, Sidamo, Somali, Tigrigna, Walaita]; wrong: Swahili of COD, Luba-Katanga of COD, South Ndebele of ZAF
-Which of these is an official language of Ethiopia?;Swahili;Luba-Katanga;South Ndebele;Amharic;4
 # countries-list GA.languages [French]; none of the wrong answers is among them or country-json "Gabon" languages [Fang, Mbete, Mpongwe, Punu-sira-nzebi]; wrong: Afrikaans of NAM, Arabic of DZA, Venda of ZAF
-Which of these is an official language of Gabon?;French;Afrikaans;Arabic;Venda;1
-# countries-list GM.languages [English]; none of the wrong answers is among them or country-json "Gambia" languages [Diola, Ful, Malinke, Soninke, Wolof]; wrong: Southern Sotho of LSO, Amharic of ETH, Kinyarwanda of RWA
-Which of these is an official language of the Gambia?;Southern Sotho;English;Amharic;Kinyarwanda;2
+Which of these is an official language of Gabon?;Afrikaans;Arabic;Venda;French;4
+# countries-list GM.languages [English]; none of the wrong answers is among them or country-json "Gambia" languages [Diola, Ful, Malinke, Soninke, Wolof]; wrong: Southern Sotho of LSO, Kinyarwanda of RWA, Lingala of COD
+Which of these is an official language of the Gambia?;English;Southern Sotho;Kinyarwanda;Lingala;1
 # countries-list GH.languages [English]; none of the wrong answers is among them or country-json "Ghana" languages [Akan, Ewe, Ga-adangme, Gurma, Joruba, Mossi]; wrong: Xhosa of ZAF, Venda of ZAF, Kongo of COD
-Which of these is an official language of Ghana?;Xhosa;Venda;English;Kongo;3
-# countries-list GN.languages [French, Fula]; none of the wrong answers is among them or country-json "Guinea" languages [Ful, Kissi, Kpelle, Loma, Malinke, Susu, Yalunka]; wrong: Swahili of COD, Malagasy of MDG, Amharic of ETH
-Which of these is an official language of Guinea?;Swahili;Malagasy;Amharic;French;4
+Which of these is an official language of Ghana?;Xhosa;English;Venda;Kongo;2
+# countries-list GN.languages [French, Fula]; none of the wrong answers is among them or country-json "Guinea" languages [Ful, Kissi, Kpelle, Loma, Malinke, Susu, Yalunka]; wrong: Swahili of COD, Malagasy of MDG, Chichewa of MWI
+Which of these is an official language of Guinea?;Swahili;Malagasy;French;Chichewa;3
 # countries-list GW.languages [Portuguese]; none of the wrong answers is among them or country-json "Guinea-Bissau" languages [Balante, Crioulo, Ful, Malinke, Mandyako, Portuguese]; wrong: Venda of ZAF, Kirundi of BDI, Swahili of COD
-Which of these is an official language of Guinea-Bissau?;Portuguese;Venda;Kirundi;Swahili;1
+Which of these is an official language of Guinea-Bissau?;Venda;Kirundi;Swahili;Portuguese;4
 # countries-list KE.languages [English, Swahili]; none of the wrong answers is among them or country-json "Kenya" languages [Gusii, Kalenjin, Kamba, Kikuyu, Luhya, Luo, Masai, Meru, Nyika, Turkana]; wrong: Afrikaans of NAM, French of BEN, Sango of CAF
-Which of these is an official language of Kenya?;Afrikaans;English;French;Sango;2
+Which of these is an official language of Kenya?;English;Afrikaans;French;Sango;1
 # countries-list LS.languages [English, Southern Sotho]; none of the wrong answers is among them or country-json "Lesotho" languages [English, Sotho, Zulu]; wrong: Venda of ZAF, Kirundi of BDI, Spanish of GNQ
-Which of these is an official language of Lesotho?;Venda;Kirundi;English;Spanish;3
-# countries-list LR.languages [English]; none of the wrong answers is among them or country-json "Liberia" languages [Bassa, Gio, Grebo, Kpelle, Kru, Loma, Malinke, Mano]; wrong: Amharic of ETH, Kongo of COD, Spanish of GNQ
-Which of these is an official language of Liberia?;Amharic;Kongo;Spanish;English;4
+Which of these is an official language of Lesotho?;Venda;English;Kirundi;Spanish;2
+# countries-list LR.languages [English]; none of the wrong answers is among them or country-json "Liberia" languages [Bassa, Gio, Grebo, Kpelle, Kru, Loma, Malinke, Mano]; wrong: Kongo of COD, Spanish of GNQ, Xhosa of ZAF
+Which of these is an official language of Liberia?;Kongo;Spanish;English;Xhosa;3
 # countries-list LY.languages [Arabic]; none of the wrong answers is among them or country-json "Libya" languages [Arabic, Berberi]; wrong: Sango of CAF, Swati of SWZ, Xhosa of ZAF
-Which of these is an official language of Libya?;Arabic;Sango;Swati;Xhosa;1
+Which of these is an official language of Libya?;Sango;Swati;Xhosa;Arabic;4
 # countries-list MG.languages [French, Malagasy]; none of the wrong answers is among them or country-json "Madagascar" languages [French, Malagasy]; wrong: Luba-Katanga of COD, Chichewa of MWI, Tsonga of ZAF
-Which of these is an official language of Madagascar?;Luba-Katanga;French;Chichewa;Tsonga;2
+Which of these is an official language of Madagascar?;French;Luba-Katanga;Chichewa;Tsonga;1
 # countries-list MW.languages [English, Chichewa]; none of the wrong answers is among them or country-json "Malawi" languages [Chichewa, Lomwe, Ngoni, Yao]; wrong: Malagasy of MDG, Zulu of ZAF, Southern Sotho of LSO
-Which of these is an official language of Malawi?;Malagasy;Zulu;English;Southern Sotho;3
-# countries-list MR.languages [Arabic]; none of the wrong answers is among them or country-json "Mauritania" languages [Ful, Hassaniya, Soninke, Tukulor, Wolof, Zenaga]; wrong: Sango of CAF, Zulu of ZAF, Amharic of ETH
-Which of these is an official language of Mauritania?;Sango;Zulu;Amharic;Arabic;4
+Which of these is an official language of Malawi?;Malagasy;English;Zulu;Southern Sotho;2
+# countries-list MR.languages [Arabic]; none of the wrong answers is among them or country-json "Mauritania" languages [Ful, Hassaniya, Soninke, Tukulor, Wolof, Zenaga]; wrong: Sango of CAF, Zulu of ZAF, Xhosa of ZAF
+Which of these is an official language of Mauritania?;Sango;Zulu;Arabic;Xhosa;3
 # countries-list MA.languages [Arabic]; none of the wrong answers is among them or country-json "Morocco" languages [Arabic, Berberi]; wrong: Lingala of COD, South Ndebele of ZAF, Tswana of BWA
-Which of these is an official language of Morocco?;Arabic;Lingala;South Ndebele;Tswana;1
+Which of these is an official language of Morocco?;Lingala;South Ndebele;Tswana;Arabic;4
 # countries-list MZ.languages [Portuguese]; none of the wrong answers is among them or country-json "Mozambique" languages [Chuabo, Lomwe, Makua, Marendje, Nyanja, Ronga, Sena, Shona, Tsonga, Tswa]; wrong: Afrikaans of NAM, Fula of GIN, French of BEN
-Which of these is an official language of Mozambique?;Afrikaans;Portuguese;Fula;French;2
+Which of these is an official language of Mozambique?;Portuguese;Afrikaans;Fula;French;1
 # countries-list NA.languages [English, Afrikaans]; none of the wrong answers is among them or country-json "Namibia" languages [Afrikaans, Caprivi, German, Herero, Kavango, Nama, Ovambo, San]; wrong: Venda of ZAF, Lingala of COD, Chichewa of MWI
-Which of these is an official language of Namibia?;Venda;Lingala;English;Chichewa;3
+Which of these is an official language of Namibia?;Venda;English;Lingala;Chichewa;2
 # countries-list NG.languages [English]; none of the wrong answers is among them or country-json "Nigeria" languages [Bura, Edo, Ful, Hausa, Ibibio, Ibo, Ijo, Yoruba, Kanuri, Tiv]; wrong: Southern Sotho of LSO, Xhosa of ZAF, Zulu of ZAF
-Which of these is an official language of Nigeria?;Southern Sotho;Xhosa;Zulu;English;4
-# countries-list RW.languages [Kinyarwanda, English, French]; none of the wrong answers is among them or country-json "Rwanda" languages [French, Rwanda]; wrong: Venda of ZAF, South Ndebele of ZAF, Amharic of ETH
-Which of these is an official language of Rwanda?;Kinyarwanda;Venda;South Ndebele;Amharic;1
+Which of these is an official language of Nigeria?;Southern Sotho;Xhosa;English;Zulu;3
+# countries-list RW.languages [Kinyarwanda, English, French]; none of the wrong answers is among them or country-json "Rwanda" languages [French, Rwanda]; wrong: Venda of ZAF, South Ndebele of ZAF, Malagasy of MDG
+Which of these is an official language of Rwanda?;Venda;South Ndebele;Malagasy;Kinyarwanda;4
 # countries-list ST.languages [Portuguese]; none of the wrong answers is among them or country-json "Sao Tome and Principe" languages [Crioulo, French]; wrong: Tsonga of ZAF, Venda of ZAF, Southern Sotho of LSO
-Which of these is an official language of Sao Tome and Principe?;Tsonga;Portuguese;Venda;Southern Sotho;2
+Which of these is an official language of Sao Tome and Principe?;Portuguese;Tsonga;Venda;Southern Sotho;1
 # countries-list SN.languages [French]; none of the wrong answers is among them or country-json "Senegal" languages [Diola, Ful, Malinke, Serer, Soninke, Wolof]; wrong: Xhosa of ZAF, Kinyarwanda of RWA, Lingala of COD
-Which of these is an official language of Senegal?;Xhosa;Kinyarwanda;French;Lingala;3
+Which of these is an official language of Senegal?;Xhosa;French;Kinyarwanda;Lingala;2
 # countries-list SC.languages [French, English]; none of the wrong answers is among them or country-json "Seychelles" languages [English, French, Seselwa]; wrong: Fula of GIN, Kongo of COD, Swati of SWZ
-Which of these is an official language of the Seychelles?;Fula;Kongo;Swati;French;4
+Which of these is an official language of the Seychelles?;Fula;Kongo;French;Swati;3
 # countries-list SL.languages [English]; none of the wrong answers is among them or country-json "Sierra Leone" languages [Bullom-sherbro, Ful, Kono-vai, Kuranko, Limba, Mende, Temne, Yalunka]; wrong: Malagasy of MDG, Kongo of COD, Arabic of DZA
-Which of these is an official language of Sierra Leone?;English;Malagasy;Kongo;Arabic;1
-# countries-list SO.languages [Somali, Arabic]; none of the wrong answers is among them or country-json "Somalia" languages [Arabic, Somali]; wrong: Sango of CAF, Amharic of ETH, Kirundi of BDI
-Which of these is an official language of Somalia?;Sango;Somali;Amharic;Kirundi;2
+Which of these is an official language of Sierra Leone?;Malagasy;Kongo;Arabic;English;4
+# countries-list SO.languages [Somali, Arabic]; none of the wrong answers is among them or country-json "Somalia" languages [Arabic, Somali]; wrong: Sango of CAF, Kirundi of BDI, Swahili of COD
+Which of these is an official language of Somalia?;Somali;Sango;Kirundi;Swahili;1
 # countries-list ZA.languages [Afrikaans, English, South Ndebele, Southern Sotho, Swati, Tswana, Tsonga, Venda, Xhosa, Zulu]; none of the wrong answers is among them or country-json "South Africa" languages [Afrikaans, English, Ndebele, Northsotho, Southsotho, Swazi, Tsonga, Tswana, Venda, Xhosa, Zulu]; wrong: Arabic of DZA, Lingala of COD, Chichewa of MWI
-Which of these is an official language of South Africa?;Arabic;Lingala;Afrikaans;Chichewa;3
+Which of these is an official language of South Africa?;Arabic;Afrikaans;Lingala;Chichewa;2
 # countries-list SS.languages [English]; none of the wrong answers is among them or country-json "South Sudan" languages []; wrong: Portuguese of AGO, Kirundi of BDI, Venda of ZAF
-Which of these is an official language of South Sudan?;Portuguese;Kirundi;Venda;English;4
+Which of these is an official language of South Sudan?;Portuguese;Kirundi;English;Venda;3
 # countries-list SD.languages [Arabic, English]; none of the wrong answers is among them or country-json "Sudan" languages [Arabic, Bari, Beja, Chilluk, Dinka, Fur, Lotuko, Nubian Languages, Nuer, Zande]; wrong: Fula of GIN, Luba-Katanga of COD, Kirundi of BDI
-Which of these is an official language of Sudan?;Arabic;Fula;Luba-Katanga;Kirundi;1
+Which of these is an official language of Sudan?;Fula;Luba-Katanga;Kirundi;Arabic;4
 # countries-list TZ.languages [Swahili, English]; none of the wrong answers is among them or country-json "Tanzania" languages [Chaga and Pare, Sambaa, Bondei, Digo, Gogo, Ha, Haya, Hehet, Luguru, Makonde, Nyakusa, Nyamwezi, Shambala, Swahili]; wrong: Xhosa of ZAF, Malagasy of MDG, Afrikaans of NAM
-Which of these is an official language of Tanzania?;Xhosa;Swahili;Malagasy;Afrikaans;2
+Which of these is an official language of Tanzania?;Swahili;Xhosa;Malagasy;Afrikaans;1
 # countries-list TG.languages [French]; none of the wrong answers is among them or country-json "Togo" languages [Ane, Ewe, Gurma, Kaby√©, Kotokoli, Moba, Naudemba, Watyi]; wrong: Xhosa of ZAF, Swati of SWZ, Kinyarwanda of RWA
-Which of these is an official language of Togo?;Xhosa;Swati;French;Kinyarwanda;3
-# countries-list TN.languages [Arabic]; none of the wrong answers is among them or country-json "Tunisia" languages [Arabic, Arabic-French, Arabic-French-English]; wrong: English of BWA, Sango of CAF, Xhosa of ZAF
-Which of these is an official language of Tunisia?;English;Sango;Xhosa;Arabic;4
-# countries-list UG.languages [English, Swahili]; none of the wrong answers is among them or country-json "Uganda" languages [Acholi, Ganda, Gisu, Kiga, Lango, Lugbara, Nkole, Rwanda, Soga, Teso]; wrong: Xhosa of ZAF, Kinyarwanda of RWA, Fula of GIN
-Which of these is an official language of Uganda?;English;Xhosa;Kinyarwanda;Fula;1
+Which of these is an official language of Togo?;Xhosa;French;Swati;Kinyarwanda;2
+# countries-list TN.languages [Arabic]; none of the wrong answers is among them or country-json "Tunisia" languages [Arabic, Arabic-French, Arabic-French-English]; wrong: Sango of CAF, Xhosa of ZAF, Kongo of COD
+Which of these is an official language of Tunisia?;Sango;Xhosa;Arabic;Kongo;3
+# countries-list UG.languages [English, Swahili]; none of the wrong answers is among them or country-json "Uganda" languages [Acholi, Ganda, Gisu, Kiga, Lango, Lugbara, Nkole, Rwanda, Soga, Teso]; wrong: Xhosa of ZAF, Fula of GIN, Sango of CAF
+Which of these is an official language of Uganda?;Xhosa;Fula;Sango;English;4
 # countries-list ZM.languages [English]; none of the wrong answers is among them or country-json "Zambia" languages [Bemba, Chewa, Lozi, Nsenga, Nyanja, Tongan]; wrong: Portuguese of AGO, Sango of CAF, Luba-Katanga of COD
-Which of these is an official language of Zambia?;Portuguese;English;Sango;Luba-Katanga;2
+Which of these is an official language of Zambia?;English;Portuguese;Sango;Luba-Katanga;1
 # end generate
 # generate language oceania
 # countries-list PG.languages [English]; none of the wrong answers is among them or country-json "Papua New Guinea" languages [Malenasian Languages, Papuan Languages]; wrong: Hindi of FJI, Bislama of VUT, Samoan of WSM
-Which of these is an official language of Papua New Guinea?;Hindi;Bislama;English;Samoan;3
+Which of these is an official language of Papua New Guinea?;Hindi;English;Bislama;Samoan;2
 # countries-list FJ.languages [English, Fijian, Hindi, Urdu]; none of the wrong answers is among them or country-json "Fiji Islands" languages [Fijian, Hindi]; wrong: Marshallese of MHL, French of VUT, Samoan of WSM
-Which of these is an official language of Fiji?;Marshallese;French;Samoan;English;4
+Which of these is an official language of Fiji?;Marshallese;French;English;Samoan;3
 # countries-list SB.languages [English]; none of the wrong answers is among them or country-json "Solomon Islands" languages [Malenasian Languages, Papuan Languages, Polynesian Languages]; wrong: Urdu of FJI, Marshallese of MHL, Tongan of TON
-Which of these is an official language of the Solomon Islands?;English;Urdu;Marshallese;Tongan;1
+Which of these is an official language of the Solomon Islands?;Urdu;Marshallese;Tongan;English;4
 # countries-list VU.languages [Bislama, English, French]; none of the wrong answers is among them or country-json "Vanuatu" languages [Bislama, English, French]; wrong: Samoan of WSM, Urdu of FJI, Hindi of FJI
-Which of these is an official language of Vanuatu?;Samoan;Bislama;Urdu;Hindi;2
+Which of these is an official language of Vanuatu?;Bislama;Samoan;Urdu;Hindi;1
 # countries-list WS.languages [Samoan, English]; none of the wrong answers is among them or country-json "Samoa" languages [English, Samoan, Samoan-English]; wrong: Tongan of TON, Fijian of FJI, Urdu of FJI
-Which of these is an official language of Samoa?;Tongan;Fijian;Samoan;Urdu;3
+Which of these is an official language of Samoa?;Tongan;Samoan;Fijian;Urdu;2
 # countries-list TO.languages [English, Tongan]; none of the wrong answers is among them or country-json "Tonga" languages [English, Tongan]; wrong: Fijian of FJI, Samoan of WSM, Hindi of FJI
-Which of these is an official language of Tonga?;Fijian;Samoan;Hindi;English;4
+Which of these is an official language of Tonga?;Fijian;Samoan;English;Hindi;3
 # countries-list KI.languages [English]; none of the wrong answers is among them or country-json "Kiribati" languages [Kiribati, Tuvalu]; wrong: Urdu of FJI, Fijian of FJI, French of VUT
-Which of these is an official language of Kiribati?;English;Urdu;Fijian;French;1
+Which of these is an official language of Kiribati?;Urdu;Fijian;French;English;4
 # countries-list FM.languages [English]; none of the wrong answers is among them or country-json "Micronesia, Federated States of" languages [Kosrean, Mortlock, Pohnpei, Trukese, Wolea, Yap]; wrong: Samoan of WSM, Hindi of FJI, Tongan of TON
-Which of these is an official language of Micronesia?;Samoan;English;Hindi;Tongan;2
+Which of these is an official language of Micronesia?;English;Samoan;Hindi;Tongan;1
 # countries-list MH.languages [English, Marshallese]; none of the wrong answers is among them or country-json "Marshall Islands" languages [English, Marshallese]; wrong: Fijian of FJI, Bislama of VUT, French of VUT
-Which of these is an official language of the Marshall Islands?;Fijian;Bislama;English;French;3
+Which of these is an official language of the Marshall Islands?;Fijian;English;Bislama;French;2
 # countries-list PW.languages [English]; none of the wrong answers is among them or country-json "Palau" languages [Chinese, English, Palau, Philippene Languages]; wrong: Hindi of FJI, Bislama of VUT, Fijian of FJI
-Which of these is an official language of Palau?;Hindi;Bislama;Fijian;English;4
+Which of these is an official language of Palau?;Hindi;Bislama;English;Fijian;3
 # end generate
+# Constitution of Ethiopia (1995) art. 5: Amharic is the working language of the federal government; the Council of Ministers made Afaan Oromo, Tigrinya, Somali and Afar federal working languages too on 29 February 2020 (Africanews, 4 March 2020); Swahili, Hausa and Zulu are none of them
+Which of these is a working language of Ethiopia's government?;Swahili;Hausa;Amharic;Zulu;3

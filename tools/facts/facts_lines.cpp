@@ -191,13 +191,44 @@ void currency(const Facts& f, const atlas::Region& r, FreeText& ft) {
 const char* world_languages[] = {"English", "French", "Spanish", "Portuguese", "German",  "Italian",
                                  "Russian", "Arabic", "Chinese", "Japanese",   "Hindi",   "Dutch"};
 
+// country-json's names of languages that countries-list (as roam-facts names them) spells
+// otherwise; a wrong answer must not be a language the data gives for the country under either name.
+const std::map<std::string, std::vector<std::string>> cj_language_names = {
+    {"Ful", {"Fula"}},          {"Rwanda", {"Kinyarwanda"}},  {"Chewa", {"Chichewa"}},
+    {"Nyanja", {"Chichewa"}},   {"Swazi", {"Swati"}},         {"Sotho", {"Southern Sotho"}},
+    {"Southsotho", {"Southern Sotho"}}, {"Belorussian", {"Belarusian"}}, {"Slovene", {"Slovenian"}},
+    {"Kirgiz", {"Kyrgyz"}},     {"Tadzhik", {"Tajik"}},       {"Turkmenian", {"Turkmen"}},
+    {"Dhivehi", {"Divehi"}},    {"Pilipino", {"Tagalog / Filipino"}}, {"Albaniana", {"Albanian"}},
+    {"Bulgariana", {"Bulgarian"}}, {"Georgiana", {"Georgian"}}, {"Galecian", {"Galician"}},
+    {"Haiti Creole", {"Haitian Creole"}}, {"Bahasa", {"Malay", "Indonesian"}},
+    {"Serbo-Croatian", {"Serbian", "Croatian", "Bosnian"}}, {"Tigrigna", {"Tigrinya"}},
+    {"Masai", {"Maasai"}}};
+
+// The languages country-json gives for a country, folded: each name, the parts of a mixed one
+// ("Arabic-French", "Ukrainian and Russian") and countries-list's spelling of it.
+std::set<std::string> cj_spoken(const CountryFacts& c) {
+  std::set<std::string> out;
+  auto add = [&](const std::string& l) {
+    out.insert(fold(l));
+    if (auto a = cj_language_names.find(l); a != cj_language_names.end())
+      for (const std::string& n : a->second) out.insert(fold(n));
+  };
+  for (const std::string& l : c.cj_languages) {
+    add(l);
+    std::string parts = l;
+    for (size_t at; (at = parts.find(" and ")) != std::string::npos;) parts.replace(at, 5, "-");
+    std::stringstream in(parts);
+    for (std::string part; std::getline(in, part, '-');) add(part);
+  }
+  return out;
+}
+
 void language(const Facts& f, const atlas::Region& r, FreeText& ft) {
   std::vector<const CountryFacts*> m = members(f, r, "language");
   for (const CountryFacts* c : m) {
     if (c->languages.empty()) continue;
-    std::set<std::string> spoken;
+    std::set<std::string> spoken = cj_spoken(*c);
     for (const std::string& l : c->languages) spoken.insert(fold(l));
-    for (const std::string& l : c->cj_languages) spoken.insert(fold(l));
     std::string note = "countries-list " + c->alpha2 + ".languages [" + join(c->languages, ", ") +
                        "]; none of the wrong answers is among them or country-json \"" + c->cj_name +
                        "\" languages [" + join(c->cj_languages, ", ") + "]";

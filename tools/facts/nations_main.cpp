@@ -135,6 +135,9 @@ const std::map<std::string, std::vector<std::string>> kLanguages = {
     // languages official and French a working language
     {"MLI", {"French", "Bambara", "Fula", "..."}},
     {"BFA", {"French", "Mossi", "Fula", "..."}},
+    // constitution art. 5: Amharic the working language of the federal government; the Council
+    // of Ministers added Afaan Oromo, Tigrinya, Somali and Afar on 29 February 2020
+    {"ETH", {"Amharic", "Oromo", "Tigrinya", "Somali", "Afar"}},
     // constitution art. 5 and the law of 2014
     {"BDI", {"Kirundi", "French", "English"}},
     // constitution art. 1
@@ -177,13 +180,14 @@ const std::map<std::string, std::vector<std::string>> kLanguages = {
     {"NER", {"Hausa", "French", "English"}},
 };
 
-// Up to four names whole; a longer list, or one the table ends with "...", as three names and
-// "and others".
+// Up to four names whole, or five short ones (40 characters after "Languages: ", which may wrap
+// onto a line of their own below: the field holds five); a longer list, or one the table ends
+// with "...", as three names and "and others".
 std::string languages(std::vector<std::string> v) {
   bool more = !v.empty() && v.back() == "...";
   if (more) v.pop_back();
-  if (v.size() > 4) more = true;
-  return more ? joined(v, 3) + " and others" : joined(v, 4);
+  if (v.size() > 5 || (v.size() == 5 && joined(v, 5).size() > 40)) more = true;
+  return more ? joined(v, 3) + " and others" : joined(v, 5);
 }
 
 // Figures the data gives as the World Bank's that the World Bank does not publish (the Vatican),
