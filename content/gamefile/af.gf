@@ -436,7 +436,7 @@ Which money is used in Cape Verde?;Rwandan Franc;Moroccan Dirham;Cape Verdean Es
 Which money is used in Cameroon?;Sudanese Pound;Liberian Dollar;Moroccan Dirham;Central African CFA Franc;4
 # countries-list CF.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Central African Republic" currency_name "CFA Franc BEAC"; wrong: GMD of GMB, XOF of BEN, MUR of MUS
 Which money is used in the Central African Republic?;Central African CFA Franc;Gambian Dalasi;West African CFA Franc;Mauritian Rupee;1
-# countries-list TD.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Chad" currency_name "Central African"; wrong: LRD of LBR, MGA of MDG, MZN of MOZ
+# countries-list TD.currency XAF = currencies.min.json "Central African CFA Franc"; country-json "Chad" currency_name "Central African"; Central African CFA Franc kept: Chad's currency is the Central African CFA franc; country-json 2.3.0 writes "Central African", the name cut short; wrong: LRD of LBR, MGA of MDG, MZN of MOZ
 Which money is used in Chad?;Liberian Dollar;Central African CFA Franc;Malagasy Ariary;Mozambican Metical;2
 # countries-list KM.currency KMF = currencies.min.json "Comorian Franc"; country-json "Comoros" currency_name "Comoros Franc"; wrong: NAD of NAM, SDG of SDN, DZD of DZA
 Which money is used in the Comoros?;Namibian Dollar;Sudanese Pound;Comorian Franc;Algerian Dinar;3

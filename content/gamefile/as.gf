@@ -324,7 +324,7 @@ Which money is used in Thailand?;Thai Baht;Nepalese Rupee;Singapore Dollar;Russi
 Which money is used in East Timor?;Indian Rupee;US Dollar;Armenian Dram;Georgian Lari;2
 # countries-list TM.currency TMT = currencies.min.json "Turkmenistani Manat"; country-json "Turkmenistan" currency_name "Manat"; wrong: SGD of SGP, VND of VNM, MYR of MYS
 Which money is used in Turkmenistan?;Singapore Dollar;Vietnamese Dong;Turkmenistani Manat;Malaysian Ringgit;3
-# countries-list UZ.currency UZS = currencies.min.json "Uzbekistani Som"; country-json "Uzbekistan" currency_name "Uzbekistan Sum"; wrong: THB of THA, MNT of MNG, VND of VNM
+# countries-list UZ.currency UZS = currencies.min.json "Uzbekistani Som"; country-json "Uzbekistan" currency_name "Uzbekistan Sum"; Uzbekistani Som kept: the som (so'm in Uzbek); country-json 2.3.0 writes "Sum", another transliteration of the same name; wrong: THB of THA, MNT of MNG, VND of VNM
 Which money is used in Uzbekistan?;Thai Baht;Mongolian Tugrik;Vietnamese Dong;Uzbekistani Som;4
 # countries-list VN.currency VND = currencies.min.json "Vietnamese Dong"; country-json "Vietnam" currency_name "Vietnamese Dong"; wrong: AZN of AZE, KGS of KGZ, USD of TLS
 Which money is used in Vietnam?;Vietnamese Dong;Azerbaijani Manat;Kyrgyz Som;US Dollar;1

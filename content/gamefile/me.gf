@@ -238,7 +238,7 @@ Which money is used in Saudi Arabia?;Saudi Riyal;Qatari Riyal;Iraqi Dinar;Israel
 Which money is used in Kuwait?;Euro;Kuwaiti Dinar;Iraqi Dinar;Bahraini Dinar;2
 # countries-list BH.currency BHD = currencies.min.json "Bahraini Dinar"; country-json "Bahrain" currency_name "Bahraini Dinar"; wrong: AED of ARE, SAR of SAU, YER of YEM
 Which money is used in Bahrain?;Emirati Dirham;Saudi Riyal;Bahraini Dinar;Yemeni Rial;3
-# countries-list QA.currency QAR = currencies.min.json "Qatari Riyal"; country-json "Qatar" currency_name "Qatari Rial"; wrong: EGP of EGY, KWD of KWT, BHD of BHR
+# countries-list QA.currency QAR = currencies.min.json "Qatari Riyal"; country-json "Qatar" currency_name "Qatari Rial"; Qatari Riyal kept: the riyal; country-json 2.3.0 writes "Rial", another spelling of the same name; wrong: EGP of EGY, KWD of KWT, BHD of BHR
 Which money is used in Qatar?;Egyptian Pound;Kuwaiti Dinar;Bahraini Dinar;Qatari Riyal;4
 # countries-list AE.currency AED = currencies.min.json "Emirati Dirham"; country-json "United Arab Emirates" currency_name "Arab Emirates Dirham"; wrong: IQD of IRQ, SYP of SYR, SAR of SAU
 Which money is used in the United Arab Emirates?;Emirati Dirham;Iraqi Dinar;Syrian Pound;Saudi Riyal;1

@@ -38,4 +38,46 @@ TEST(Fold, ComparesSpellingsWithoutAccentsCaseOrPunctuation) {
   for (const Case& c : cases) EXPECT_EQ(facts::fold(c.a) == facts::fold(c.b), c.same) << c.a << " / " << c.b;
 }
 
+TEST(CurrencyFaults, EachCurrencyQuestionAgreesWithTheDataOrADecision) {
+  facts::Facts f;
+  auto country = [&](const char* code, const char* name, const char* cl, const char* cj) {
+    facts::CountryFacts c;
+    c.code = code;
+    c.name = name;
+    c.currencies = {cl};
+    c.cj_currency = cj;
+    f.countries[code] = c;
+  };
+  country("USA", "United States", "US Dollar", "US Dollar");
+  country("CAN", "Canada", "Canadian Dollar", "Canadian Dollar");
+  country("CMR", "Cameroon", "Central African CFA Franc", "CFA Franc BEAC");  // one unit, two names
+  country("BGR", "Bulgaria", "Euro", "Bulgarian Lev");
+  country("HRV", "Croatia", "Euro", "Croatian Kuna");
+  country("CUB", "Cuba", "Cuban Peso", "Cuban Peso");
+  f.decisions = {{"BGR", "currency", "keep", "the euro since 2026"}, {"CUB", "currency", "skip", "two currencies"}};
+  struct Case {
+    const char* line;
+    std::vector<const char*> faults;  // a part of each message, in order
+  };
+  const Case cases[] = {
+      {"Which money is used in the United States?;Euro;US Dollar;Mexican Peso;Yen;2", {}},
+      {"Which money is used in Cameroon?;Central African CFA Franc;Euro;Naira;Rand;1", {}},
+      {"Which money is used in Bulgaria?;Bulgarian Lev;Swiss Franc;Euro;Krone;3",
+       {"wrong answer \"Bulgarian Lev\" is a currency of Bulgaria"}},
+      {"Which money is used in Bulgaria?;Swiss Franc;Krone;Euro;Forint;3", {}},
+      {"Which money is used in Croatia?;Euro;Forint;Dinar;Lek;1", {"decisions.tsv needs a currency entry"}},
+      {"Which money is used in Canada?;Canadian Dollar;Mexican Peso;Euro;Yen;2",
+       {"\"Mexican Peso\" is not a currency", "wrong answer \"Canadian Dollar\""}},
+      {"Which money is used in Cuba?;Cuban Peso;Euro;Yen;Rand;1", {"skipped (decisions.tsv: two currencies)"}},
+      {"Which money is used in Atlantis?;Cuban Peso;Euro;Yen;Rand;1", {"\"Atlantis\" is no country"}},
+      {"Which money is used in Canada?;Canadian Dollar;Euro;1", {"four answers"}},
+      {"What is the capital of Canada?;Ottawa;Oslo;Rome;Lima;1", {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> got = facts::currency_faults(f, c.line);
+    ASSERT_EQ(got.size(), c.faults.size()) << c.line << (got.empty() ? "" : ": " + got[0]);
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NE(got[i].find(c.faults[i]), std::string::npos) << got[i];
+  }
+}
+
 }  // namespace

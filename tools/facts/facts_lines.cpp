@@ -187,6 +187,25 @@ void currency(const Facts& f, const atlas::Region& r, FreeText& ft) {
   }
 }
 
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::stringstream in(s);
+  for (std::string part; std::getline(in, part, sep);) out.push_back(part);
+  return out;
+}
+
+// Two names of one currency: the unit, the last word of countries-list's name, is a word of
+// country-json's ("West African CFA Franc" and "CFA Franc BCEAO", "British Pound" and "Pound
+// Sterling"); not "Euro" and "Bulgarian Lev".
+bool same_currency(const std::string& cl, const std::string& cj) {
+  const std::vector<std::string> cl_words = split(cl, ' ');
+  if (cl_words.empty()) return false;
+  const std::string unit = fold(cl_words.back());
+  for (const std::string& w : split(cj, ' '))
+    if (!unit.empty() && fold(w) == unit) return true;
+  return false;
+}
+
 // Languages offered as wrong answers when the region has too few of its own.
 const char* world_languages[] = {"English", "French", "Spanish", "Portuguese", "German",  "Italian",
                                  "Russian", "Arabic", "Chinese", "Japanese",   "Hindi",   "Dutch"};
@@ -509,6 +528,43 @@ std::vector<Line> generate(const Facts& f, const std::string& kind, const std::s
   else if (kind == "map-cities") map_cities(f, r, out, errors);
   else errors.push_back("no kind of line \"" + kind + "\"");
   return out;
+}
+
+std::vector<std::string> currency_faults(const Facts& f, const std::string& line) {
+  static const std::string ask = "Which money is used in ";
+  if (line.compare(0, ask.size(), ask) != 0) return {};
+  const std::vector<std::string> items = split(line, ';');
+  const size_t end = items[0].rfind('?');
+  const std::string place = items[0].substr(ask.size(), end == std::string::npos ? std::string::npos : end - ask.size());
+  if (items.size() != 6 || items[5].size() != 1 || items[5][0] < '1' || items[5][0] > '4')
+    return {"a currency question has four answers and the right one's place"};
+  const CountryFacts* c = nullptr;
+  for (const auto& [code, cf] : f.countries)
+    if (in_text(cf.name) == place) c = &cf;
+  if (!c) return {"\"" + place + "\" is no country of the atlas"};
+  std::vector<std::string> faults;
+  for (const char* field : {"currency", "all"})
+    if (const Decision* d = f.decision(c->code, field); d && d->action == "skip")
+      faults.push_back(c->name + "'s currency is skipped (decisions.tsv: " + d->reason + ")");
+  const std::string right = items[size_t(items[5][0] - '0')];
+  const bool listed = std::any_of(c->currencies.begin(), c->currencies.end(),
+                                  [&](const std::string& k) { return fold(k) == fold(right); });
+  if (!listed)
+    faults.push_back("\"" + right + "\" is not a currency countries-list gives for " + c->name + " [" +
+                     join(c->currencies, ", ") + "]");
+  const Decision* kept = f.decision(c->code, "currency");
+  if (listed && !c->cj_currency.empty() && !same_currency(right, c->cj_currency) && !(kept && kept->action == "keep"))
+    faults.push_back("countries-list gives " + c->name + " \"" + right + "\", country-json \"" + c->cj_currency +
+                     "\": decisions.tsv needs a currency entry saying which is kept and why");
+  for (size_t i = 1; i <= 4; ++i) {
+    if (i == size_t(items[5][0] - '0')) continue;
+    const std::string& w = items[i];
+    const bool theirs = fold(w) == fold(c->cj_currency) ||
+                        std::any_of(c->currencies.begin(), c->currencies.end(),
+                                    [&](const std::string& k) { return fold(k) == fold(w); });
+    if (theirs) faults.push_back("the wrong answer \"" + w + "\" is a currency of " + c->name);
+  }
+  return faults;
 }
 
 }  // namespace facts

@@ -23,6 +23,13 @@ struct Line {
 std::vector<Line> generate(const Facts& f, const std::string& kind, const std::string& region, int first,
                            std::vector<std::string>& errors);
 
+// What is wrong with a currency question ("Which money is used in X?") against the data, as
+// messages; none for another line. Its right answer must be a currency countries-list gives for
+// X, where country-json names another currency (not the same unit under another name) a
+// decisions.tsv currency entry must keep it and say why, no decision may skip X's currency, and
+// no wrong answer may be a currency either source gives for X.
+std::vector<std::string> currency_faults(const Facts& f, const std::string& line);
+
 // The nine letters offered for a hidden word: every letter of the word once (case kept) and
 // distinct small letters that the word lacks in either case, in a mixed order fixed by the word.
 std::string offered_letters(const std::string& word);

@@ -51,8 +51,10 @@ void write_preview(const Facts& f, const std::string& region, const std::vector<
 bool free_text_section(int id) { return (id >= 61 && id <= 68) || (id >= 71 && id <= 78) || (id >= 91 && id <= 93); }
 
 // What the content rules ask of a section's lines beyond the game file's own limits: every line
-// after its source note, and in a free-text section the right answer at each of the four places.
+// after its source note, in a free-text section the right answer at each of the four places, and
+// every currency question as the data or a decision gives it.
 struct SectionRules {
+  const Facts& facts;
   std::string path;
   std::vector<std::string>& errors;
   int id = 0, header = 0;
@@ -70,6 +72,11 @@ struct SectionRules {
     if (free_text_section(id) && semi != std::string::npos && text.size() == semi + 2 && text[semi + 1] >= '1' &&
         text[semi + 1] <= '4')
       places[text[semi + 1] - '0'] = true;
+    // The nature questions of the regions hold their currency questions: each as the data gives
+    // it, or as a decision settles it.
+    if (id >= 71 && id <= 78)
+      for (const std::string& e : currency_faults(facts, text))
+        errors.push_back(path + ":" + std::to_string(line) + ": " + e);
   }
   void finish() {
     if (!free_text_section(id)) return;
@@ -85,7 +92,7 @@ std::string rewrite(const Facts& f, const std::string& path, const std::string& 
   std::istringstream in(text);
   std::ostringstream out;
   std::string line;
-  SectionRules rules{path, errors};
+  SectionRules rules{f, path, errors};
   int in_section = 0;  // question lines so far in the current section
   bool noted = false;  // the line before was a comment
   for (int n = 1; std::getline(in, line); ++n) {
