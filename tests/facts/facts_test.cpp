@@ -80,4 +80,34 @@ TEST(CurrencyFaults, EachCurrencyQuestionAgreesWithTheDataOrADecision) {
   }
 }
 
+TEST(LanguageLines, NoWrongAnswerIsALanguageTheDataGivesUnderAnotherSpelling) {
+  // country-json writes Fula "Ful" and Belarusian "Belorussian", and mixes names ("Czech and
+  // Moravian"); the only wrong answers of the region are those three and French.
+  facts::Facts f;
+  atlas::Region r;
+  r.key = "test";
+  auto country = [&](const char* code, const char* name, std::vector<std::string> cl, std::vector<std::string> cj) {
+    facts::CountryFacts c;
+    c.code = code;
+    c.name = name;
+    c.languages = std::move(cl);
+    c.cj_languages = std::move(cj);
+    f.countries[code] = c;
+    r.codes.push_back(code);
+  };
+  country("GMB", "Gambia", {"English"}, {"Ful", "Belorussian", "Czech and Moravian", "Arabic-French"});
+  country("GIN", "Guinea", {"Fula"}, {});
+  country("BLR", "Belarus", {"Belarusian"}, {});
+  country("CZE", "Czech Republic", {"Czech"}, {});
+  country("FRA", "France", {"French"}, {});
+  f.atlas.regions.push_back(r);
+  std::vector<std::string> errors;
+  const std::vector<facts::Line> lines = facts::generate(f, "language", "test", 0, errors);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::string& gambia = lines[0].text;
+  ASSERT_EQ(gambia.rfind("Which of these is an official language of the Gambia?;", 0), 0u) << gambia;
+  for (const char* spoken : {"Fula", "Belarusian", "Czech", "French"})
+    EXPECT_EQ(gambia.find(spoken), std::string::npos) << spoken << " in " << gambia;
+}
+
 }  // namespace
