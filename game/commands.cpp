@@ -1,9 +1,10 @@
 // commands.cpp: the game's command names in the order they are compared, and what each runs.
 #include "game/commands.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/arena.h"
 #include "stack/hittest.h"
@@ -67,16 +68,20 @@ const gamecmd1 gamecmdtab[] = {
 };
 const int kGameCommands = int(sizeof gamecmdtab / sizeof gamecmdtab[0]);
 
-// Every message name comes here first: the names are found by hash, the first entry of a
-// name being the one that runs, as comparing them in order would find.
+// Every message name comes here first: the names are compared only with those of the same
+// first letter, in table order, so that the first entry of a name is the one that runs, as
+// comparing them all in order would find, and most names are passed after a few letters.
 int game_command_run(const char* name) {
-    static const std::unordered_map<std::string_view, int> index = [] {
-        std::unordered_map<std::string_view, int> m;
-        for (int i = 0; i < kGameCommands; ++i) m.emplace(gamecmdtab[i].name, i);
+    static const auto by_letter = [] {
+        std::array<std::vector<int16_t>, 256> m;
+        for (int i = 0; i < kGameCommands; ++i)
+            m[uint8_t(gamecmdtab[i].name[0])].push_back(int16_t(i));
         return m;
     }();
-    auto it = index.find(std::string_view(name));
-    if (it == index.end()) return 0;
-    gamecmdtab[it->second].run();
-    return 1;
+    for (int16_t i : by_letter[uint8_t(name[0])]) {
+        if (std::strcmp(gamecmdtab[i].name, name) != 0) continue;
+        gamecmdtab[i].run();
+        return 1;
+    }
+    return 0;
 }

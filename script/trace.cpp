@@ -26,7 +26,10 @@ struct Running {
     uint32_t start;     // where that script's text begins
 };
 constexpr size_t kMaxTraced = 32;   // deeper calls are not named; the limit of calls is 10
+// The entries of the running handlers are the first `named` ones: an entry is kept when its
+// handler ends and filled again by the next, so that a call makes no texts anew.
 std::vector<Running> running;
+size_t named = 0;
 size_t depth = 0;
 
 // The script that holds a handler: what it belongs to and where its text begins.
@@ -128,24 +131,29 @@ bool tracing() { return trace_scripts || debugMode; }
 // another card's tables.
 void trace_handler_begin(const char* name, uint32_t loc) {
     if (depth++ >= kMaxTraced) return;
+    if (named == running.size()) running.emplace_back();
+    Running& r = running[named++];
+    r.name.assign(name);
     if (!tracing()) {
-        running.push_back({name, "", 0});
+        r.what.clear();
+        r.start = 0;
         return;
     }
     StackFilePosition keep;
     Owner owner = owner_of(loc);
-    running.push_back({name, owner.what, owner.start});
+    r.what = std::move(owner.what);
+    r.start = owner.start;
 }
 
 void trace_handler_end() {
     if (depth == 0) return;
-    if (depth-- <= kMaxTraced) running.pop_back();
+    if (depth-- <= kMaxTraced) --named;
 }
 
 std::string trace_stop_line(const char* why) {
-    if (running.empty()) return "";
+    if (named == 0) return "";
     StackFilePosition keep;
-    const Running& r = running.back();
+    const Running& r = running[named - 1];
     std::string stack_name = get_stack_name(reading_stack());
     std::string where;
     if (nextch == nextch2) {
