@@ -9,8 +9,10 @@
 #include "script/builtins.h"
 #include "script/chunks.h"
 #include "script/interp.h"
+#include "script/kept.h"
 #include "script/lexer.h"
 #include "script/variables.h"
+#include "stack/stackfile.h"
 
 // ---- small text functions -------------------------------------------------------------------
 
@@ -105,6 +107,11 @@ static void release(int16_t a, int16_t b) {
 }
 
 int16_t expression() {
+    if (token_watch) {   // inside an expression being kept, which is then not one of its shapes
+        spoil_token_watch();
+    } else if (keep_expressions && nextch == nextch1 && backtrack_flag == 0 && ip1.loaded()) {
+        return kept_expression();
+    }
     lex1();
     return log_expression();
 }
@@ -115,9 +122,7 @@ int16_t log_expression() {
     int16_t op = tokenval;
     lex1();
     int16_t b = rel_expression();
-    bool r = op == K_OR ? (is_true(a) || is_true(b)) : (is_true(a) && is_true(b));
-    release(a, b);
-    return truth(r);
+    return binary_value(op, a, b);
 }
 
 // "=": texts under 50 characters compare in capitals, and one trailing blank or 0xFF goes.
@@ -130,7 +135,6 @@ static std::string eq_form(const char* t) {
     return s;
 }
 
-constexpr int16_t kIsIn = -1;
 
 static bool compare(int16_t op, int16_t a, int16_t b) {
     const char* ta = hptr(a);
@@ -150,6 +154,40 @@ static bool compare(int16_t op, int16_t a, int16_t b) {
     }
 }
 
+// Division by zero gives 0 (quotient and remainder alike): a script cannot stop the program.
+static int16_t arith(int16_t op, int16_t x, int16_t y) {
+    if (op == T_STAR) return int16_t(x * y);
+    if (y == 0) return 0;
+    if (op == T_SLASH) return int16_t(int(x) / int(y));
+    return int16_t(int(x) % int(y));
+}
+
+int16_t binary_value(int16_t op, int16_t a, int16_t b) {
+    switch (op) {
+    case K_AND: case K_OR: {
+        bool r = op == K_OR ? (is_true(a) || is_true(b)) : (is_true(a) && is_true(b));
+        release(a, b);
+        return truth(r);
+    }
+    case T_AMP: case T_AMPAMP: return hjoin_free(a, op == T_AMPAMP ? ' ' : 0, b);
+    case T_PLUS: case T_MINUS: {
+        int16_t r = op == T_MINUS ? int16_t(htoi(a) - htoi(b)) : int16_t(htoi(a) + htoi(b));
+        release(a, b);
+        return mknum(r);
+    }
+    case T_STAR: case T_SLASH: case K_DIVIDE: case K_MOD: {
+        int16_t r = arith(op, htoi(a), htoi(b));
+        release(a, b);
+        return mknum(r);
+    }
+    default: {   // the comparisons
+        bool r = compare(op, a, b);
+        release(a, b);
+        return truth(r);
+    }
+    }
+}
+
 int16_t rel_expression() {
     int16_t a = t_expression();
     if (!chk_rel_opr()) return a;
@@ -164,39 +202,27 @@ int16_t rel_expression() {
         lex1();
     }
     int16_t b = t_expression();
-    bool r = compare(op, a, b);
-    release(a, b);
-    return truth(r);
+    return binary_value(op, a, b);
 }
 
 int16_t t_expression() {
     if (chk_minus_opr()) lex1();
     int16_t a = s_expression();
     if (!chk_conca_opr()) return a;
-    bool blank = tokenval == T_AMPAMP;
+    int16_t op = tokenval;
     lex1();
     int16_t b = t_expression();
-    return hjoin_free(a, blank ? ' ' : 0, b);
+    return binary_value(op, a, b);
 }
 
 int16_t s_expression() {
     if (chk_minus_opr()) lex1();
     int16_t a = term();
     if (!chk_add_opr()) return a;
-    bool minus = tokenval == T_MINUS;
+    int16_t op = tokenval;
     lex1();
     int16_t b = s_expression();
-    int16_t r = minus ? int16_t(htoi(a) - htoi(b)) : int16_t(htoi(a) + htoi(b));
-    release(a, b);
-    return mknum(r);
-}
-
-// Division by zero gives 0 (quotient and remainder alike): a script cannot stop the program.
-static int16_t arith(int16_t op, int16_t x, int16_t y) {
-    if (op == T_STAR) return int16_t(x * y);
-    if (y == 0) return 0;
-    if (op == T_SLASH) return int16_t(int(x) / int(y));
-    return int16_t(int(x) % int(y));
+    return binary_value(op, a, b);
 }
 
 int16_t term() {
@@ -206,9 +232,7 @@ int16_t term() {
     int16_t op = tokenval;
     lex1();
     int16_t b = term();
-    int16_t r = arith(op, htoi(a), htoi(b));
-    release(a, b);
-    return mknum(r);
+    return binary_value(op, a, b);
 }
 
 int16_t factor() {

@@ -12,6 +12,9 @@ int16_t s_expression();
 int16_t term();
 int16_t factor();
 int16_t value();
+// The value of `a op b` for an operator of any level (kIsIn for IS IN), releasing a and b.
+constexpr int16_t kIsIn = -1;
+int16_t binary_value(int16_t op, int16_t a, int16_t b);
 
 int chk_log_opr();
 int chk_rel_opr();

@@ -62,6 +62,7 @@ int32_t get_first() {
     return file_loc(&pos);
 }
 void seek(int32_t pos) {
+    spoil_token_watch();
     if (ip1) ip1.seek(pos < 0 ? 0 : pos);
 }
 
@@ -74,6 +75,7 @@ int32_t reader_at() {
 }
 
 void reader_seek(int32_t pos) {
+    spoil_token_watch();
     if (reading_memory()) lex1len = int16_t(pos < 0 ? 0 : pos);
     else seek(pos);
 }
@@ -285,6 +287,7 @@ inline uint32_t current_epoch() {
     ch = e.ch_out;
     lexlen += e.read;
     skipline = int16_t(skipline + e.lines);
+    token_text = e.text;
     if (e.text) {
         if (e.length < kShortText) std::memcpy(e.text, e.short_text, kShortText);
         else std::memcpy(e.text, e.long_text.c_str(), size_t(e.length) + 1);
@@ -319,6 +322,7 @@ static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* 
 }
 
 void copy_lexstate(LexState& to, const LexState& from) {
+    if (&to == &lexstate) spoil_token_watch();
     to.tokenval = from.tokenval;
     to.oldtokenval = from.oldtokenval;
     to.newtokenval = from.newtokenval;
@@ -335,18 +339,43 @@ void copy_lexstate(LexState& to, const LexState& from) {
     to.lex1length = from.lex1length;
 }
 
+TokenWatch* token_watch = nullptr;
+
+uint32_t reader_epoch() { return current_epoch(); }
+
+[[gnu::noinline]] static void watch_token() {
+    TokenWatch& w = *token_watch;
+    if (w.n >= TokenWatch::kMost) {
+        w.spoilt = true;
+        return;
+    }
+    const int i = w.n++;
+    w.code[i] = tokenval;
+    w.filled[i] = token_text == ident     ? TokenWatch::kIdent
+                  : token_text == literal ? TokenWatch::kLiteral
+                                          : TokenWatch::kNone;
+    std::memset(w.text[i], 0, TokenWatch::kText);
+    if (token_text == nullptr) return;
+    const size_t n = strnlen(token_text, TokenWatch::kText);
+    if (n >= TokenWatch::kText) w.spoilt = true;
+    else std::memcpy(w.text[i], token_text, n);
+}
+
 int16_t lex1() {
     copy_token(&oldtokenval, old_ident, old_literal, tokenval, ident, literal);
     if (backtrack_flag == 1) {
         backtrack_flag = 0;
         copy_token(&tokenval, ident, literal, newtokenval, new_ident, new_literal);
+        spoil_token_watch();
     } else {
         tokenval = (nextch != nextch1 || !ip1) ? scan_token() : lex_file();
+        if (token_watch) [[unlikely]] watch_token();
     }
     return tokenval;
 }
 
 void backtrack() {
+    spoil_token_watch();
     copy_token(&newtokenval, new_ident, new_literal, tokenval, ident, literal);
     copy_token(&tokenval, ident, literal, oldtokenval, old_ident, old_literal);
     backtrack_flag = 1;

@@ -130,6 +130,27 @@ void push_token();
 void get_stack_token();
 void pop_token();
 
+// What lex1 reads while a kept expression is being made (kept.cpp): each token's code and the
+// text it filled. Anything else that moves the reader or its tokens (a token given back, a
+// seek, a reader state put back) marks the watch spoilt.
+struct TokenWatch {
+    static constexpr int kMost = 4;
+    static constexpr size_t kText = 32;   // longer texts spoil the watch
+    enum : int8_t { kNone = 0, kIdent = 1, kLiteral = 2 };
+    int n = 0;
+    bool spoilt = false;
+    int16_t code[kMost] = {};
+    int8_t filled[kMost] = {};
+    char text[kMost][kText] = {};
+};
+extern TokenWatch* token_watch;
+inline void spoil_token_watch() {
+    if (token_watch) token_watch->spoilt = true;
+}
+// One number for the copy of the stack file and the keyword table in use: what was read from
+// positions of the file under another number may read otherwise now.
+uint32_t reader_epoch();
+
 // ---- line structure ----
 int chk_newline();
 void syn_newline(int a);

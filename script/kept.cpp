@@ -1,0 +1,173 @@
+// kept.cpp: expressions kept by their place in the stack file. Read from the file, what an
+// expression reads depends only on where it begins, the character in hand and the copy of the
+// file and keyword table in use (the reader's epoch). The first time an expression is read at a
+// place it is read and evaluated as always while a watch takes the tokens lex1 reads; when they
+// make one of the shapes below, and nothing else moved the reader, the place keeps them with the
+// reader's state after them. Next time the operands are evaluated and the operator applied by
+// the same calls in the same order (so the arena sees the same allocations and releases), and
+// the reader is set as reading the tokens again would set it: the token and the one before with
+// their texts, the character in hand, the file position, the characters read and the line ends
+// passed. Everything else is read as always.
+//
+// The shapes: A, then a token that is no operator; or A op B, then a token that is no operator;
+// A and B each a variable (not followed by "("), a number or a quoted text, op an operator of
+// any level. Of these the evaluator makes value(A) [, value(B), a op b] and nothing else.
+#include "script/kept.h"
+
+#include <cstring>
+
+#include "base/arena.h"
+#include "script/chunks.h"
+#include "script/expr.h"
+#include "script/lexer.h"
+#include "script/variables.h"
+#include "stack/stackfile.h"
+
+bool keep_expressions = true;
+uint64_t kept_runs = 0;
+
+namespace {
+
+enum : uint8_t { kEmpty, kKept, kPlain };
+
+struct Kept {
+    uint32_t epoch = 0;   // the reader's epoch, the position and the character in hand it began
+    long at = -1;         // with
+    int16_t ch_in = 0;
+    uint8_t state = kEmpty;
+    int8_t n = 0;   // tokens read: 2 or 4
+    int16_t code[TokenWatch::kMost] = {};
+    char text[TokenWatch::kMost][TokenWatch::kText] = {};
+    // The token whose text each buffer holds afterwards; -1: the buffer is as it was before
+    // (for the old ones: as ident and literal were before).
+    int8_t ident_from = -1, literal_from = -1, old_ident_from = -1, old_literal_from = -1;
+    long after = 0;
+    int32_t read = 0;
+    int16_t lines = 0, ch_out = 0;
+};
+
+constexpr int kSlots = 512;
+Kept kept[kSlots];
+
+bool is_operator(int16_t c) {
+    switch (c) {
+    case K_AND: case K_OR:                                                    // log
+    case T_LE: case T_NE: case T_LT: case T_GE: case T_GT: case T_EQ: case K_CONTAINS:   // rel
+    case T_AMP: case T_AMPAMP:                                                // concatenation
+    case T_MINUS: case T_PLUS:                                                // add
+    case T_STAR: case T_SLASH: case K_DIVIDE: case K_MOD:                     // mult
+        return true;
+    default: return false;
+    }
+}
+
+bool is_operand(const TokenWatch& w, int i) {
+    if (w.code[i] == T_IDENT)
+        return w.filled[i] == TokenWatch::kIdent && std::strcmp(w.text[i], "DIALOG") != 0;
+    return (w.code[i] == T_NUMBER || w.code[i] == T_QUOTED) && w.filled[i] == TokenWatch::kLiteral;
+}
+
+// The last of the first `upto` tokens that filled the buffer, or -1.
+int8_t last_filling(const TokenWatch& w, int upto, int8_t buffer) {
+    int8_t r = -1;
+    for (int i = 0; i < upto; ++i)
+        if (w.filled[i] == buffer) r = int8_t(i);
+    return r;
+}
+
+const char* text_after(const Kept& e, int8_t from, const char* before) {
+    return from < 0 ? before : e.text[from];
+}
+
+// Whether the expression just read fits a shape, and the reader now stands where the shape
+// says, given the state before it.
+bool fits(Kept& e, const TokenWatch& w, const LexState& before) {
+    if (w.spoilt || (w.n != 2 && w.n != 4) || !ip1.loaded()) return false;
+    if (!is_operand(w, 0) || is_operator(w.code[w.n - 1])) return false;
+    if (w.n == 4 && (!is_operator(w.code[1]) || !is_operand(w, 2))) return false;
+    e.n = int8_t(w.n);
+    for (int i = 0; i < w.n; ++i) {
+        e.code[i] = w.code[i];
+        std::memcpy(e.text[i], w.text[i], TokenWatch::kText);
+    }
+    e.ident_from = last_filling(w, w.n, TokenWatch::kIdent);
+    e.literal_from = last_filling(w, w.n, TokenWatch::kLiteral);
+    e.old_ident_from = last_filling(w, w.n - 1, TokenWatch::kIdent);
+    e.old_literal_from = last_filling(w, w.n - 1, TokenWatch::kLiteral);
+    return tokenval == e.code[w.n - 1] && oldtokenval == e.code[w.n - 2] &&
+           std::strcmp(ident, text_after(e, e.ident_from, before.ident)) == 0 &&
+           std::strcmp(literal, text_after(e, e.literal_from, before.literal)) == 0 &&
+           std::strcmp(old_ident, text_after(e, e.old_ident_from, before.ident)) == 0 &&
+           std::strcmp(old_literal, text_after(e, e.old_literal_from, before.literal)) == 0 &&
+           newtokenval == before.newtokenval && std::strcmp(new_ident, before.new_ident) == 0 &&
+           std::strcmp(new_literal, before.new_literal) == 0 && backtrack_flag == 0 &&
+           nextch == before.nextch && lex1len == before.lex1len &&
+           lex1length == before.lex1length;
+}
+
+[[gnu::noinline]] int16_t make_kept(Kept& e, long at, uint32_t epoch) {
+    LexState before;
+    copy_lexstate(before, lexstate);
+    const int32_t read = lexlen;
+    const int16_t lines = skipline;
+    TokenWatch w;
+    token_watch = &w;
+    lex1();
+    int16_t v = log_expression();
+    token_watch = nullptr;
+    e.epoch = epoch;
+    e.at = at;
+    e.ch_in = before.ch;
+    e.state = reader_epoch() == epoch && fits(e, w, before) ? kKept : kPlain;
+    if (e.state == kKept) {
+        e.after = ip1.position();
+        e.read = lexlen - read;
+        e.lines = int16_t(skipline - lines);
+        e.ch_out = ch;
+    }
+    return v;
+}
+
+inline int16_t operand(const Kept& e, int i) {
+    if (e.code[i] == T_IDENT) return hstrsave(get_var_val(e.text[i]));
+    return s2h(e.text[i]);
+}
+
+inline void set_text(char* buffer, const Kept& e, int8_t from) {
+    std::memcpy(buffer, e.text[from], TokenWatch::kText);
+}
+
+int16_t run_kept(const Kept& e) {
+    ++kept_runs;
+    int16_t v = operand(e, 0);
+    if (e.n == 4) {
+        int16_t b = operand(e, 2);
+        v = binary_value(e.code[1], v, b);
+    }
+    // The old texts first, which may be the texts as they are now.
+    if (e.old_ident_from < 0) std::strcpy(old_ident, ident);
+    else set_text(old_ident, e, e.old_ident_from);
+    if (e.old_literal_from < 0) std::strcpy(old_literal, literal);
+    else set_text(old_literal, e, e.old_literal_from);
+    if (e.ident_from >= 0) set_text(ident, e, e.ident_from);
+    if (e.literal_from >= 0) set_text(literal, e, e.literal_from);
+    oldtokenval = e.code[e.n - 2];
+    tokenval = e.code[e.n - 1];
+    ch = e.ch_out;
+    ip1.set_position(e.after);
+    lexlen += e.read;
+    skipline = int16_t(skipline + e.lines);
+    return v;
+}
+
+}  // namespace
+
+int16_t kept_expression() {
+    const long at = ip1.position();
+    Kept& e = kept[size_t(at) & (kSlots - 1)];
+    const uint32_t epoch = reader_epoch();
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch);
+    if (e.state == kKept) return run_kept(e);
+    lex1();
+    return log_expression();
+}

@@ -1,0 +1,277 @@
+// kept_test.cpp: expressions kept by their place in the stack file give what reading them again
+// gives: the value, the arena block for block, the reader's tokens, texts, character, position,
+// characters read and line ends; for scripts whose text changes under the same positions, DO
+// texts, calls, errors and running out of memory. Each case runs with keeping on and off.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/arena.h"
+#include "script/expr.h"
+#include "script/interp.h"
+#include "script/kept.h"
+#include "script/lexer.h"
+#include "script/trace.h"
+#include "script/variables.h"
+#include "script/vocab_write.h"
+#include "script_fixture.h"
+#include "stack/stackfile.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Everything an expression leaves behind that later code may read: the reader, then the arena
+// and variable tables (as a digest of every block, header and data, and every handle's place).
+std::string state_after(int16_t value) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "tok %d/%d/%d bt %d ch %d at %ld read %d lines %d free %u used %d|",
+                  tokenval, oldtokenval, newtokenval, backtrack_flag, ch, ip1.position(),
+                  int(lexlen), int(skipline), unsigned(freeptr), int(pused));
+    std::string r = buf;
+    for (const char* t : {ident, literal, old_ident, old_literal, new_ident, new_literal})
+        r += std::string(t) + "|";
+    r += std::string(hptr(value)) + "|";
+    std::string arena(reinterpret_cast<const char*>(space), freeptr);
+    for (int h = 0; h < kHandles; ++h)
+        if (ptable[h]) arena += std::to_string(h) + "@" + std::to_string(ptable[h] - space) + ",";
+    for (const var1& v : localvar) arena += std::to_string(v.varid) + ":" + std::to_string(v.value) + ",";
+    for (const var1& v : globalvar) arena += std::to_string(v.varid) + ":" + std::to_string(v.value) + ",";
+    return r + "arena " + std::to_string(std::hash<std::string>()(arena));
+}
+
+class KeptTest : public ScriptTest {
+protected:
+    void TearDown() override {
+        keep_expressions = true;
+        trace_scripts = 0;
+        ScriptTest::TearDown();
+    }
+
+    // Reads `text` from a stack file three times over: its first word, then one expression;
+    // what each reading left.
+    std::vector<std::string> read_three_times(const std::string& text, bool keep) {
+        SetUp();
+        keep_expressions = keep;
+        set("X", "41");
+        set("S", "A,B");
+        set("T", "TRUE");
+        set("F", "FALSE");
+        if (ip1) std::fclose(ip1);
+        FILE* f = std::tmpfile();
+        const std::string bytes = cr(text);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::rewind(f);
+        ip1 = f;
+        copy_lexstate(lexstate, LexState{});   // the same reader before either way
+        set_scanner(nextch1);
+        lexinit();
+        skipline = 0;
+        std::vector<std::string> r;
+        for (int round = 0; round < 3; ++round) {
+            backtrack_flag = 0;
+            seek(0);
+            nextch();
+            lex1();
+            // Texts that differ from reading to reading: what the expression does not read
+            // stays, what it reads is its own.
+            const std::string mark = "R" + std::to_string(round);
+            put_literal(mark.c_str());
+            std::strcpy(new_ident, (mark + "I").c_str());
+            std::strcpy(new_literal, (mark + "L").c_str());
+            int16_t v = expression();
+            r.push_back(state_after(v));
+            ffarfree(v);
+        }
+        std::fclose(ip1);
+        ip1 = nullptr;
+        return r;
+    }
+};
+
+struct ExpressionCase {
+    const char* text;
+    bool kept;   // whether the later readings are kept ones
+};
+
+TEST_F(KeptTest, AnExpressionReadAgainOrKeptLeavesTheSame) {
+    const ExpressionCase cases[] = {
+        {"put x + 1 into x", true},
+        {"put x - 1 into x", true},
+        {"put x * 3 into y", true},
+        {"put x / 0 into y", true},
+        {"put x mod 5 into y", true},
+        {"put x div 5 into y", true},
+        {"put i & \",\" after s", true},
+        {"put s && \"z\" before s", true},
+        {"if x < 50 then", true},
+        {"if x = \"41 \" then", true},
+        {"if x <> 41 then", true},
+        {"if x >= 41 then", true},
+        {"if s contains \"B\" then", true},
+        {"if t and f then", true},
+        {"if t or f then", true},
+        {"put x into y", true},
+        {"put 7 into y", true},
+        {"put \"text\" into y", true},
+        {"put x, y into z", true},
+        {"put x\n  + 1 into y", true},            // a line end inside it
+        {"put x -- a note\n into y", true},       // a comment and a line end after it
+        {"put x   +   1   into y", true},         // blanks before the operator
+        {"put x + 1", true},                      // the end of the file after it
+        {"put 1e5 + x into y", true},
+        {"put x + 1 * 2 into y", false},          // three operands
+        {"put - x into y", false},
+        {"put not t into y", false},
+        {"put (x + 1) into y", false},
+        {"put x (1) into y", false},              // a call
+        {"put dialog into y", false},
+        {"put line 1 of s into y", false},
+        {"put x is in s into y", false},
+        {"put x is not 41 into y", false},
+        {"put x + into y", false},
+        {"put 1.2.3 into y", false},
+        {"put x + aNameOfMoreThanThirtyTwoCharactersLong into y", false},
+        {"put x & \"a text longer than thirty-two characters\" into y", false},
+        {"put x < 5 < 7 into y", false},
+    };
+    for (const ExpressionCase& c : cases) {
+        const std::vector<std::string> plain = read_three_times(c.text, false);
+        const uint64_t runs = kept_runs;
+        const std::vector<std::string> kept = read_three_times(c.text, true);
+        EXPECT_EQ(kept_runs - runs, c.kept ? 2u : 0u) << c.text;
+        ASSERT_EQ(plain.size(), kept.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(kept[i], plain[i]) << c.text << ", reading " << i;
+        TearDown();
+    }
+}
+
+// What a handler did: its global R, the arena and the variable tables, and the trace it wrote.
+struct Outcome {
+    std::string r, arena, trace;
+};
+
+class KeptHandlerTest : public KeptTest {
+protected:
+    Outcome run_card(const std::string& card, const std::string& stack, bool keep, int times = 2) {
+        SetUp();
+        skipline = 0;
+        keep_expressions = keep;
+        load_scripts(card, "", stack);
+        trace_scripts = 1;
+        testing::internal::CaptureStderr();
+        Outcome o;
+        for (int i = 0; i < times; ++i) {
+            send_card("MOUSEUP");
+            o.r += get("R") + ";";
+        }
+        o.trace = testing::internal::GetCapturedStderr();
+        trace_scripts = 0;
+        o.arena = state_after(kNoHandle);
+        return o;
+    }
+};
+
+struct HandlerCase {
+    const char *card, *stack, *r;
+};
+
+TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
+    const HandlerCase cases[] = {
+        {"on mouseUp\n global r\n put 0 into x\n repeat with i = 1 to 300\n  put x + 1 into x\n"
+         " end repeat\n put x into r\nend mouseUp\n", "", "300;300;"},
+        {"on mouseUp\n global r\n put empty into r\n repeat with i = 1 to 50\n  put i & \",\" after r\n"
+         " end repeat\nend mouseUp\n", "", ""},
+        // a function called in a loop, its RETURN kept; and a handler calling itself
+        {"function plus a, b\n return a + b\nend plus\non mouseUp\n global r\n"
+         " repeat with i = 1 to 100\n  put plus(i, 1) into x\n end repeat\n put x into r\n"
+         " countDown 4\nend mouseUp\n",
+         "on countDown n\n global r\n if n > 0 then\n  put r & n into r\n  put n - 1 into m\n"
+         "  countDown m\n end if\nend countDown\n",
+         "1014321;1014321;"},
+        // DO texts in a loop read from the memory text
+        {"on mouseUp\n global r\n put 0 into x\n repeat 5\n  do \"put x + 2 into x\"\n  put x & \"\" into r\n"
+         " end repeat\nend mouseUp\n", "", "10;10;"},
+        {"on mouseUp\n global r\n put 0 into n\n put empty into r\n repeat while n < 5\n  add 1 to n\n"
+         "  if n mod 2 = 0 then put r & n into r\n  else put r & \"-\" into r\n end repeat\nend mouseUp\n",
+         "", "-2-4-;-2-4-;"},
+        // an error in a line whose expression is kept: each round stops there, the trace the same
+        {"on mouseUp\n global r\n put 0 into r\n repeat with i = 1 to 3\n  put r + 1 into r\n"
+         "  put r + 1 then\n end repeat\nend mouseUp\n", "", "3;3;"},
+    };
+    for (const HandlerCase& c : cases) {
+        const Outcome plain = run_card(c.card, c.stack, false);
+        const uint64_t runs = kept_runs;
+        const Outcome kept = run_card(c.card, c.stack, true);
+        EXPECT_GT(kept_runs, runs) << c.card;
+        if (*c.r) {
+            EXPECT_EQ(plain.r, c.r) << c.card;
+        }
+        EXPECT_EQ(kept.r, plain.r) << c.card;
+        EXPECT_EQ(kept.trace, plain.trace) << c.card;
+        EXPECT_EQ(kept.arena, plain.arena) << c.card;
+    }
+}
+
+// Another text at the same positions: the stack file copy read before, or the keyword table,
+// is not the one in use any more, and nothing kept from it counts.
+TEST_F(KeptHandlerTest, ATextChangedUnderTheSamePlacesIsReadAnew) {
+    const std::string add = "on mouseUp\n global r\n put 10 into r\n put r + 4 into r\nend mouseUp\n";
+    const std::string sub = "on mouseUp\n global r\n put 10 into r\n put r - 4 into r\nend mouseUp\n";
+    EXPECT_EQ(run_card(add, "", true, 2).r, "14;14;");
+    EXPECT_EQ(run_card(sub, "", true, 2).r, "6;6;");
+
+    const std::string mod = "on mouseUp\n global r\n put 10 into r\n put r mod 4 into r\nend mouseUp\n";
+    EXPECT_EQ(run_card(mod, "", true, 1).r, "2;");
+    // MOD no longer a keyword: "r mod" is a value and a word, and the PUT puts nothing.
+    std::string words = read_file(ROAMWAYS_KEYWORDS), out, error;
+    words.replace(words.find("\nMOD 177\n"), 9, "\n");
+    ASSERT_TRUE(voca_compile(words, out, error)) << error;
+    FILE* f = std::tmpfile();
+    std::fputs(out.c_str(), f);
+    std::rewind(f);
+    vocaidxrd(f);
+    send_card("MOUSEUP");
+    EXPECT_EQ(get("R"), "10");
+}
+
+// A loop that fills the arena ends the program at the same round, whichever way it reads.
+TEST_F(KeptHandlerTest, OutOfMemoryComesAtTheSameRound) {
+    auto round_at_the_end = [this](bool keep) {
+        int fds[2];
+        if (pipe(fds) != 0) return std::string("no pipe");
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            static int out;
+            out = fds[1];
+            keep_expressions = keep;
+            load_scripts("on mouseUp\n global n\n put empty into s\n repeat with i = 1 to 30000\n"
+                         "  put i into n\n  put s & \"0123456789\" into s\n end repeat\nend mouseUp\n");
+            std::atexit([] {
+                std::string n = htext(get_handle(Gvar_srh("N")));
+                if (write(out, n.data(), n.size()) < 0) std::_Exit(3);
+            });
+            send_card("MOUSEUP");
+            std::_Exit(2);   // the loop ran to its end
+        }
+        close(fds[1]);
+        char buf[32] = {};
+        ssize_t got = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return std::string(buf, got > 0 ? size_t(got) : 0) + " exit " +
+               std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    };
+    const std::string plain = round_at_the_end(false);
+    EXPECT_NE(plain.find(" exit 0"), std::string::npos) << plain;
+    EXPECT_EQ(round_at_the_end(true), plain);
+}
+
+}  // namespace
