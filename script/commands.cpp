@@ -34,19 +34,10 @@ static int16_t put_into(int16_t ref, int16_t text) {
     return r;
 }
 
-int16_t put_com() {
-    int16_t text = expression();
-    lineflag = charflag = itemflag = 0;
-    int16_t how = tokenval;
-    if (how != K_AFTER && how != K_BEFORE && how != K_INTO) {
-        ffarfree(text);
-        return kGoOn;
-    }
-    int16_t ref = container();
+void put_store(int16_t how, int16_t ref, int16_t text) {
     if (ref == kNoHandle) {
         ffarfree(text);
-        lex1();
-        return kGoOn;
+        return;
     }
     int16_t old = get_handle(ref);
     bool field = field_was_container();
@@ -56,9 +47,21 @@ int16_t put_com() {
         put_handle(ref, how == K_AFTER ? hjoin_free(old, 0, text) : hjoin_free(text, 0, old));
     }
     if (field) show_field_text(get_handle(ref));
+}
+
+int16_t put_value(int16_t text) {
+    lineflag = charflag = itemflag = 0;
+    int16_t how = tokenval;
+    if (how != K_AFTER && how != K_BEFORE && how != K_INTO) {
+        ffarfree(text);
+        return kGoOn;
+    }
+    put_store(how, container(), text);
     lex1();
     return kGoOn;
 }
+
+int16_t put_com() { return put_value(expression()); }
 
 int16_t get_com() {
     int16_t v = expression();

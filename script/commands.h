@@ -7,6 +7,10 @@
 
 // Data statements on containers.
 int16_t put_com();
+// PUT's part after its expression, whose value `text` is, the current token the word after it.
+int16_t put_value(int16_t text);
+// Puts text INTO, AFTER or BEFORE (`how`) the container `ref` that container() gave.
+void put_store(int16_t how, int16_t ref, int16_t text);
 int16_t get_com();
 int16_t add_com();
 int16_t delete_com();

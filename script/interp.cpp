@@ -14,6 +14,7 @@
 #include "script/control.h"
 #include "script/datacmds.h"
 #include "script/expr.h"
+#include "script/kept.h"
 #include "script/lexer.h"
 #include "script/navigate.h"
 #include "script/statement_words.h"
@@ -220,7 +221,7 @@ static int16_t dispatch() {
     case K_PLAY: return play_com();
     case K_POP: return pop_com();
     case K_PUSH: return push_com();
-    case K_PUT: return put_com();
+    case K_PUT: return put_statement();
     case K_REPEAT: return repeat_proc();
     case K_RESET: lex1(); return kGoOn;
     case K_RETURN: return return_com();

@@ -1,24 +1,29 @@
-// kept.cpp: expressions kept by their place in the stack file. Read from the file, what an
-// expression reads depends only on where it begins, the character in hand and the copy of the
-// file and keyword table in use (the reader's epoch). The first time an expression is read at a
-// place it is read and evaluated as always while a watch takes the tokens lex1 reads; when they
-// make one of the shapes below, and nothing else moved the reader, the place keeps them with the
-// reader's state after them. Next time the operands are evaluated and the operator applied by
-// the same calls in the same order (so the arena sees the same allocations and releases), and
-// the reader is set as reading the tokens again would set it: the token and the one before with
-// their texts, the character in hand, the file position, the characters read and the line ends
-// passed. Everything else is read as always.
+// kept.cpp: expressions and PUT statements kept by their place in the stack file. Read from the
+// file, what an expression reads depends only on where it begins, the character in hand and the
+// copy of the file and keyword table in use (the reader's epoch). The first time an expression
+// or statement is read at a place it is read and run as always while a watch takes the tokens
+// lex1 reads; when they make one of the shapes below, and nothing else moved the reader, the
+// place keeps them with the reader's state after them. Next time the operands are evaluated and
+// the operator applied by the same calls in the same order (so the arena sees the same
+// allocations and releases), and the reader is set as reading the tokens again would set it:
+// the token and the one before with their texts, the character in hand, the file position, the
+// characters read and the line ends passed. Everything else is read as always.
 //
-// The shapes: A, then a token that is no operator; or A op B, then a token that is no operator;
-// A and B each a variable (not followed by "("), a number or a quoted text, op an operator of
-// any level. Of these the evaluator makes value(A) [, value(B), a op b] and nothing else.
+// The shapes: an expression A, then a token that is no operator; or A op B, then a token that is
+// no operator; A and B each a variable (not followed by "("), a number or a quoted text, op an
+// operator of any level. Of these the evaluator makes value(A) [, value(B), a op b] and nothing
+// else. A PUT statement: PUT, such an expression, INTO, AFTER or BEFORE, a variable, and the
+// token after it.
 #include "script/kept.h"
 
 #include <cstring>
 
 #include "base/arena.h"
+#include "script/builtins.h"
 #include "script/chunks.h"
+#include "script/commands.h"
 #include "script/expr.h"
+#include "script/interp.h"
 #include "script/lexer.h"
 #include "script/variables.h"
 #include "stack/stackfile.h"
@@ -35,9 +40,11 @@ struct Kept {
     long at = -1;         // with
     int16_t ch_in = 0;
     uint8_t state = kEmpty;
-    int8_t n = 0;   // tokens read: 2 or 4
+    int8_t n = 0;     // tokens read
+    int8_t ops = 0;   // the expression's tokens before its end: 1 (A) or 3 (A op B)
     int16_t code[TokenWatch::kMost] = {};
     char text[TokenWatch::kMost][TokenWatch::kText] = {};
+    KeptRef ref[TokenWatch::kMost];   // the variables' references, by token
     // The token whose text each buffer holds afterwards; -1: the buffer is as it was before
     // (for the old ones: as ident and literal were before).
     int8_t ident_from = -1, literal_from = -1, old_ident_from = -1, old_literal_from = -1;
@@ -47,7 +54,7 @@ struct Kept {
 };
 
 constexpr int kSlots = 512;
-Kept kept[kSlots];
+Kept kept_expressions[kSlots], kept_puts[kSlots];
 
 bool is_operator(int16_t c) {
     switch (c) {
@@ -67,6 +74,17 @@ bool is_operand(const TokenWatch& w, int i) {
     return (w.code[i] == T_NUMBER || w.code[i] == T_QUOTED) && w.filled[i] == TokenWatch::kLiteral;
 }
 
+// The tokens of the expression before its end when the first ones make a shape, else 0.
+int8_t expression_tokens(const TokenWatch& w) {
+    if (w.n < 2 || !is_operand(w, 0)) return 0;
+    int8_t ops = 1;
+    if (is_operator(w.code[1])) {
+        if (w.n < 4 || !is_operand(w, 2)) return 0;
+        ops = 3;
+    }
+    return is_operator(w.code[ops]) ? 0 : ops;
+}
+
 // The last of the first `upto` tokens that filled the buffer, or -1.
 int8_t last_filling(const TokenWatch& w, int upto, int8_t buffer) {
     int8_t r = -1;
@@ -79,12 +97,9 @@ const char* text_after(const Kept& e, int8_t from, const char* before) {
     return from < 0 ? before : e.text[from];
 }
 
-// Whether the expression just read fits a shape, and the reader now stands where the shape
-// says, given the state before it.
-bool fits(Kept& e, const TokenWatch& w, const LexState& before) {
-    if (w.spoilt || (w.n != 2 && w.n != 4) || !ip1.loaded()) return false;
-    if (!is_operand(w, 0) || is_operator(w.code[w.n - 1])) return false;
-    if (w.n == 4 && (!is_operator(w.code[1]) || !is_operand(w, 2))) return false;
+// Keeps the tokens read, and whether the reader now stands where reading them from the state
+// before would leave it.
+bool keep_tokens(Kept& e, const TokenWatch& w, const LexState& before) {
     e.n = int8_t(w.n);
     for (int i = 0; i < w.n; ++i) {
         e.code[i] = w.code[i];
@@ -105,7 +120,20 @@ bool fits(Kept& e, const TokenWatch& w, const LexState& before) {
            lex1length == before.lex1length;
 }
 
-[[gnu::noinline]] int16_t make_kept(Kept& e, long at, uint32_t epoch) {
+bool is_put_word(int16_t c) { return c == K_INTO || c == K_AFTER || c == K_BEFORE; }
+
+bool fits(Kept& e, const TokenWatch& w, bool put) {
+    if (w.spoilt || !ip1.loaded()) return false;
+    e.ops = expression_tokens(w);
+    if (e.ops == 0) return false;
+    if (!put) return w.n == e.ops + 1;
+    return w.n == e.ops + 3 && is_put_word(w.code[e.ops]) && w.code[e.ops + 1] == T_IDENT &&
+           w.filled[e.ops + 1] == TokenWatch::kIdent;
+}
+
+// Reads and runs as always (an expression, or PUT's expression and the rest of the statement)
+// while the watch takes the tokens, and keeps them in `e` when they fit.
+[[gnu::noinline]] int16_t make_kept(Kept& e, long at, uint32_t epoch, bool put) {
     LexState before;
     copy_lexstate(before, lexstate);
     const int32_t read = lexlen;
@@ -114,11 +142,14 @@ bool fits(Kept& e, const TokenWatch& w, const LexState& before) {
     token_watch = &w;
     lex1();
     int16_t v = log_expression();
+    if (put) v = put_value(v);
     token_watch = nullptr;
     e.epoch = epoch;
     e.at = at;
     e.ch_in = before.ch;
-    e.state = reader_epoch() == epoch && fits(e, w, before) ? kKept : kPlain;
+    for (KeptRef& r : e.ref) r = KeptRef{};
+    e.state = reader_epoch() == epoch && fits(e, w, put) && keep_tokens(e, w, before) ? kKept
+                                                                                    : kPlain;
     if (e.state == kKept) {
         e.after = ip1.position();
         e.read = lexlen - read;
@@ -128,22 +159,26 @@ bool fits(Kept& e, const TokenWatch& w, const LexState& before) {
     return v;
 }
 
-inline int16_t operand(const Kept& e, int i) {
-    if (e.code[i] == T_IDENT) return hstrsave(get_var_val(e.text[i]));
+inline int16_t operand(Kept& e, int i) {
+    if (e.code[i] == T_IDENT) return hstrsave(get_handle(kept_var_srh(e.text[i], e.ref[i])));
     return s2h(e.text[i]);
+}
+
+inline int16_t kept_value(Kept& e) {
+    ++kept_runs;
+    int16_t v = operand(e, 0);
+    if (e.ops == 3) {
+        int16_t b = operand(e, 2);
+        v = binary_value(e.code[1], v, b);
+    }
+    return v;
 }
 
 inline void set_text(char* buffer, const Kept& e, int8_t from) {
     std::memcpy(buffer, e.text[from], TokenWatch::kText);
 }
 
-int16_t run_kept(const Kept& e) {
-    ++kept_runs;
-    int16_t v = operand(e, 0);
-    if (e.n == 4) {
-        int16_t b = operand(e, 2);
-        v = binary_value(e.code[1], v, b);
-    }
+inline void set_reader(const Kept& e) {
     // The old texts first, which may be the texts as they are now.
     if (e.old_ident_from < 0) std::strcpy(old_ident, ident);
     else set_text(old_ident, e, e.old_ident_from);
@@ -157,17 +192,41 @@ int16_t run_kept(const Kept& e) {
     ip1.set_position(e.after);
     lexlen += e.read;
     skipline = int16_t(skipline + e.lines);
-    return v;
+}
+
+inline bool keepable() {
+    return keep_expressions && nextch == nextch1 && backtrack_flag == 0 && ip1.loaded() &&
+           token_watch == nullptr;
 }
 
 }  // namespace
 
 int16_t kept_expression() {
     const long at = ip1.position();
-    Kept& e = kept[size_t(at) & (kSlots - 1)];
+    Kept& e = kept_expressions[size_t(at) & (kSlots - 1)];
     const uint32_t epoch = reader_epoch();
-    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch);
-    if (e.state == kKept) return run_kept(e);
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch, false);
+    if (e.state == kKept) {
+        int16_t v = kept_value(e);
+        set_reader(e);
+        return v;
+    }
     lex1();
     return log_expression();
+}
+
+int16_t put_statement() {
+    if (!keepable()) return put_com();
+    const long at = ip1.position();
+    Kept& e = kept_puts[size_t(at) & (kSlots - 1)];
+    const uint32_t epoch = reader_epoch();
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch, true);
+    if (e.state != kKept) return put_com();
+    int16_t text = kept_value(e);
+    lineflag = charflag = itemflag = 0;
+    field_was_container();   // as container() begins
+    int16_t ref = kept_var_srh(e.text[e.ops + 1], e.ref[e.ops + 1]);
+    put_store(e.code[e.ops], ref, text);
+    set_reader(e);
+    return kGoOn;
 }

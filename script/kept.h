@@ -1,15 +1,19 @@
-// kept.h: expressions kept by their place in the stack file: an expression of one operand, or
-// of two operands and an operator, read from the file once and evaluated again from what was
-// read, the reader then left exactly where and as reading it again would leave it.
+// kept.h: expressions and PUT statements kept by their place in the stack file: an expression
+// of one operand, or of two operands and an operator, read from the file once and evaluated
+// again from what was read, the reader then left exactly where and as reading it again would
+// leave it.
 #pragma once
 
 #include <cstdint>
 
 // Off, every expression is read from its text each time (the tests compare both ways).
 extern bool keep_expressions;
-// Counts the expressions evaluated from what a place kept.
+// Counts the expressions (PUT's among them) evaluated from what a place kept.
 extern uint64_t kept_runs;
 
 // Reads and evaluates the expression that begins after the current token, as expression()
 // does; the reader reads the stack file, with no token given back.
 int16_t kept_expression();
+
+// The PUT statement whose word PUT is the current token, kept when it can be, else put_com.
+int16_t put_statement();

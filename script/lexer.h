@@ -134,7 +134,7 @@ void pop_token();
 // text it filled. Anything else that moves the reader or its tokens (a token given back, a
 // seek, a reader state put back) marks the watch spoilt.
 struct TokenWatch {
-    static constexpr int kMost = 4;
+    static constexpr int kMost = 6;
     static constexpr size_t kText = 32;   // longer texts spoil the watch
     enum : int8_t { kNone = 0, kIdent = 1, kLiteral = 2 };
     int n = 0;

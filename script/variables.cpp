@@ -12,6 +12,7 @@ var1 localvar[kLocalVars];
 var1 globalvar[kGlobalVars];
 int16_t Nglobalvar = 0, Nlocalvar = 0;
 uint32_t heap_epoch = 0;
+uint32_t variable_names = 1;
 
 // ---- look-ups ---------------------------------------------------------------------------------
 
@@ -86,7 +87,10 @@ int16_t looked_up(Looked* cache, const char* name, Search search) {
 }
 
 // The searches of one table for this name are made again when next asked for.
-void forget(Looked* cache, const char* name) { cache[slot_of(name)].names = 0; }
+void forget(Looked* cache, const char* name) {
+    ++variable_names;
+    cache[slot_of(name)].names = 0;
+}
 
 // What a search of the table now finds for the name, known without the search.
 void remember(Looked* cache, const char* name, int16_t ref) {
@@ -107,6 +111,7 @@ static void empty_entry(Looked* cache, var1& v, int16_t lvl) {
 
 void init_local_variable() {
     ++names_changed;
+    ++variable_names;
     locals_named = 0;
     Nlocalvar = 0;
     for (var1& v : localvar) empty_entry(looked_local, v, 0);
@@ -119,6 +124,7 @@ void init_variable() {
     init_local_variable();
     for (var1& v : globalvar) empty_entry(looked_global, v, 0);
     ++names_changed;
+    ++variable_names;
 }
 
 void reset_variables() {

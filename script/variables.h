@@ -32,6 +32,22 @@ int16_t Gvar_srh(const char* name);
 int var_fnd(const char* name);
 int16_t var_srh(const char* name);
 int16_t get_var_val(const char* name);
+
+// Counts the changes of any entry's name and the rebuilds of the tables: what var_srh gave for
+// a name it gives again while this number and the arena's resets are unchanged.
+extern uint32_t variable_names;
+// var_srh of the name, the reference kept in `k` while no name changed.
+struct KeptRef {
+    int16_t ref = kNoHandle;
+    uint32_t names = 0, arena = 0;
+};
+inline int16_t kept_var_srh(const char* name, KeptRef& k) {
+    if (k.names == variable_names && k.arena == arena_resets) return k.ref;
+    k.ref = var_srh(name);   // may add the name, which changes the count
+    k.names = variable_names;
+    k.arena = arena_resets;
+    return k.ref;
+}
 int16_t add_local_variable(const char* name);
 void add_global_variable(const char* name);
 void free_local_var();

@@ -1,5 +1,5 @@
-// kept_test.cpp: expressions kept by their place in the stack file give what reading them again
-// gives: the value, the arena block for block, the reader's tokens, texts, character, position,
+// kept_test.cpp: expressions and PUT statements kept by their place in the stack file give what
+// reading them again gives: the value, the arena block for block, the reader's tokens, texts, character, position,
 // characters read and line ends; for scripts whose text changes under the same positions, DO
 // texts, calls, errors and running out of memory. Each case runs with keeping on and off.
 #include <sys/wait.h>
@@ -55,7 +55,9 @@ protected:
 
     // Reads `text` from a stack file three times over: its first word, then one expression;
     // what each reading left.
-    std::vector<std::string> read_three_times(const std::string& text, bool keep) {
+    // With `statement`, runs it as a statement instead.
+    std::vector<std::string> read_three_times(const std::string& text, bool keep,
+                                              bool statement = false) {
         SetUp();
         keep_expressions = keep;
         set("X", "41");
@@ -84,6 +86,11 @@ protected:
             put_literal(mark.c_str());
             std::strcpy(new_ident, (mark + "I").c_str());
             std::strcpy(new_literal, (mark + "L").c_str());
+            if (statement) {
+                ::statement();
+                r.push_back(state_after(kNoHandle) + "|Y " + get("Y") + "|X " + get("X"));
+                continue;
+            }
             int16_t v = expression();
             r.push_back(state_after(v));
             ffarfree(v);
@@ -151,6 +158,61 @@ TEST_F(KeptTest, AnExpressionReadAgainOrKeptLeavesTheSame) {
     }
 }
 
+struct StatementCase {
+    const char* text;
+    int kept;   // the kept readings among the three
+};
+
+TEST_F(KeptTest, APutStatementReadAgainOrKeptLeavesTheSame) {
+    const StatementCase cases[] = {
+        {"put x + 1 into x\nnext", 2},
+        {"put x into y\n  next", 2},
+        {"put \"a\" & x after s -- note\n\nnext", 2},
+        {"put 5 before x\nput", 2},
+        {"put x into y", 2},                        // the end of the file after it
+        {"put x - 2 into dialog\nnext", 2},
+        {"put x into line 2 of y\nnext", 1},       // only its expression, kept from the second
+        {"put x into it\nnext", 1},
+        {"put x + 1\nnext", 1},
+        {"put x + 1 * 2 into y\nnext", 0},
+        {"put x(1) into y\nnext", 0},
+    };
+    for (const StatementCase& c : cases) {
+        const std::vector<std::string> plain = read_three_times(c.text, false, true);
+        const uint64_t runs = kept_runs;
+        const std::vector<std::string> kept = read_three_times(c.text, true, true);
+        EXPECT_EQ(kept_runs - runs, uint64_t(c.kept)) << c.text;
+        ASSERT_EQ(plain.size(), kept.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(kept[i], plain[i]) << c.text << ", reading " << i;
+        TearDown();
+    }
+}
+
+// Two statements 512 positions apart share a place in the table: the one read later takes it
+// over with nothing of the first one's (its variables least of all).
+TEST_F(KeptTest, AStatementTakingOverAPlaceFindsItsOwnVariables) {
+    set("A", "from a");
+    set("B", "from b");
+    std::string text = "put a into y\r";
+    text += std::string(512 - text.size(), ' ') + "put b into y\r";
+    FILE* f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    ip1 = f;
+    set_scanner(nextch1);
+    auto run_at = [](long at) {
+        backtrack_flag = 0;
+        seek(int32_t(at));
+        nextch();
+        lex1();
+        statement();
+        return htext(get_var_val("Y"));
+    };
+    std::string r;
+    for (long at : {0L, 0L, 512L, 512L, 0L}) r += run_at(at) + ";";
+    EXPECT_EQ(r, "from a;from a;from b;from b;from a;");
+}
+
 // What a handler did: its global R, the arena and the variable tables, and the trace it wrote.
 struct Outcome {
     std::string r, arena, trace;
@@ -200,6 +262,10 @@ TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
         {"on mouseUp\n global r\n put 0 into n\n put empty into r\n repeat while n < 5\n  add 1 to n\n"
          "  if n mod 2 = 0 then put r & n into r\n  else put r & \"-\" into r\n end repeat\nend mouseUp\n",
          "", "-2-4-;-2-4-;"},
+        // the variables made in another order in the second run: the references found anew
+        {"on mouseUp\n global c\n put 1 - c into c\n order c\nend mouseUp\n"
+         "on order c\n global r\n if c = 1 then put 1 into a\n put 2 into b\n put b & a into r\n"
+         "end order\n", "", "21;2;"},
         // an error in a line whose expression is kept: each round stops there, the trace the same
         {"on mouseUp\n global r\n put 0 into r\n repeat with i = 1 to 3\n  put r + 1 into r\n"
          "  put r + 1 then\n end repeat\nend mouseUp\n", "", "3;3;"},
