@@ -31,7 +31,6 @@ constexpr int kMemoryTile = 0, kLanguageTile = 3, kHiddenTile = 7, kPictureTile 
               kMapTile = 14, kFTile = 17, kGTile = 21, kITile = 27;
 constexpr int kBoard = 90315;
 constexpr unsigned kSeed = 3;
-constexpr int kTilesToWin = 16;   // a level
 
 // From the title screen (its upper half: the board) to a dealt board of level 1, Ana playing.
 const char* const kDeal =
@@ -115,9 +114,13 @@ struct QuestionPlayTest : ::testing::Test {
 
     // Deals the board and plays `events`; the whole state dump at the end.
     json play(const std::string& events, unsigned seed = kSeed) {
+        return play_from_title(kDeal + events, seed);
+    }
+    // Plays `events` from the title screen.
+    json play_from_title(const std::string& events, unsigned seed = kSeed) {
         const std::string dump = world.file("dump.json");
         fs::remove(dump);
-        world.write("events.txt", kDeal + events + "dump " + dump + "\n");
+        world.write("events.txt", events + "dump " + dump + "\n");
         result = run_roamways("'!' --headless --seed " + std::to_string(seed) + " --data " +
                                   world.path + " --events " + world.file("events.txt"),
                               "timeout 60");
@@ -129,49 +132,20 @@ struct QuestionPlayTest : ::testing::Test {
     }
     std::string shot(const std::string& name) const { return world.file(name + ".png"); }
 
-    // The events after `from` that win sixteen tiles of each level up to `level`: the
-    // free-text tiles answered from their lines (the right one is the line's sixth item), then
-    // picture and map tiles answered from the dump at their cards. `board` gets the dump of the
-    // board the last events leave.
-    std::string climb(const std::string& from, int level, json& board) {
-        static constexpr int kFreeText[] = {17, 18, 19, 20, 21, 22, 23, 27, 28, 29};
-        static constexpr int kLooked[] = {10, 11, 12, 13, 14, 15, 16};
-        std::string events = from;
-        board = play(events);
-        while (board["game"]["dlevel"].get<int>() < level) {
-            const json& g = board["game"];
-            const int at = g["dlevel"];
-            std::string won;
-            for (int t : kFreeText) {
-                const int type = g["gtype"][t], line = g["gnum"][t];
-                const std::string text = line_of(gamefile_section_id(type, g["glevel"][t]), line);
-                const size_t sixth = [&] {
-                    size_t p = 0;
-                    for (int i = 0; i < 5 && p != std::string::npos; ++i) p = text.find(';', p + 1);
-                    return p;
-                }();
-                if (sixth == std::string::npos) {
-                    ADD_FAILURE() << "level " << at << " tile " << t << ": " << text;
-                    return events;
-                }
-                // Each answer is judged at the card the tile shows; the fields are its own.
-                const int right = text[sixth + 1] - '1';
-                won += tile(t) + click(340, 126 + 40 * right) + "wait 100\n";
-            }
-            events += won;
-            for (int n = 0; n < kTilesToWin - int(std::size(kFreeText)); ++n) {
-                const int t = kLooked[n];
-                const json at_card = play(events + tile(t));
-                events += tile(t) + answer_field(at_card, at_card["game"]["it5"]) + "wait 100\n";
-            }
-            const json next = play(events);
-            if (next["game"]["dlevel"].get<int>() != at + 1) {
-                ADD_FAILURE() << "level " << at << " not won: " << next["game"]["gtype"];
-                return events;
-            }
-            board = next;
+    // The events from the title screen to the board of a tour saved at `level`, restored from
+    // the first of the saved games: the board `dealt` (a dump's), Ana playing, nothing decided.
+    std::string restored(const json& dealt, int level) {
+        std::string slot(724, '\0');
+        slot.replace(0, 3, "Ana");
+        slot[7] = char(level);
+        for (int t = 0; t < kTiles; ++t) {
+            slot[13 + 2 * size_t(t)] = char(dealt["game"]["gtype"][t].get<int>());
+            slot[14 + 2 * size_t(t)] = char(dealt["game"]["gnum"][t].get<int>());
         }
-        return events;
+        world.write("sgame.dat", slot);
+        // The title's Saved Game choice, the first slot's button, Restore, then a click on.
+        return "click 256 80\nwait 60\ndo dogamemisc SG\nwait 10\n" + click(190, 81) + "wait 10\n" +
+               click(170, 200) + "wait 10\n" + click(300, 300) + "wait 400\n";
     }
     static std::string golden(const std::string& shot, const std::string& name) {
         static const GoldenPlace place{GAME_GOLDEN_DIR, GAME_DIFF_DIR};
@@ -281,13 +255,12 @@ TEST_F(QuestionPlayTest, LanguageQuestionOnLevelOneAnsweredInSpanishWords) {
 }
 
 TEST_F(QuestionPlayTest, LanguageQuestionOnLevelsFiveAndSixAnsweredInPictures) {
-    json board;
-    std::string before;
     // Level 5 asks in Japanese, level 6 in Hebrew or Arabic: the answers are pictures.
+    const json dealt = play("");
     for (int level : {5, 6}) {
-        before = climb(before, level, board);
-        ASSERT_EQ(board["game"]["dlevel"], level);
-        const json start = play(before + tile(kLanguageTile));
+        const std::string before = restored(dealt, level);
+        const json start = play_from_title(before + tile(kLanguageTile));
+        ASSERT_EQ(start["game"]["dlevel"], level);
         ASSERT_EQ(start["card"]["id"], 123415) << level;
         const int right = start["game"]["it5"];
         ASSERT_TRUE(right >= 0 && right < 4);
@@ -295,12 +268,13 @@ TEST_F(QuestionPlayTest, LanguageQuestionOnLevelsFiveAndSixAnsweredInPictures) {
             EXPECT_EQ(part(start, "fields", i + 1)["visible"], false) << level << " " << i;
             EXPECT_EQ(part(start, "buttons", i + 2)["visible"], true) << level << " " << i;
         }
-        const json won = play(before + tile(kLanguageTile) +
-                              press(start, "buttons", right + 2) + "wait 100\n");
+        const json won =
+            play_from_title(before + tile(kLanguageTile) + press(start, "buttons", right + 2) + "wait 100\n");
         EXPECT_EQ(won["game"]["gtype"][kLanguageTile], kWonTile) << level;
         const std::string name = "level" + std::to_string(level);
-        const json lost = play(before + tile(kLanguageTile) + press(start, "buttons", (right + 1) % 4 + 2) +
-                               "after 46 shot " + shot(name) + "\nwait 100\n");
+        const json lost = play_from_title(before + tile(kLanguageTile) +
+                                          press(start, "buttons", (right + 1) % 4 + 2) + "after 46 shot " +
+                                          shot(name) + "\nwait 100\n");
         EXPECT_EQ(lost["game"]["gtype"][kLanguageTile], kLostTile) << level;
         EXPECT_EQ(golden(shot(name), "play_language_wrong_" + name), "");
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A voice plays in the window (SDL's dummy audio device under Xvfb) while the program waits for
-# it; asked to close, the program is gone within a second.
+# it; asked to close, the program ends the wait and exits by itself while the 40-second voice
+# still plays (it says so, and its status is 0; a voice played to its end is status 1).
 set -euo pipefail
 program=$1 close_window=$2
 source "$(dirname "$0")/../window/window_lib.sh"
@@ -9,6 +10,7 @@ work_folder
 cat > "$work/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 program=$1 close_window=$2 work=$3
+source "$window_lib"
 # The system libraries under the window (D-Bus) keep memory to the end: not our leaks.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
   SDL_AUDIODRIVER=dummy "$program" "$work" > "$work/out.txt" 2>&1 &
@@ -21,14 +23,10 @@ for _ in $(seq 600); do   # a sanitizer build on a loaded machine may take a whi
 done
 [ -n "$win" ] || { echo "voice_window_test: no window appeared"; cat "$work/out.txt"; kill $pid 2>/dev/null || true; exit 1; }
 sleep 0.3
-start=$(date +%s%N)
 "$close_window" "$win"
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
-elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-if kill -0 $pid 2>/dev/null; then echo "voice_window_test: still open ${elapsed} ms after the close request"; kill -9 $pid; exit 1; fi
-wait $pid || { echo "voice_window_test: the program failed:"; cat "$work/out.txt"; exit 1; }
-[ $elapsed -le 1000 ] || { echo "voice_window_test: closing took ${elapsed} ms"; exit 1; }
+# Its status says whether the close ended the wait (0) or the voice was played out (1).
+closes_by_itself voice_window_test || { echo "voice_window_test: the program failed:"; cat "$work/out.txt"; exit 1; }
 cat "$work/out.txt"
-echo "voice_window_test: closed in ${elapsed} ms while the voice played"
+echo "voice_window_test: closed while the voice played"
 INNER
 in_xvfb 1024x768x24 bash "$work/in-xvfb.sh" "$program" "$close_window" "$work"

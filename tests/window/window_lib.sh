@@ -94,3 +94,19 @@ start_window() {
 # stop_window: ends the program and waits until it has gone, so that nothing more is written
 # into $work once this returns.
 stop_window() { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; }
+
+# closes_by_itself NAME: waits for $pid, asked to close, to end by itself; its status. The wait
+# of up to a minute only stops a program that hangs (it is killed, and this says so and returns
+# 1): how long a loaded machine takes to close it is not checked.
+closes_by_itself() {
+  local status=0
+  for _ in $(seq 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    echo "$1: still open a minute after the close request"
+    kill -9 $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    return 1
+  fi
+  wait $pid || status=$?
+  return $status
+}

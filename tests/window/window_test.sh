@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a window under Xvfb: the window is 1280 x 960 at scale 2 in VGA, shows the
-# same pixels as a headless run of the same world, Alt+S writes those pixels as a PNG, it closes
-# within a second when asked to, and the scale it closed at is the one it opens at next time.
+# same pixels as a headless run of the same world, Alt+S writes those pixels as a PNG, asked to
+# close it exits by itself (it would wait for input forever), and the scale it closed at is the
+# one it opens at next time.
 set -euo pipefail
 roamways=$1 close_window=$2 compare=$3 world=$4
 source "$(dirname "$0")/window_lib.sh"
@@ -48,13 +49,9 @@ for _ in $(seq 400); do
 done
 [ -n "$shot" ] || { echo "window_test: Alt+S wrote no screenshot"; stop_window; exit 1; }
 "$compare" "$work/shot.ppm" "$work/headless.png" || { echo "window_test: the Alt+S screenshot differs from the headless one"; stop_window; exit 1; }
-start=$(date +%s%N)
 "$close_window" "$win"
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.02; done
-elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-if kill -0 $pid 2>/dev/null; then echo "window_test: still open ${elapsed} ms after the close request"; kill -9 $pid; exit 1; fi
-wait $pid || { echo "window_test: the program failed"; exit 1; }
-[ $elapsed -le 1000 ] || { echo "window_test: closing took ${elapsed} ms"; exit 1; }
+# Left alone, the program would wait for input forever: it exits because it was asked to.
+closes_by_itself window_test || { echo "window_test: the program failed"; exit 1; }
 grep -qx 'scale 2' "$XDG_CONFIG_HOME/roamways/window.conf" || { echo "window_test: window.conf does not keep scale 2"; exit 1; }
 
 # The scale is remembered: a run at scale 1, then one without --scale opens at scale 1 again.
@@ -64,8 +61,8 @@ for run in 1 2; do
   geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "640x480" ] || { echo "window_test: run $run opened at $geometry, not 640x480"; stop_window; exit 1; }
   "$close_window" "$win"
-  wait $pid || { echo "window_test: the program failed (run $run)"; exit 1; }
+  closes_by_itself window_test || { echo "window_test: the program failed (run $run)"; exit 1; }
 done
-echo "window_test: 1280x960, same pixels as headless, Alt+S the same picture, closed in ${elapsed} ms, scale 1 remembered"
+echo "window_test: 1280x960, same pixels as headless, Alt+S the same picture, closed when asked, scale 1 remembered"
 INNER
 in_xvfb 1600x1200x24 bash "$work/in-xvfb.sh" "$roamways" "$close_window" "$compare" "$work"
