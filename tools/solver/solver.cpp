@@ -83,13 +83,26 @@ struct Tour {
         return true;
     }
 
-    // Runs the program over the events so far and returns its state dump (empty: none).
-    nlohmann::json run() {
+    nlohmann::json read_dump(const fs::path& dump) {
+        if (!fs::exists(dump)) return nlohmann::json::object();
+        try {
+            return nlohmann::json::parse(read_text(dump));
+        } catch (const std::exception&) {
+            return nlohmann::json::object();
+        }
+    }
+
+    // Runs the program over the events so far and returns its state dump there (empty: none).
+    // With `then`, events played after that dump, whose own dump goes into `after`: one run
+    // tells where the game stands and what a next step would show.
+    nlohmann::json run(const std::string& then = "", nlohmann::json* after = nullptr) {
         const fs::path events = fs::path(o.work) / "events.txt", dump = fs::path(o.work) / "dump.json",
-                       err = fs::path(o.work) / "stderr.txt";
-        std::ofstream(events) << r.events << "dump " << dump.string() << "\n";
+                       next = fs::path(o.work) / "next.json", err = fs::path(o.work) / "stderr.txt";
         std::error_code ec;
         fs::remove(dump, ec);
+        fs::remove(next, ec);
+        std::ofstream(events) << r.events << "dump " << dump.string() << "\n"
+                              << (after ? then + "dump " + next.string() + "\n" : "");
         const std::string command = "timeout 300 '" + o.program + "' " + (o.debug ? "'!' " : "") +
                                     "--headless --seed " + std::to_string(o.seed) + " --data '" +
                                     world.string() + "' --events '" + events.string() + "' >'" +
@@ -97,12 +110,10 @@ struct Tour {
         r.runs++;
         (void)std::system(command.c_str());
         r.stderr_text = read_text(err);
-        if (!fs::exists(dump)) return nlohmann::json::object();
-        try {
-            return r.last = nlohmann::json::parse(read_text(dump));
-        } catch (const std::exception&) {
-            return nlohmann::json::object();
-        }
+        if (after) *after = read_dump(next);
+        nlohmann::json d = read_dump(dump);
+        if (!d.empty()) r.last = d;
+        return d;
     }
 
     const GameFileSection* section(int id) const {
@@ -134,10 +145,9 @@ struct Tour {
         return true;
     }
 
-    // Plays tile n: its question asked, its answer clicked.
-    bool play_tile(int n) {
-        r.events += tile_click(n) + "wait 40\n";
-        const nlohmann::json d = run();
+    // Plays tile n from the question's card `d` (the dump after the tile's click): its answer
+    // clicked.
+    bool play_tile(int n, const nlohmann::json& d) {
         if (d.empty()) return fail("no state dump after tile " + std::to_string(n) + ": " + r.stderr_text);
         if (d["card"]["id"] == kBoardCard) return fail("tile " + std::to_string(n) + " asks no question");
         std::string answer;
@@ -160,7 +170,8 @@ struct Tour {
         const nlohmann::json* f = fields[size_t(chosen)];
         if (!f) return fail("question " + std::to_string(q) + ": no field " + std::to_string(chosen));
         const auto& rect = (*f)["rect"];
-        r.events += click((rect[0].get<int>() + rect[2].get<int>()) / 2,
+        r.events += tile_click(n) + "wait 40\n" +
+                    click((rect[0].get<int>() + rect[2].get<int>()) / 2,
                           (rect[1].get<int>() + rect[3].get<int>()) / 2) + "wait 400\n";
         (wrong ? r.wrong : r.right)++;
         r.log.push_back("level " + std::to_string(d["game"]["dlevel"].get<int>()) + " tile " +
@@ -169,21 +180,38 @@ struct Tour {
         return true;
     }
 
+    static int next_tile(const nlohmann::json& g) {
+        for (int n = 0; n < kTiles; n++)
+            if (answered_by_click(g["gtype"][n])) return n;
+        return -1;
+    }
+
+    // Each run gives the board as the last answer left it and, played on from there, the card
+    // of the tile the board before that answer made next (the answer decides its own tile only):
+    // one run a question. Where the board says otherwise, the run is made again for its tile.
     bool play_level(nlohmann::json d) {
         const int level = d["game"]["dlevel"];
+        int expected = next_tile(d["game"]);
         for (;;) {
-            int next = -1;
-            for (int n = 0; n < kTiles && next < 0; n++)
-                if (answered_by_click(d["game"]["gtype"][n])) next = n;
-            if (next < 0) return fail("level " + std::to_string(level) + ": no tile left to answer");
-            if (!play_tile(next)) return false;
-            d = run();
+            nlohmann::json card;
+            d = expected < 0 ? run() : run(tile_click(expected) + "wait 40\n", &card);
             if (d.empty()) return fail("no state dump after a question: " + r.stderr_text);
             const auto& g = d["game"];
             if (g["dlevel"] != level || d["card"]["id"] == kAwardCard || g["gameon"] != 1) return true;
             int won = 0;
             for (int n = 0; n < kTiles; n++) won += g["gtype"][n] == kWonTile;
             if (won >= kLevelWinTiles) return true;
+            const int next = next_tile(g);
+            if (next < 0) return fail("level " + std::to_string(level) + ": no tile left to answer");
+            if (next != expected) {
+                expected = next;
+                continue;
+            }
+            if (!play_tile(next, card)) return false;
+            // The board after this answer: the same, with this tile decided.
+            nlohmann::json after = g;
+            after["gtype"][next] = kWonTile;
+            expected = next_tile(after);
         }
     }
 
