@@ -15,7 +15,10 @@ while read -r x y; do
   n=$((n + 1))
   printf 'click %s %s\nshot %s/step%d.png\n' "$x" "$y" "$work" "$n" >> "$work/events.txt"
 done < "$steps"
-"$roamways" '!' --headless --data "$work/world" --scale 2 --events "$work/events.txt" >/dev/null 2>&1
+status=0
+"$roamways" '!' --headless --data "$work/world" --scale 2 --events "$work/events.txt" > "$work/headless.txt" 2>&1 ||
+  status=$?
+[ $status = 0 ] || { echo "demo_window: the headless run ended with status $status:"; cat "$work/headless.txt"; exit 1; }
 # Shots are the screen's own 640 x 480 pixels; the window shows each of them twice as large.
 for shot in "$work"/step*.png; do
   pngtopnm "$shot" | pamscale -nomix 2 | pnmtopng > "$shot.x2" && mv "$shot.x2" "$shot"
