@@ -99,6 +99,15 @@ int chk_mult_opr() {
 }
 int chk_of_opr() { return tokenval == K_OF; }
 
+bool is_operator_code(int16_t code) {
+    const int16_t now = tokenval;
+    tokenval = code;
+    const bool r = chk_log_opr() || chk_rel_opr() || chk_conca_opr() || chk_add_opr() ||
+                   chk_mult_opr();
+    tokenval = now;
+    return r;
+}
+
 // ---- the levels -----------------------------------------------------------------------------
 
 static void release(int16_t a, int16_t b) {

@@ -23,6 +23,8 @@ int chk_add_opr();
 int chk_minus_opr();
 int chk_mult_opr();
 int chk_of_opr();
+// Whether the token code is an operator of any level (AND to MOD).
+bool is_operator_code(int16_t code);
 
 int tst_number(const char* text);
 int chk_num(int16_t h);

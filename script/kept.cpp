@@ -56,17 +56,7 @@ struct Kept {
 constexpr int kSlots = 512;
 Kept kept_expressions[kSlots], kept_puts[kSlots];
 
-bool is_operator(int16_t c) {
-    switch (c) {
-    case K_AND: case K_OR:                                                    // log
-    case T_LE: case T_NE: case T_LT: case T_GE: case T_GT: case T_EQ: case K_CONTAINS:   // rel
-    case T_AMP: case T_AMPAMP:                                                // concatenation
-    case T_MINUS: case T_PLUS:                                                // add
-    case T_STAR: case T_SLASH: case K_DIVIDE: case K_MOD:                     // mult
-        return true;
-    default: return false;
-    }
-}
+bool is_operator(int16_t c) { return is_operator_code(c); }
 
 bool is_operand(const TokenWatch& w, int i) {
     if (w.code[i] == T_IDENT)
