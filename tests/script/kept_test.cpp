@@ -7,12 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/arena.h"
+#include "base/random.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/kept.h"
@@ -23,6 +26,7 @@
 #include "script_fixture.h"
 #include "stack/stackfile.h"
 #include "tests/support/test_support.h"
+#include "tools/lib/stack_source.h"
 
 namespace {
 
@@ -47,6 +51,16 @@ std::string state_after(int16_t value) {
 
 class KeptTest : public ScriptTest {
 protected:
+    // A fresh arena and variables, and the reader as at start, whatever ran before.
+    void fresh(bool keep) {
+        SetUp();
+        roam_srand(kDefaultSeed);   // RANDOM gives the same numbers both ways
+        copy_lexstate(lexstate, LexState{});
+        set_scanner(nextch1);
+        skipline = 0;
+        keep_expressions = keep;
+    }
+
     void TearDown() override {
         keep_expressions = true;
         trace_scripts = 0;
@@ -58,8 +72,7 @@ protected:
     // With `statement`, runs it as a statement instead.
     std::vector<std::string> read_three_times(const std::string& text, bool keep,
                                               bool statement = false) {
-        SetUp();
-        keep_expressions = keep;
+        fresh(keep);
         set("X", "41");
         set("S", "A,B");
         set("T", "TRUE");
@@ -70,10 +83,7 @@ protected:
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::rewind(f);
         ip1 = f;
-        copy_lexstate(lexstate, LexState{});   // the same reader before either way
-        set_scanner(nextch1);
         lexinit();
-        skipline = 0;
         std::vector<std::string> r;
         for (int round = 0; round < 3; ++round) {
             backtrack_flag = 0;
@@ -221,9 +231,7 @@ struct Outcome {
 class KeptHandlerTest : public KeptTest {
 protected:
     Outcome run_card(const std::string& card, const std::string& stack, bool keep, int times = 2) {
-        SetUp();
-        skipline = 0;
-        keep_expressions = keep;
+        fresh(keep);
         load_scripts(card, "", stack);
         trace_scripts = 1;
         testing::internal::CaptureStderr();
@@ -282,6 +290,58 @@ TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
         EXPECT_EQ(kept.trace, plain.trace) << c.card;
         EXPECT_EQ(kept.arena, plain.arena) << c.card;
     }
+}
+
+// Every statement word in its forms, as the script fuzz target's seeds use them: each seed's
+// handlers sent in turn, twice over, leave the same results, arena, variables and trace either way.
+TEST_F(KeptHandlerTest, TheFuzzSeedScriptsRunTheSameEitherWay) {
+    stacksrc::Stack seeds;
+    std::string error;
+    ASSERT_TRUE(stacksrc::parse(read_file(ROAMWAYS_SEED_SCRIPTS), "seed_scripts.src", seeds, error))
+        << error;
+    std::vector<std::string> scripts = {seeds.script};
+    for (const auto* objects : {&seeds.bkgds, &seeds.cards})
+        for (const stacksrc::Object& o : *objects) {
+            scripts.push_back(o.script);
+            for (const stacksrc::Part& p : o.parts) scripts.push_back(p.script);
+        }
+    int handlers = 0;
+    uint64_t kept = 0;
+    for (std::string script : scripts) {
+        for (char& c : script)
+            if (c == '\r') c = '\n';
+        std::vector<std::string> names;
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string first, name;
+            words >> first >> name;
+            for (char& c : first) c = char(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+            if ((first == "ON" || first == "FUNCTION") && !name.empty()) names.push_back(name);
+        }
+        if (names.empty()) continue;
+        auto outcome = [&](bool keep) {
+            fresh(keep);
+            load_scripts(script);
+            trace_scripts = 1;
+            testing::internal::CaptureStderr();
+            std::string results;
+            for (int round = 0; round < 2; ++round)   // the second reads what the first kept
+                for (const std::string& n : names)
+                    results += std::to_string(send_card(n.c_str())) + ",";
+            const std::string trace = testing::internal::GetCapturedStderr();
+            trace_scripts = 0;
+            return results + "\n" + trace + state_after(kNoHandle);
+        };
+        const std::string plain = outcome(false);
+        const uint64_t runs = kept_runs;
+        EXPECT_EQ(outcome(true), plain) << script;
+        kept += kept_runs - runs;
+        handlers += int(names.size());
+    }
+    EXPECT_GT(handlers, 10);
+    EXPECT_GT(kept, 10u);
 }
 
 // Another text at the same positions: the stack file copy read before, or the keyword table,
