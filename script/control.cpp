@@ -1,5 +1,6 @@
-// control.cpp: if-structures (a pre-scan records where the parts begin, then the part chosen
-// runs) and repeat loops (the loop head's position and token are kept and read again each round).
+// control.cpp: if-structures (a pre-scan records where the parts begin, kept for the next time
+// the structure is met the same way, then the part chosen runs) and repeat loops (the loop
+// head's position and token are kept and read again each round).
 #include "script/control.h"
 
 #include <algorithm>
@@ -8,8 +9,10 @@
 #include "base/arena.h"
 #include "script/expr.h"
 #include "script/interp.h"
+#include "script/kept.h"
 #include "script/lexer.h"
 #include "script/variables.h"
+#include "stack/stackfile.h"
 
 int16_t iflvl = 0;
 int32_t thenloc[kMaxCallDepth][kMaxIfDepth];
@@ -146,6 +149,85 @@ static int16_t ifskip() {
     return form;
 }
 
+// ---- kept pre-scans -------------------------------------------------------------------------
+
+// The pre-scan reads only the text, from the place and with the reader state it begins with,
+// and writes the part tables of its call level: an if-structure met again at its place, at the
+// same call level and with the reader exactly as it was the time before (a loop's rounds), takes
+// what the pre-scan found then (the parts' places, the form, the structure word after it) and
+// the reader state it left, without reading the structure again.
+namespace {
+
+struct KeptScan {
+    bool used = false;
+    uint32_t epoch = 0;
+    long at = -1, after = 0;
+    int16_t level = -1, form = 0, code = 0, lines = 0;
+    int32_t read = 0;
+    int32_t then_at[kMaxIfDepth] = {}, else_at[kMaxIfDepth] = {}, joint_at[kMaxIfDepth] = {};
+    LexState before{}, left{};
+};
+
+constexpr int kScanSlots = 64;
+KeptScan kept_scans[kScanSlots];
+
+bool same_reader(const LexState& a, const LexState& b) {
+    return a.tokenval == b.tokenval && a.oldtokenval == b.oldtokenval &&
+           a.newtokenval == b.newtokenval && a.backtrack_flag == b.backtrack_flag && a.ch == b.ch &&
+           a.nextch == b.nextch && a.lex1len == b.lex1len && a.lex1length == b.lex1length &&
+           std::strcmp(a.ident, b.ident) == 0 && std::strcmp(a.literal, b.literal) == 0 &&
+           std::strcmp(a.old_ident, b.old_ident) == 0 &&
+           std::strcmp(a.old_literal, b.old_literal) == 0 &&
+           std::strcmp(a.new_ident, b.new_ident) == 0 &&
+           std::strcmp(a.new_literal, b.new_literal) == 0;
+}
+
+void copy_tables(int32_t* to, const int32_t* from) { std::memcpy(to, from, sizeof(int32_t) * kMaxIfDepth); }
+
+}  // namespace
+
+uint64_t kept_scans_run = 0;
+
+// ifskip() at if_proc's start, kept where it can be.
+static int16_t prescan() {
+    const int f = fslvl;
+    if (!keep_expressions || nextch != nextch1 || !ip1.loaded() || token_watch || f < 0 ||
+        f >= kMaxCallDepth)
+        return ifskip();
+    const long at = ip1.position();
+    KeptScan& k = kept_scans[size_t(at) & (kScanSlots - 1)];
+    const uint32_t epoch = reader_epoch();
+    if (k.used && k.at == at && k.epoch == epoch && k.level == f && same_reader(k.before, lexstate)) {
+        ++kept_scans_run;
+        copy_lexstate(lexstate, k.left);
+        ip1.set_position(k.after);
+        lexlen += k.read;
+        skipline = k.lines;   // the pre-scan counts line ends from 0
+        ifcode = k.code;
+        copy_tables(thenloc[f], k.then_at);
+        copy_tables(elseloc[f], k.else_at);
+        copy_tables(jointloc[f], k.joint_at);
+        return k.form;
+    }
+    copy_lexstate(k.before, lexstate);
+    const int32_t read = lexlen;
+    const int16_t form = ifskip();
+    k.used = reader_epoch() == epoch && ip1.loaded() && nextch == nextch1 && iflvl == 0;
+    k.epoch = epoch;
+    k.at = at;
+    k.level = int16_t(f);
+    k.form = form;
+    k.code = ifcode;
+    k.lines = skipline;
+    k.read = lexlen - read;
+    k.after = ip1.position();
+    copy_lexstate(k.left, lexstate);
+    copy_tables(k.then_at, thenloc[f]);
+    copy_tables(k.else_at, elseloc[f]);
+    copy_tables(k.joint_at, jointloc[f]);
+    return form;
+}
+
 // ---- running an if-structure ----------------------------------------------------------------
 
 static int16_t run_one(int32_t pos) {
@@ -171,7 +253,7 @@ static int16_t run_then(int32_t pos) {
 int16_t if_proc() {
     int32_t after_if = here();
     iflvl = 0;
-    int16_t form = ifskip();
+    int16_t form = prescan();
     reader_resume(after_if);
     int16_t c = expression();
     bool cond = is_true(c);

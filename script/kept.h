@@ -8,8 +8,9 @@
 
 // Off, every expression is read from its text each time (the tests compare both ways).
 extern bool keep_expressions;
-// Counts the expressions (PUT's among them) evaluated from what a place kept.
-extern uint64_t kept_runs;
+// Counts the expressions (PUT's among them) evaluated from what a place kept, and the
+// if-structures' pre-scans taken from what was kept (control.cpp).
+extern uint64_t kept_runs, kept_scans_run;
 
 // Reads and evaluates the expression that begins after the current token, as expression()
 // does; the reader reads the stack file, with no token given back.

@@ -69,9 +69,10 @@ protected:
 
     // Reads `text` from a stack file three times over: its first word, then one expression;
     // what each reading left.
-    // With `statement`, runs it as a statement instead.
+    // With `statement`, runs it as a statement instead; `marks` gives the texts that the
+    // expression does not read other values at each reading.
     std::vector<std::string> read_three_times(const std::string& text, bool keep,
-                                              bool statement = false) {
+                                              bool statement = false, bool marks = true) {
         fresh(keep);
         set("X", "41");
         set("S", "A,B");
@@ -92,7 +93,7 @@ protected:
             lex1();
             // Texts that differ from reading to reading: what the expression does not read
             // stays, what it reads is its own.
-            const std::string mark = "R" + std::to_string(round);
+            const std::string mark = "R" + std::to_string(marks ? round : 0);
             put_literal(mark.c_str());
             std::strcpy(new_ident, (mark + "I").c_str());
             std::strcpy(new_literal, (mark + "L").c_str());
@@ -223,6 +224,32 @@ TEST_F(KeptTest, AStatementTakingOverAPlaceFindsItsOwnVariables) {
     EXPECT_EQ(r, "from a;from a;from b;from b;from a;");
 }
 
+// An if-structure read at its place with the reader as before takes its pre-scan from the last
+// time: the reader, the line ends counted, the characters read and the arena as reading it.
+TEST_F(KeptTest, AnIfStructureReadAgainOrKeptLeavesTheSame) {
+    const char* const texts[] = {
+        "if x = 41 then put 1 into y\nnext",
+        "if x = 1 then put 1 into y\nelse put 2 into y\nnext",
+        "if x = 41 then\n put 1 into y\nelse\n put 2 into y\nend if\nnext",
+        "if x = 41\nthen put 1 into y\n\nnext",
+        "if x = 41\n\nthen put 1 into y\nnext",
+    };
+    for (const char* text : texts) {
+        const std::vector<std::string> plain = read_three_times(text, false, true, false);
+        const uint64_t scans = kept_scans_run;
+        const std::vector<std::string> kept = read_three_times(text, true, true, false);
+        EXPECT_GE(kept_scans_run - scans, 1u) << text;   // the first reading leaves another reader
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(kept[i], plain[i]) << text << ", reading " << i;
+        TearDown();
+    }
+    // Another reader before it each time (texts the structure does not read differ): read anew.
+    const char* const text = "if t then put x into y\nnext";
+    const std::vector<std::string> plain = read_three_times(text, false, true);
+    const uint64_t scans = kept_scans_run;
+    EXPECT_EQ(read_three_times(text, true, true), plain);
+    EXPECT_EQ(kept_scans_run, scans);
+}
+
 // What a handler did: its global R, the arena and the variable tables, and the trace it wrote.
 struct Outcome {
     std::string r, arena, trace;
@@ -289,6 +316,43 @@ TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
         EXPECT_EQ(kept.r, plain.r) << c.card;
         EXPECT_EQ(kept.trace, plain.trace) << c.card;
         EXPECT_EQ(kept.arena, plain.arena) << c.card;
+    }
+}
+
+// Each form of if-structure in a loop, its pre-scan kept from the second round on: the rounds
+// leave the same as reading each structure again. Also at another call level, and ended early.
+TEST_F(KeptHandlerTest, IfStructuresInALoopGiveTheSameWithTheirPreScanKept) {
+    const char* const forms[] = {
+        "if x = 1 then put r & \"T\" into r",
+        "if x = 1\nthen put r & \"T\" into r",
+        "if x = 1 then\n put r & \"T\" into r\n put r & \"U\" into r\nend if",
+        "if x = 1 then put r & \"T\" into r else put r & \"E\" into r",
+        "if x = 1 then put r & \"T\" into r\nelse put r & \"E\" into r",
+        "if x = 1\nthen put r & \"T\" into r\nelse put r & \"E\" into r",
+        "if x = 1 then put r & \"T\" into r\nelse\n put r & \"E\" into r\n put r & \"F\" into r\nend if",
+        "if x = 1 then\n put r & \"T\" into r\nelse\n put r & \"E\" into r\nend if",
+        "if x = 1 then\n put r & \"T\" into r\nelse put r & \"E\" into r",
+        "if x < 3 then\n if x = 1 then\n  put r & \"A\" into r\n end if\n put r & \"B\" into r\nelse\n"
+        " if x = 3 then put r & \"C\" into r\n put r & \"D\" into r\nend if",
+        "if x = 3 then exit repeat",
+        "if x = 3 then\n exit repeat\nend if",
+        "if x = 1\n\nthen put r & \"T\" into r",   // THEN two lines below ends the handler
+    };
+    for (const char* form : forms) {
+        // A second structure at the same call level writes the same rows of part places.
+        const std::string loop = "repeat with x = 1 to 3\n" + std::string(form) +
+                                 "\nput r & \"N\" into r\nif x = 2 then\n put r & 2 into r\n"
+                                 "else\n put r & 0 into r\nend if\nend repeat\n";
+        const std::string card = "on mouseUp\n global r\n put empty into r\n" + loop +
+                                 " put empty into s\n deeper\nend mouseUp\n"
+                                 "on deeper\n global r\n put r & \"/\" into r\n" + loop + "end deeper\n";
+        const Outcome plain = run_card(card, "", false);
+        const uint64_t scans = kept_scans_run;
+        const Outcome kept = run_card(card, "", true);
+        EXPECT_GT(kept_scans_run, scans) << form;
+        EXPECT_EQ(kept.r, plain.r) << form;
+        EXPECT_EQ(kept.trace, plain.trace) << form;
+        EXPECT_EQ(kept.arena, plain.arena) << form;
     }
 }
 
