@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/reader_stack.h"
 #include "tools/lib/picture_encode.h"
 #include "tools/lib/stack_source.h"
 
@@ -133,8 +134,19 @@ int main(int argc, char** argv) {
             const fs::path f = showcase / (std::string(stack) + "." + kStackExts[i]);
             if (!fs::exists(f)) continue;
             s.add("stack", i, read(f));
-            s.add("stack_reader", i, read(f));
+            if (std::string(stack) == "DEMO") s.add("stack_reader", i, read(f));
         }
+    // The stack reader's target reads a home stack of its own (fuzz/reader_stack.h).
+    stackwrite::Files home;
+    std::string home_error;
+    if (!reader_stack_files(source.string(), home, home_error)) {
+        std::fprintf(stderr, "fuzz_seeds: %s\n", home_error.c_str());
+        return 1;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto it = home.find(std::string("ROAMWAYS.") + kStackExts[i]);
+        if (it != home.end()) s.add("stack_reader", i, std::string(it->second.begin(), it->second.end()));
+    }
     for (int i = 0; i < 12; ++i) {
         const fs::path f = (i < 2 ? showcase : world) / kWorldFiles[i];
         if (fs::exists(f)) s.add("world", i, read(f));
@@ -169,15 +181,21 @@ int main(int argc, char** argv) {
     s.add("vocabulary", read(world / "voca.has"));
     s.add("vocabulary_compiler", read(source / "content/vocabulary/keywords.txt"));
     s.add("events", events_example());
-    s.add("gamefile", 0, read(world / "gamefile.idx"));
-    s.add("gamefile", 1, read(world / "gamefile.dat"));
+    // The game file target's first byte: the file (modulo 2), then how many sections (0 to 7)
+    // are passed over before one is read.
+    for (int passed = 0; passed < 8; ++passed) {
+        s.add("gamefile", 2 * passed, read(world / "gamefile.idx"));
+        s.add("gamefile", 1 + 2 * passed, read(world / "gamefile.dat"));
+    }
     s.add("sgame", read(world / "sgame.dat"));
     s.add("sgame", sgame_example());
     s.add("sgame", sgame_example().substr(0, 100));
     const char* const menu_files[] = {"ROAMWAYS.TXT", "ROAMWAYS.TX2", "ROAMWAYS.TX3"};
-    for (int i = 0; i < 3; ++i) s.add("menus", i, read(world / menu_files[i]));
+    // The menus target's first byte: the file (modulo 3), then which of its 10 keys.
+    for (int i = 0; i < 3; ++i)
+        for (int key = 0; key < 10; ++key) s.add("menus", i + 3 * key, read(world / menu_files[i]));
     s.add("menus", 0, "^INDEX\rlast line without its return");
-    s.add("menus", 2, "^2527");   // a key running to the end of the file
+    s.add("menus", 2 + 3 * 6, "^2527");   // a key running to the end of the file
     s.add("quiz_data", "Peru,10,20\r12 Chile,30\rBrazil");
 
     // Stack sources: the world's (main files and the groups they include), the fixtures' and

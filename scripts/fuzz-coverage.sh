@@ -2,12 +2,15 @@
 # Line coverage of the readers under their fuzz targets: builds the targets with clang's
 # source-based coverage (in build-cov/, each target a program that runs every input named once),
 # runs each over the fuzz build's seed corpus and the corpus fuzz.sh gathered
-# (build-fuzz/fuzz/seeds/TARGET, build-fuzz/corpus/TARGET) in the fuzz build's worlds, and prints
-# llvm-cov's line coverage of the files that hold the target's reader. Run scripts/fuzz.sh first.
+# (build-fuzz/fuzz/seeds/TARGET, CORPUS/TARGET, CORPUS being FUZZ_CORPUS_DIR as for fuzz.sh or
+# build-fuzz/corpus) in the fuzz build's worlds, and prints llvm-cov's line coverage of the files
+# that hold the target's reader. Run scripts/fuzz.sh first.
 # `FUZZ_TARGETS="a b"` runs only those targets; the profiles stay in build-cov/profiles/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=${FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
+corpora=${FUZZ_CORPUS_DIR:-build-fuzz/corpus}
+export corpora
 for tool in clang++ llvm-profdata llvm-cov; do
     command -v "$tool" >/dev/null || { echo "fuzz-coverage: $tool is missing (scripts/bootstrap.sh installs it)" >&2; exit 2; }
 done
@@ -49,7 +52,7 @@ run_one() {
     local t=$1
     rm -f build-cov/profiles/"$t".*
     local inputs=(build-fuzz/fuzz/seeds/"$t")
-    [ -d build-fuzz/corpus/"$t" ] && inputs+=(build-fuzz/corpus/"$t")
+    [ -d "$corpora/$t" ] && inputs+=("$corpora/$t")
     LLVM_PROFILE_FILE=build-cov/profiles/"$t".profraw \
         ROAMWAYS_FUZZ_WORLD=build-fuzz/world ROAMWAYS_FUZZ_SHOWCASE=build-fuzz/showcase \
         nice -n 19 build-cov/bin/fuzz_"$t" "${inputs[@]}" >build-cov/profiles/"$t".log 2>&1 </dev/null || true
