@@ -58,9 +58,11 @@ const char* const kFiles[] = {"ROAMWAYS.stk", "ROAMWAYS.bdx", "ROAMWAYS.cdx", "R
                               "ROAMWAYS.cgx", "ROAMWAYS.nme", "ROAMWAYS.fun", "ROAMWAYS.txt",
                               "ROAMWAYS.tdx", "ROAMWAYS.grp", "start"};
 
-// A handler that runs this long without waiting for input is ended (about 25,000 statements):
-// every loop the interpreter has comes round many times by then.
-constexpr long kBusyPumps = 100;
+// A handler that runs this long without waiting for input is ended (about 5,000 statements):
+// every loop the interpreter has comes round many times by then, and a loop of statements that
+// each draw a page (a language page with its pictures, a millisecond each under the sanitizers)
+// ends in seconds.
+constexpr long kBusyPumps = 20;
 constexpr size_t kMostMessages = 8;
 
 std::string word_at(const std::string& text, size_t& i) {
