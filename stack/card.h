@@ -10,8 +10,10 @@ constexpr int kMaxCardParts = 150;
 constexpr int kMaxBkgdParts = 100;
 constexpr int kOrderButton = 0x4000;      // a part order entry naming a button
 constexpr int kCardNameSize = 60;
-constexpr int kCardNameRead = 30;         // bytes of the name read from the card record
 constexpr int kNmeNameMax = 38;           // a name in F.nme
+// Characters of the name read from the card record: as many as F.nme holds, so that the name
+// a script reads of the card finds the card again.
+constexpr int kCardNameRead = kNmeNameMax;
 constexpr int kLastCard = 99;             // NxtCardExecute at the last card
 constexpr int kGrpBytes = 21888;          // one saved plane
 

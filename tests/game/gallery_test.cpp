@@ -205,7 +205,7 @@ TEST_F(GalleryTest, WorldMapAndNations) {
         const char* name;
         const char* card;
     } nations[] = {{0, "afghanistan", "AFGHANISTAN"},
-                   {43, "congo_democratic_republic", "DEMOCRATIC REPUBLIC OF THE CON"},
+                   {43, "congo_democratic_republic", "DEMOCRATIC REPUBLIC OF THE CONGO"},
                    {116, "montenegro", "MONTENEGRO"},
                    {183, "tuvalu", "TUVALU"}};
     for (const Nation& n : nations) {

@@ -166,6 +166,23 @@ end pick)");
     EXPECT_EQ(d["globals"]["GLATERAL"], "CARD \"INTRO\" OF STACK \"ROAMWAYS\"");
 }
 
+TEST_F(PlayTest, ACardsWholeNameFindsTheCardAgain) {
+    // Names of 31 to 38 characters (the longest a card may have): the name a script reads of
+    // the card is the whole one, and going to it finds the card.
+    const std::string home = home_stack("go to card \"saint vincent and the grenadines isles\"\n"
+                                        "put the short name of this card into r\n"
+                                        "put the long name of this card into v\n"
+                                        "go to card \"Intro\"\n"
+                                        "go to card r\n"
+                                        "put r & \",\" & the id of this card into r") +
+                             "card 700 \"Saint Vincent and the Grenadines Isles\"\n";
+    nlohmann::json d = play(home, kClickRun);
+    EXPECT_EQ(d["card"]["id"], 700);
+    EXPECT_EQ(d["card"]["name"], "SAINT VINCENT AND THE GRENADINES ISLES");
+    EXPECT_EQ(d["globals"]["R"], "SAINT VINCENT AND THE GRENADINES ISLES,CARD ID 700");
+    EXPECT_EQ(d["globals"]["V"], "CARD \"SAINT VINCENT AND THE GRENADINES ISLES\" OF STACK \"Home\"");
+}
+
 }  // namespace
 
 namespace {
