@@ -33,7 +33,7 @@ constexpr int kFlashIcon1 = 2941, kFlashIcon2 = 23487, kPlaceIcon = 2454;
 constexpr int kIconMode = 2;
 // The title and the result in the serif of the game's titles at a size whose twelve characters
 // fit the dialog's 113 pixels.
-constexpr int kListFont = 2828, kTitleFont = 2574;
+constexpr int kTitleFont = 2574;
 constexpr int kTitleColour = 4;
 constexpr int kDragWidth = 128, kDragHeight = 247;   // the box restored behind a moved dialog
 constexpr int kHoldSeconds = 3;
@@ -87,21 +87,21 @@ void draw_title(const Quiz& q) {
     tint_black(q.lux + 2, q.luy + 43, q.lux + 115, q.luy + 69, kTitleColour);
 }
 
-// A name cut to what the list's width shows.
+// A name cut to what the list's width shows (the world's names all fit).
 std::string fitted(const std::string& name) {
     std::string s = name;
-    while (!s.empty() && GetStringWidth(s.c_str()) > 99 - 9) s.pop_back();
+    while (!s.empty() && GetStringWidth(s.c_str()) > kListNameWidth) s.pop_back();
     return s;
 }
 
 void putDlist(const Quiz& q) {
     const int x0 = q.lux, y0 = q.luy;
     const int entries = int(q.places.size());
-    DrawWBlock(x0 + 6, y0 + 122, x0 + 99, y0 + 201, dspbuf, 4);
-    SetFont(kListFont, 0);
+    DrawWBlock(x0 + 6, y0 + 122, x0 + kListRight, y0 + 201, dspbuf, 4);
+    SetFont(kQuizListFont, 0);
     for (int row = 0; row < kListRows && q.offset + row < entries; ++row) {
-        SetActiveRect(x0 + 9, y0 + 125 + 16 * row, kCardWidth - 1, kCardHeight - 1);
-        int x = x0 + 9, y = y0 + 125 + 16 * row;
+        SetActiveRect(x0 + kListTextX, y0 + 125 + 16 * row, kCardWidth - 1, kCardHeight - 1);
+        int x = x0 + kListTextX, y = y0 + 125 + 16 * row;
         DrawText(x, y, fitted(q.places[size_t(q.offset + row)].name).c_str(), dspbuf, 4);
     }
     put(x0 + 101, y0 + 122, bar_picture);

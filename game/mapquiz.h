@@ -12,6 +12,11 @@ constexpr int kDlgWidth = 120, kDlgHeight = 239;
 constexpr int kDlgStartX = 3, kDlgStartY = 79;
 constexpr int kDlgMaxX = 383, kDlgMaxY = 102;   // the dialog's corner stays within these
 constexpr int kListRows = 5;
+// The list's white box is x 6 to 99 of the dialog; a name is drawn from x 9 and shows whole when
+// it ends by x 99 (the box's frame is column 100).
+constexpr int kListTextX = 9, kListRight = 99;
+constexpr int kListNameWidth = kListRight - kListTextX + 1;
+constexpr int kQuizListFont = 2828;   // the names of the list
 constexpr int kNoBkgdQuiz = 4244;      // no quiz on cards of this background
 
 // The parts of the dialog (getHitItem).

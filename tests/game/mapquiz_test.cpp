@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "display/font.h"
+#include "display/text.h"
 #include "display/video.h"
 #include "events/drivers.h"
 #include "events/queue.h"
@@ -294,6 +295,36 @@ TEST_F(MapQuizTest, NoQuizWithoutPlacesOnTheBackgroundOf4244OrWithoutTheField) {
         EXPECT_EQ(card_indexes(dspbuf), card) << c.card;
     }
     (void)before;
+}
+
+// Every name of every quiz list of the world shows whole in the list's font and box.
+TEST_F(CardsTest, EveryNameOfTheWorldsQuizListsFitsTheList) {
+    start_game_world();
+    FindFont(current_font().id);
+    int lists = 0, names = 0;
+    std::vector<std::string> wide;
+    for (int n = 0; n < Ncard; ++n) {
+        go(get_cardid(n));   // the card with its background's fields
+        for (const char* data : {"QUIZ DATA", "QUIZDATA2"}) {
+            std::vector<QuizPlace> places;
+            if (getFldnum(data, kBkgdLayer) == -99 || getList(data, places) != 0 || places.empty())
+                continue;
+            ++lists;
+            SetFont(kQuizListFont, 0);
+            for (const QuizPlace& p : places) {
+                ++names;
+                const int w = GetStringWidth(p.name.c_str());
+                if (w > kListNameWidth)
+                    wide.push_back(std::string(cardname) + " " + data + ": \"" + p.name + "\" " +
+                                   std::to_string(w) + " px");
+            }
+        }
+    }
+    EXPECT_EQ(lists, 18);   // nations and capitals of the nine map cards
+    EXPECT_GT(names, 200);
+    std::string said;
+    for (const std::string& w : wide) said += "\n  " + w;
+    EXPECT_TRUE(wide.empty()) << "names wider than the list's " << kListNameWidth << " px:" << said;
 }
 
 TEST_F(MapQuizTest, ATitleWordIsReadAndACardWithoutTheDataFieldSaysSo) {

@@ -27,6 +27,30 @@ QUIZ_ENTRIES = 20   # the map quiz reads at most 20 places of a field
 # capital of the country with more people or that country (country-json's World Bank figures),
 # so that Washington is asked rather than Ottawa, Kinshasa rather than Brazzaville.
 QUIZ_APART = 16
+# The quiz's list shows a name from x 9 to 99 of its dialog in font 2828 (22 at 12, a fixed
+# width of 7 pixels a character): 13 characters. A longer name of the atlas is listed by the
+# short form below (the usual abbreviations of atlases; unused ones kept for when the places
+# change); the map's own labels keep the whole name. A test measures every name of the built
+# world's lists in the font.
+QUIZ_NAME_CHARS = 13
+QUIZ_NAMES = {
+    "Trinidad and Tobago": "Trin. & Tob.",
+    "Antigua and Barbuda": "Antigua & B.",
+    "Czech Republic": "Czechia",
+    "United Kingdom": "UK",
+    "Saint Kitts and Nevis": "St Kitts & N.",
+    "Guatemala City": "Guatemala C.",
+    "Port-au-Prince": "Pt-au-Prince",
+    "Andorra la Vella": "Andorra la V.",
+    "Bandar Seri Begawan": "B. S. Begawan",
+    "United Arab Emirates": "U.A. Emirates",
+    "Central African Republic": "C. Afr. Rep.",
+    "Democratic Republic of the Congo": "DR Congo",
+    "Republic of the Congo": "Rep. of Congo",
+    "Papua New Guinea": "P. New Guinea",
+    "Solomon Islands": "Solomon Is.",
+    "Marshall Islands": "Marshall Is.",
+}
 
 # (card id, card name, atlas key, level): the region maps of game E, levels 2 to 8 and, last,
 # the one for the other levels (North America, level 1).
@@ -108,10 +132,19 @@ def apart(entries):
     return [entries[i][0] for i in sorted(held)]
 
 
+def listed(entry):
+    """A quiz entry "name,x,y" with the name as the quiz's list shows it."""
+    name, x, y = entry.rsplit(",", 2)
+    name = QUIZ_NAMES.get(name, name)
+    if len(name) > QUIZ_NAME_CHARS:
+        sys.exit(f"make_maps.py: \"{name}\" is wider than the quiz's list: give it a short form in QUIZ_NAMES")
+    return f"{name},{x},{y}"
+
+
 def text_block(field, entries):
     lines = [f"  bgtext {field}"]
     for i, e in enumerate(entries):
-        lines.append(("  : " if i == len(entries) - 1 else "  | ") + e)
+        lines.append(("  : " if i == len(entries) - 1 else "  | ") + listed(e))
     return lines
 
 
