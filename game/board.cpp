@@ -138,11 +138,19 @@ void startGame() {
     play_voice(0, "clic1");
     // The whole panel: the board's refresh showed the last level's traveller on the route map.
     xmemblt1(kPanelLux, kPanelLuy, kPanelRlx, kPanelRly);
+    tile_prompt();
+    host_mouse_show();
+}
+
+void tile_prompt() {
+    if (dDoors + xDoors > 0) {
+        info_line("Click a tile to continue.", 1);
+        return;
+    }
     char msg[96];
     std::snprintf(msg, sizeof msg, "Click a tile to begin your journey in %s.",
                   region_of(dlevel).name);
     info_line(msg, 1);
-    host_mouse_show();
 }
 
 void show_GameBoard(int withSound, int withRefresh) {

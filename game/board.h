@@ -68,3 +68,6 @@ const char* GetBadThingToSay();
 void info_line(const char* msg, int typing);
 // Draws Tin-Tok in the pose `picture` and shows him.
 void show_tintok(int32_t picture);
+// The board's call to play: "Click a tile to begin your journey in REGION." on a board with no
+// tile decided, "Click a tile to continue." on one played already (a restored tour).
+void tile_prompt();

@@ -277,8 +277,12 @@ void clearGame(int flag) {
         }
     }
     showcard(1);
-    if (restored) go_card(kBoardCard);
-    else disp_ScoreBoard();
+    if (restored) {
+        go_card(kBoardCard);
+        tile_prompt();   // as a new tour's deal ends
+    } else {
+        disp_ScoreBoard();
+    }
 }
 
 void quitGame(int flag) {

@@ -245,6 +245,8 @@ TEST_F(SavesTest, RestoreSetsTheWholeTourAndCountsTheLostTiles) {
         EXPECT_EQ(glevel[n], 3) << n;
     }
     EXPECT_EQ(wrkcard.cardid, kBoardCard);
+    // The restored board asks for a tile as a new tour's board does.
+    expect_golden("saves_restored_board");
 }
 
 TEST_F(SavesTest, AWorldTourIsDealtAnewWithItsScore) {

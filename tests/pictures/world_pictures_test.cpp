@@ -38,9 +38,9 @@ struct Want { int id, width, height, x, y; bool transparent; };
 const Want kWanted[] = {
     {8000, 449, 275, 31, 31, false},    // the opening, inside the frame the reveal shows
     {8001, 512, 342, 0, 0, false},      // the title screen, the whole card
-    {1010, 80, 84, 106, 254, true},     // Tin-Tok after a won tile
-    {1011, 80, 84, 106, 254, true},     // after a lost tile
-    {1012, 80, 84, 106, 254, true},     // the rest of the time
+    {1010, 80, 88, 106, 254, true},     // Tin-Tok after a won tile, to the card's last row
+    {1011, 80, 88, 106, 254, true},     // after a lost tile
+    {1012, 80, 88, 106, 254, true},     // the rest of the time
     {3001, 178, 169, 0, 0, false},      // the panel, clear of the info line below it
     {3002, 16, 15, 0, 0, true},         // the traveller, placed by the route section
     {2000, 54, 54, 0, 0, false},        // a tile: the board's squares are 54 apart
