@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "base/random.h"
@@ -51,8 +52,16 @@ struct Tour {
     std::string events;
     std::string output;
 
-    nlohmann::json run() {
-        world.write("events.txt", events + "dump " + world.file("dump.json") + "\n");
+    // With `shots` false the screenshots asked for so far are left out: they change nothing the
+    // program does (a screenshot takes no time, and none is followed by a step timed from it),
+    // so the last run takes them all.
+    nlohmann::json run(bool shots = false) {
+        std::string played;
+        std::istringstream lines(events);
+        for (std::string line; std::getline(lines, line);)
+            if (shots || (line.rfind("shot ", 0) != 0 && line.find(" shot ") == std::string::npos))
+                played += line + "\n";
+        world.write("events.txt", played + "dump " + world.file("dump.json") + "\n");
         fs::remove(world.file("dump.json"));
         output = run_roamways("'!' --headless --seed 3 --data " + world.path + " --events " +
                                   world.file("events.txt"),
@@ -130,7 +139,7 @@ TEST_F(TourTest, NewUserPlaysTheFirstLevelIntoTheSecond) {
     for (int n : {11, 12, 13, kMapTiles, kMapTiles + 1, kMapTiles + 2, 27, 28, kLastTile})
         ASSERT_NO_FATAL_FAILURE(tour.answer(n, true));
     tour.shot(shot("level_2"));
-    g = tour.run()["game"];
+    g = tour.run(true)["game"];
     EXPECT_EQ(g["dlevel"], 2);
     EXPECT_EQ(g["dScore"], 16 * 1277 + 2 * 7662) << "the score carries over";
     EXPECT_EQ(g["dDoors"], 0);

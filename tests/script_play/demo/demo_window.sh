@@ -30,9 +30,10 @@ roamways=$1 compare=$2 work=$3 steps=$4
 source "$window_lib"
 start_window --scale 2 || exit 1
 trap stop_window EXIT
-# Waits up to 20 seconds for the window to show step N of the headless run.
+# Waits up to a minute for the window to show step N of the headless run (a sanitizer build on
+# a loaded machine is slow; a step that differs fails only then).
 shows() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     xwd -silent -id "$win" | xwdtopnm > "$work/window.ppm" 2>/dev/null
     if "$compare" "$work/window.ppm" "$work/step$1.png" 2>"$work/compare.txt"; then return 0; fi
     sleep 0.1
@@ -44,10 +45,11 @@ shows() {
 # Card point (x, y) is screen point (x + 64, y + 68) in VGA, twice that in the window.
 at() { echo $(( ($1 + 64) * 2 )) $(( ($2 + 68) * 2 )); }
 # A move that comes before the program takes input may be lost: it is repeated until the
-# window shows the first step (a pixel aside and back, or X reports no motion).
+# window shows the first step (a pixel aside and back, or X reports no motion), for as long as
+# the program may take to start.
 read -r x0 y0 < "$steps"
 first=no
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   xdotool mousemove --window "$win" $(at "$((x0 + 1))" "$y0")
   xdotool mousemove --window "$win" $(at "$x0" "$y0")
   sleep 0.2
