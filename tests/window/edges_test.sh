@@ -15,8 +15,25 @@ roamways=$1 work=$2 wm=$3
 source "$window_lib"
 keep=${TMPDIR:-/tmp}/window_edges-$wm
 fail() { echo "window_edges ($wm): $*"; exit 1; }
-if [ "$wm" = twm ]; then twm >/dev/null 2>&1 & sleep 0.5; fi
-open_window() { start_window "$@" || fail "no window"; }
+# twm's own fonts are not installed; the X server's built-in "fixed" serves, without which twm
+# ends at once and the window has no manager after all.
+if [ "$wm" = twm ]; then
+  printf '%s "fixed"\n' TitleFont ResizeFont MenuFont IconFont IconManagerFont > "$work/twmrc"
+  twm -f "$work/twmrc" >/dev/null 2>&1 &
+  twm_pid=$!
+fi
+# The window once it is where it stays: with twm, framed by it (its parent is no longer the
+# root window; twm frames a window it finds already open when it starts too).
+open_window() {
+  start_window "$@" || fail "no window"
+  [ "$wm" = twm ] || return 0
+  for _ in $(seq 600); do
+    kill -0 $twm_pid 2>/dev/null || fail "twm ended"
+    xwininfo -tree -id "$win" | grep -q 'Parent window id: .*(the root window)' || return 0
+    sleep 0.1
+  done
+  fail "twm did not frame the window"
+}
 # The window's size and its place on the screen, as "WxH+X+Y".
 where() {
   local g p
@@ -32,7 +49,6 @@ shot() { xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng > "$keep-$1.png" 2>
 
 # Full screen and back.
 open_window --scale 1
-sleep 1
 before=$(where)
 shot 1-window
 xdotool key --window "$win" alt+Return
