@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "display/charset.h"
@@ -21,7 +22,8 @@ namespace {
 
 // The board as the game lays it out (game/board.h) and the cards it shows.
 constexpr int kTileColumns = 6, kTileSize = 54, kTileX = 184, kTileY = 11, kTiles = 30;
-constexpr int kWonTile = 15, kLevelWinTiles = 16;
+constexpr int kWonTile = 15, kLostTile = 14, kLevelWinTiles = 16;
+constexpr int kTourLostTiles = 15;   // lost tiles that end the tour
 constexpr int kPictureGame = 3, kMapGame = 4, kFreeTextF = 5, kFreeTextG = 6, kFreeTextI = 8;
 constexpr uint32_t kBoardCard = 90315, kAwardCard = 125950;
 
@@ -123,7 +125,8 @@ struct Tour {
     }
 
     // The right answer of tile n's question, as the game file gives it.
-    bool right_answer(const nlohmann::json& game, int n, std::string& answer) {
+    // `number`: the right answer's place (1 to 4) that a free-text line names, else 0.
+    bool right_answer(const nlohmann::json& game, int n, std::string& answer, int* number = nullptr) {
         const int type = game["gtype"][n], level = game["glevel"][n];
         int line = game["gnum"][n];
         const int id = gamefile_section_id(type, level);
@@ -138,11 +141,28 @@ struct Tour {
             if (k < 1 || k > 4) return fail("section " + std::to_string(id) + " line " +
                                             std::to_string(line) + " names no right answer");
             answer = items[size_t(k)];
+            if (number) *number = k;
         } else {
             answer = items[0];
+            if (number) *number = 0;
         }
         answer = trimmed(charset_to_utf8(answer));
         return true;
+    }
+
+    using Rect = std::array<int, 4>;
+    // The answer fields 1 to 4 of each free-text game's card, once a card of it has shown them
+    // with its right answer where its line says: such a question is answered without a run.
+    std::map<int, std::array<Rect, 5>> free_text_fields;
+
+    // Clicks answer field `chosen` (1 to 4) of tile n's question, right or not, and records it.
+    void answer_tile(int n, const nlohmann::json& g, const Rect& rect, bool wrong, const std::string& answer) {
+        r.events += tile_click(n) + "wait 40\n" + click((rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2) +
+                    "wait 400\n";
+        (wrong ? r.wrong : r.right)++;
+        r.log.push_back("level " + std::to_string(g["dlevel"].get<int>()) + " tile " + std::to_string(n) +
+                        " (" + std::string(1, char('A' + int(g["gtype"][n]))) + "): " +
+                        (wrong ? "wrong, not " : "") + "\"" + answer + "\"");
     }
 
     // Plays tile n from the question's card `d` (the dump after the tile's click): its answer
@@ -151,32 +171,30 @@ struct Tour {
         if (d.empty()) return fail("no state dump after tile " + std::to_string(n) + ": " + r.stderr_text);
         if (d["card"]["id"] == kBoardCard) return fail("tile " + std::to_string(n) + " asks no question");
         std::string answer;
-        if (!right_answer(d["game"], n, answer)) return false;
+        int number = 0;
+        if (!right_answer(d["game"], n, answer, &number)) return false;
         const int q = ++r.questions;
         const bool wrong = o.lose || o.wrong.count(q) != 0;
         // The answers are drawn into the card's fields 1 to 4 and not kept in them: where the
         // right one went is the game's own record (it5); the game file gives its text.
-        std::array<const nlohmann::json*, 5> fields{};
+        std::array<Rect, 5> rects{};
+        std::array<bool, 5> found{};
         for (const auto& f : d["fields"]) {
-            const int number = f["number"];
-            if (f["layer"] == "card" && number >= 1 && number <= 4) fields[size_t(number)] = &f;
+            const int k = f["number"];
+            if (f["layer"] != "card" || k < 1 || k > 4) continue;
+            for (int i = 0; i < 4; i++) rects[size_t(k)][size_t(i)] = f["rect"][i];
+            found[size_t(k)] = true;
         }
         const int it5 = d["game"]["it5"];
         if (it5 < 0 || it5 > 3)
             return fail("question " + std::to_string(q) + " (tile " + std::to_string(n) +
                         "): the game shows its right answer nowhere (it5 " + std::to_string(it5) + ")");
+        const int type = d["game"]["gtype"][n];
+        if (number == it5 + 1 && found[1] && found[2] && found[3] && found[4]) free_text_fields[type] = rects;
         const int right_field = it5 + 1;
         const int chosen = wrong ? right_field % 4 + 1 : right_field;
-        const nlohmann::json* f = fields[size_t(chosen)];
-        if (!f) return fail("question " + std::to_string(q) + ": no field " + std::to_string(chosen));
-        const auto& rect = (*f)["rect"];
-        r.events += tile_click(n) + "wait 40\n" +
-                    click((rect[0].get<int>() + rect[2].get<int>()) / 2,
-                          (rect[1].get<int>() + rect[3].get<int>()) / 2) + "wait 400\n";
-        (wrong ? r.wrong : r.right)++;
-        r.log.push_back("level " + std::to_string(d["game"]["dlevel"].get<int>()) + " tile " +
-                        std::to_string(n) + " (" + std::string(1, char('A' + int(d["game"]["gtype"][n]))) +
-                        "): " + (wrong ? "wrong, not " : "") + "\"" + answer + "\"");
+        if (!found[size_t(chosen)]) return fail("question " + std::to_string(q) + ": no field " + std::to_string(chosen));
+        answer_tile(n, d["game"], rects[size_t(chosen)], wrong, answer);
         return true;
     }
 
@@ -185,33 +203,48 @@ struct Tour {
             if (answered_by_click(g["gtype"][n])) return n;
         return -1;
     }
+    static int count(const nlohmann::json& g, int type) {
+        int k = 0;
+        for (int n = 0; n < kTiles; n++) k += g["gtype"][n] == type;
+        return k;
+    }
 
-    // Each run gives the board as the last answer left it and, played on from there, the card
-    // of the tile the board before that answer made next (the answer decides its own tile only):
-    // one run a question. Where the board says otherwise, the run is made again for its tile.
+    // `g`, the board as the answers so far leave it, is foreseen from the last dump: an answer
+    // decides its own tile only. A free-text question of a game whose card has been seen is
+    // answered from its line alone; any other takes a run, which gives the board as it is and,
+    // played on, the card of the tile the foreseen board makes next (made again for its own next
+    // tile where the board says otherwise). The board is looked at too when the level or the tour
+    // may have ended.
     bool play_level(nlohmann::json d) {
         const int level = d["game"]["dlevel"];
-        int expected = next_tile(d["game"]);
+        nlohmann::json g = d["game"];
         for (;;) {
-            nlohmann::json card;
-            d = expected < 0 ? run() : run(tile_click(expected) + "wait 40\n", &card);
-            if (d.empty()) return fail("no state dump after a question: " + r.stderr_text);
-            const auto& g = d["game"];
-            if (g["dlevel"] != level || d["card"]["id"] == kAwardCard || g["gameon"] != 1) return true;
-            int won = 0;
-            for (int n = 0; n < kTiles; n++) won += g["gtype"][n] == kWonTile;
-            if (won >= kLevelWinTiles) return true;
             const int next = next_tile(g);
-            if (next < 0) return fail("level " + std::to_string(level) + ": no tile left to answer");
-            if (next != expected) {
-                expected = next;
+            const bool may_end = next < 0 || count(g, kWonTile) >= kLevelWinTiles || count(g, kLostTile) >= kTourLostTiles;
+            const auto cached = next < 0 ? free_text_fields.end() : free_text_fields.find(g["gtype"][next]);
+            if (!may_end && cached != free_text_fields.end()) {
+                std::string answer;
+                int number = 0;
+                if (!right_answer(g, next, answer, &number)) return false;
+                const int q = ++r.questions;
+                const bool wrong = o.lose || o.wrong.count(q) != 0;
+                const int chosen = wrong ? number % 4 + 1 : number;
+                answer_tile(next, g, cached->second[size_t(chosen)], wrong, answer);
+                g["gtype"][next] = wrong ? kLostTile : kWonTile;
                 continue;
             }
+            nlohmann::json card;
+            d = next < 0 ? run() : run(tile_click(next) + "wait 40\n", &card);
+            if (d.empty()) return fail("no state dump after a question: " + r.stderr_text);
+            g = d["game"];
+            if (g["dlevel"] != level || d["card"]["id"] == kAwardCard || g["gameon"] != 1) return true;
+            if (count(g, kWonTile) >= kLevelWinTiles) return true;
+            const int now = next_tile(g);
+            if (now < 0) return fail("level " + std::to_string(level) + ": no tile left to answer");
+            if (now != next) continue;
+            const int before = r.wrong;
             if (!play_tile(next, card)) return false;
-            // The board after this answer: the same, with this tile decided.
-            nlohmann::json after = g;
-            after["gtype"][next] = kWonTile;
-            expected = next_tile(after);
+            g["gtype"][next] = r.wrong > before ? kLostTile : kWonTile;
         }
     }
 
@@ -241,7 +274,7 @@ struct Tour {
 
 Result play(const Options& options) {
     Result r;
-    Tour t{options, r, {}, {}};
+    Tour t{options, r, {}, {}, {}};
     r.ok = t.tour();
     return r;
 }
