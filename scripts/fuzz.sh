@@ -12,6 +12,7 @@
 # `fuzz.sh --check` only builds the targets and runs each once over its seed corpus.
 # FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_); a
 # name written NAME:SECONDS runs that long. FUZZ_TABLE=1 only prints the table of the last runs.
+# FUZZ_TIMEOUT: the seconds of wall time after which an input counts as hung (default 120).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -53,9 +54,11 @@ run_one() {
     local corpus=$corpora/$t findings=build-fuzz/findings/$t new=build-fuzz/new/$t
     mkdir -p "$corpus" "$findings" "$new"
     rm -rf "$new"/*
-    # Whole runs of the player are slow: a quarter of a minute per input before it counts as hung.
+    # An input counts as hung after FUZZ_TIMEOUT seconds (default 120) of wall time: a whole run
+    # of the player takes up to seconds of processor time, and a run at the lowest priority on a
+    # loaded machine gets a few hundredths of a core (a 4-second input took 27 s at load 33).
     nice -n 19 build-fuzz/bin/fuzz_"$t" "$new" "$corpus" build-fuzz/fuzz/seeds/"$t" \
-        -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -close_fd_mask=3 \
+        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-120}" -rss_limit_mb=4096 -close_fd_mask=3 \
         -artifact_prefix="$findings"/ -print_final_stats=1 >build-fuzz/logs/"$t".log 2>&1 || true
     nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "$new" -close_fd_mask=3 \
         >build-fuzz/logs/"$t".merge.log 2>&1 || true
