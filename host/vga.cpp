@@ -26,6 +26,19 @@ void clear_text() {
     for (uint16_t& c : text_cells) c = 0x0720;
 }
 
+// count bytes into one plane from offset on, running on past its last byte to its first, as
+// the adapter's addresses wrap; of a write longer than the plane, the last bytes for each
+// address are kept.
+void write_wrapping(uint8_t* plane, uint32_t offset, const uint8_t* bytes, size_t count) {
+    size_t at = offset & 0xFFFF, done = 0;
+    while (done < count) {
+        const size_t n = std::min(count - done, sizeof planes[0] - at);
+        std::memcpy(plane + at, bytes + done, n);
+        done += n;
+        at = 0;
+    }
+}
+
 }  // namespace
 
 
@@ -97,17 +110,8 @@ void host_vga_write(uint32_t offset, const uint8_t* bytes, size_t count) {
         host_screen_changed();
         return;
     }
-    for (int p = 0; p < 4; ++p) {
-        if (!(map_mask & (1 << p))) continue;
-        size_t at = offset & 0xFFFF, done = 0;
-        while (done < count) {
-            // Of a write longer than the plane, the last bytes for each address are kept.
-            size_t n = std::min(count - done, sizeof planes[p] - at);
-            std::memcpy(planes[p] + at, bytes + done, n);
-            done += n;
-            at = 0;
-        }
-    }
+    for (int p = 0; p < 4; ++p)
+        if (map_mask & (1 << p)) write_wrapping(planes[p], offset, bytes, count);
     host_screen_changed();
 }
 
@@ -139,16 +143,9 @@ void host_vga_write_rows(uint32_t offset, uint32_t dst_stride, const uint8_t* by
             }
             continue;
         }
-        for (int r = 0; r < rows; ++r) {
-            const uint8_t* src = bytes + size_t(r) * src_stride;
-            size_t at = (offset + uint32_t(r) * dst_stride) & 0xFFFF, done = 0;
-            while (done < count) {
-                size_t n = std::min(count - done, sizeof planes[p] - at);
-                std::memcpy(planes[p] + at, src + done, n);
-                done += n;
-                at = 0;
-            }
-        }
+        for (int r = 0; r < rows; ++r)
+            write_wrapping(planes[p], offset + uint32_t(r) * dst_stride,
+                           bytes + size_t(r) * src_stride, count);
     }
     host_screen_changed();
 }

@@ -50,6 +50,7 @@ bool read_record(uint32_t loc, int size, int header, const char* what) {
         return false;
     }
     std::memset(record, 0, size_t(size) + stackfmt::kPartPeek);
+    ip1.check();   // a new card: what its parts read comes from the file as it is now
     int got = stackbyteread(record, size, 0, loc);
     if (got < size) {
         host_printf("%s: %s record at %lu runs past the end of the file\n", file, what,

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "host/host.h"
+
 StackFile ip1;
 uint32_t StackFile::copies_ = 0;
 
@@ -23,6 +25,7 @@ bool StackFile::load() {
     std::fseek(file_, at, SEEK_SET);
     pos_ = at;
     loaded_ = true;
+    identity_ = host_file_identity(file_);
     ++copies_;
     return true;
 }
@@ -41,16 +44,22 @@ void StackFile::keep_position() {
     if (file_ && loaded_) std::fseek(file_, pos_, SEEK_SET);
 }
 
+void StackFile::check() {
+    if (!file_ || !loaded_) return;
+    if (identity_ != 0 && host_file_identity(file_) == identity_) return;
+    // What the stream holds in its buffer may be of the file as it was.
+    std::fflush(file_);
+    std::fseek(file_, pos_, SEEK_SET);
+    load();
+}
+
 int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc) {
     if (bytecount <= 0) return 0;
     std::memset(container, 0, size_t(bytecount));
-    // Records are read from the file itself, which a repair tool may have changed since the
-    // copy was taken; the reading position moves as it would have.
+    // The reading position moves as reading the file would move it.
     long at = long(loc) + srcidx;
-    if (!ip1 || !ip1.seek(at) || std::fseek(ip1, at, SEEK_SET) != 0) return 0;
-    size_t n = std::fread(container, 1, size_t(bytecount), ip1);
-    ip1.seek(at + long(n));
-    return int(n);
+    if (!ip1 || !ip1.seek(at)) return 0;
+    return int(ip1.read(container, size_t(bytecount)));
 }
 
 int partbyteread(void* dst, int n, uint32_t loc) {

@@ -13,8 +13,10 @@ constexpr uint32_t kStackScriptLoc = 1536;   // the stack script begins here in 
 // into memory the first time it is read after it became `ip1` (a stack file is never written
 // while open), and every reader then works on that copy with one position of its own, which
 // moves as the file's position would: reads stop at the end, a position past the end may be
-// set and reads nothing there. The script readers use the members below; the record reader
-// `stackbyteread` reads the file itself and moves the same position.
+// set and reads nothing there. The script readers use the members below, the record reader
+// `stackbyteread` the same copy and position. Each card or background record read first looks
+// whether the file is still the one the copy was taken from, unchanged (`check`), and takes
+// the copy again when it is not.
 // A stream whose reading position must outlive a spell as another stack's file is given its
 // position back with `keep_position` before it is set aside.
 class StackFile {
@@ -66,11 +68,15 @@ public:
     // Gives the stream the copy's position, so that the copy taken when it is ip1 again goes
     // on from there.
     void keep_position();
+    // Takes the copy again, at the same position, unless the file is known to be the one it
+    // was taken from, with the size and modification time it had then.
+    void check();
 
 private:
     bool load();
     FILE* file_ = nullptr;
     bool loaded_ = false;
+    uint64_t identity_ = 0;   // host_file_identity when the copy was taken; 0: unknown
     long pos_ = 0;
     std::vector<uint8_t> bytes_;
     static uint32_t copies_;

@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <filesystem>
+
 #include "display/picindex.h"
 #include "display/video.h"
 #include "host/byteorder.h"
 #include "script/store.h"
+#include "stack/button.h"
 #include "stack/card.h"
 #include "stack/objects.h"
 #include "stack/stack_dump.h"
@@ -233,6 +237,28 @@ TEST(CardReading, TwoCardsFreezeTheScreen) {
     NxtCardExecute();
     EXPECT_EQ(wrkcard.cardid, 7u);
     EXPECT_EQ(gFreeze, 0);
+}
+
+// Parts are read from the copy of the stack file taken at its opening; a file changed since
+// (here a button renamed, the same length) is read as it is now from the next card on.
+TEST(CardReading, AChangedStackFileIsReadAsItIsNowFromTheNextCard) {
+    TempDir dir;
+    compile_world(dir, kSmallStack);
+    load_world(dir);
+    cardidret(&wrkcard, 300);
+    get_butname(&Cbutton[0]);
+    EXPECT_STREQ(buttonname, "Go");
+    std::string src = kSmallStack;
+    src.replace(src.find("\"Go\""), 4, "\"Up\"");
+    const auto path = std::filesystem::path(dir.file("SMALL.stk"));
+    const auto when = std::filesystem::last_write_time(path);
+    write_files(dir, compile(src));
+    // A later time than the first file's, whatever the clock's grain.
+    std::filesystem::last_write_time(path, when + std::chrono::seconds(2));
+    cardidret(&wrkcard, 100);
+    cardidret(&wrkcard, 300);
+    get_butname(&Cbutton[0]);
+    EXPECT_STREQ(buttonname, "Up");
 }
 
 struct ScanCase {
