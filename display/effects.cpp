@@ -50,7 +50,8 @@ void select_read_plane(int k) {
 // ---- the saved card -------------------------------------------------------------------------
 
 void store_mem() {
-    for (int k = 0; k < 4; k++) memcpy(imgbuf[k], dspbuf[k], kPlaneBytes);
+    imgbuf_overwrite(kPlaneBytes);
+    for (int k = 0; k < 4; k++) memcpy(imgbuf.planes[k], dspbuf[k], kPlaneBytes);
     restore_imgbuf = 0;
 }
 

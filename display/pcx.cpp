@@ -331,16 +331,41 @@ uint64_t keepable(FILE* file, uint8_t** planes) {
     return plane_bytes_of(planes) >= size_t(kPlaneBytes) ? host_file_identity(file) : 0;
 }
 
+// Kept pictures replayed into the picture planes and not copied in yet, the first oldest:
+// each the first bytes of the planes its decoding wrote, a later one over the earlier ones.
+constexpr int kWaitingMost = 4;
+const Kept* waiting[kWaitingMost];
+int nwaiting = 0;
+
+void wait_in_imgbuf(const Kept& k) {
+    // Those the new one covers in every plane show nowhere.
+    int left = 0;
+    for (int i = 0; i < nwaiting; ++i) {
+        bool covered = true;
+        for (int p = 0; p < 4; ++p)
+            covered = covered && waiting[i]->out[p].size() <= k.out[p].size();
+        if (!covered) waiting[left++] = waiting[i];
+    }
+    nwaiting = left;
+    if (nwaiting == kWaitingMost) imgbuf_complete();
+    waiting[nwaiting++] = &k;
+    imgbuf_waiting = true;
+}
+
 // Puts back a kept picture; false when none is kept for the file, place and destination.
-bool replay(uint64_t file, long offset, int kind, uint8_t** planes) {
+// Into the picture planes (`lazy`), it waits there until they are used.
+bool replay(uint64_t file, long offset, int kind, uint8_t** planes, bool lazy) {
     if (file == 0) return false;
     const size_t plane_bytes = plane_bytes_of(planes);
     for (Kept& k : kept) {
         if (k.file != file || k.offset != offset || k.kind != kind || k.plane_bytes != plane_bytes)
             continue;
         k.used = ++kept_uses;
-        for (int p = 0; p < 4; ++p)
-            if (!k.out[p].empty()) std::memcpy(planes[p], k.out[p].data(), k.out[p].size());
+        if (lazy)
+            wait_in_imgbuf(k);
+        else
+            for (int p = 0; p < 4; ++p)
+                if (!k.out[p].empty()) std::memcpy(planes[p], k.out[p].data(), k.out[p].size());
         std::memcpy(header, k.header, sizeof header);
         nplane = k.nplane;
         locx = k.locx;
@@ -368,6 +393,8 @@ void keep(uint64_t file, long offset, int kind, bool sized, const Decoding& d, u
     Kept* k = &kept[0];
     for (Kept& e : kept)
         if (e.used < k->used) k = &e;
+    for (int i = 0; i < nwaiting; ++i)
+        if (waiting[i] == k) imgbuf_complete();   // its bytes are still to be copied in
     k->file = file;
     k->offset = offset;
     k->kind = kind;
@@ -389,18 +416,51 @@ void keep(uint64_t file, long offset, int kind, bool sized, const Decoding& d, u
 
 }   // namespace
 
-void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
+void imgbuf_complete() {
+    for (int i = 0; i < nwaiting; ++i)
+        for (int p = 0; p < 4; ++p) {
+            const std::vector<uint8_t>& out = waiting[i]->out[p];
+            if (!out.empty()) std::memcpy(imgbuf.planes[p], out.data(), out.size());
+        }
+    nwaiting = 0;
+    imgbuf_waiting = false;
+}
+
+bool imgbuf_view(size_t reach, int used, uint8_t** view) {
+    if (nwaiting == 0) return false;
+    const Kept& k = *waiting[nwaiting - 1];
+    for (int p = 0; p < used; ++p)
+        if (k.out[p].size() < reach) return false;
+    for (int p = 0; p < 4; ++p) view[p] = const_cast<uint8_t*>(k.out[p].data());
+    return true;
+}
+
+void imgbuf_overwrite(size_t bytes) {
+    int left = 0;
+    for (int i = 0; i < nwaiting; ++i) {
+        bool inside = true;
+        for (int p = 0; p < 4; ++p) inside = inside && waiting[i]->out[p].size() <= bytes;
+        if (!inside) waiting[left++] = waiting[i];
+    }
+    nwaiting = left;
+    imgbuf_complete();
+}
+
+namespace {
+
+void picture_at(FILE* file, long offset, uint8_t** planes, bool lazy) {
     pic4 = 0;
     pict_flag = 0;
     graph_find = 1;
     // A kept picture was decoded from this place of the file as it still is: the file need
     // not be read.
     const uint64_t id = offset >= 0 ? keepable(file, planes) : 0;
-    if (replay(id, offset, kAt, planes)) return;
+    if (replay(id, offset, kAt, planes, lazy)) return;
     if (offset == kNoPicture || !seek_to(file, offset)) {
         graph_find = 0;
         return;
     }
+    if (lazy) imgbuf.complete();   // the decoding writes over what the planes hold
     Decoding d;
     decoding = &d;
     int w, h, np, nb, x, y;
@@ -422,6 +482,15 @@ void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
     if (packed || sized) keep(id, offset, kAt, sized, d, planes);
 }
 
+}   // namespace
+
+void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes) {
+    picture_at(file, offset, planes, false);
+}
+void pcxtodisplay_at(FILE* file, long offset, PicturePlanes& planes) {
+    picture_at(file, offset, planes.planes, true);
+}
+
 namespace {
 
 // Reads the PCX header at `loc` of `file`; false when it is not a PCX picture.
@@ -438,14 +507,17 @@ bool pcx_at(FILE* file, long loc, int& w, int& h, int& np, int& nb) {
 
 }   // namespace
 
-int pcxtodisplay2(int32_t id, uint8_t** planes) {
+namespace {
+
+int game_picture(int32_t id, uint8_t** planes, bool lazy) {
     long loc = fnd_bmp_loc(id);
     if (loc == kNoPicture) return -99;
     const uint64_t file = loc >= 0 ? keepable(sbmpf, planes) : 0;
-    if (replay(file, loc, kGamePicture, planes)) {
+    if (replay(file, loc, kGamePicture, planes, lazy)) {
         restore_imgbuf = 1;
         return 0;
     }
+    if (lazy) imgbuf.complete();
     int w, h, np, nb;
     if (!pcx_at(sbmpf, loc, w, h, np, nb)) return 0;
     Decoding d;
@@ -457,6 +529,13 @@ int pcxtodisplay2(int32_t id, uint8_t** planes) {
         keep(file, loc, kGamePicture, true, d, planes);
     }
     return 0;
+}
+
+}   // namespace
+
+int pcxtodisplay2(int32_t id, uint8_t** planes) { return game_picture(id, planes, false); }
+int pcxtodisplay2(int32_t id, PicturePlanes& planes) {
+    return game_picture(id, planes.planes, true);
 }
 
 int pcxtodisplay3(int32_t id, uint8_t** planes) {

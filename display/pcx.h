@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "display/video.h"
+
 constexpr int kPcxHeaderBytes = 128;
 constexpr int kPcxBlockBytes = 1024;    // the decoders read the file in blocks this large
 constexpr int kIconCacheBytes = 5600;   // `scbuf`
@@ -66,6 +68,16 @@ void pic2pcx(FILE* file, uint8_t** planes);
 // its cards' pictures (stack/picture.h).
 void pcxtodisplay_at(FILE* file, long offset, uint8_t** planes);
 int pcxtodisplay2(int32_t id, uint8_t** planes);
+// The same into the picture planes: a kept picture is not copied in until they are used.
+void pcxtodisplay_at(FILE* file, long offset, PicturePlanes& planes);
+int pcxtodisplay2(int32_t id, PicturePlanes& planes);
+// For placements from the picture planes that read the first `reach` bytes of planes 0 to
+// used - 1 at most: the bytes of the kept picture last replayed into them when it holds all
+// of those, without copying it in; false when it does not, or none waits.
+bool imgbuf_view(size_t reach, int used, uint8_t** view);
+// The first `bytes` of each picture plane are about to be written whole: kept pictures that
+// would have written only there need never be copied in; the others are.
+void imgbuf_overwrite(size_t bytes);
 int pcxtodisplay3(int32_t id, uint8_t** planes);
 int icon_cached(int32_t id, uint8_t** planes);
 

@@ -3,6 +3,7 @@
 #include "display/primitives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,19 @@ void CHECKVAL(int* width, int* height) {
 namespace {
 
 enum class Op { Copy, And, Xor };
+
+// Eight bytes of a plane as one word: the first byte the most significant, as in a row.
+uint64_t to_memory_order(uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+    return v;
+}
+uint64_t load_word(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+void store_word(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
+void and_word(uint8_t* p, uint64_t m) { store_word(p, load_word(p) & m); }
 
 // A destination plane: its bytes, its row stride and how many bytes it holds.
 struct Target {
@@ -279,6 +293,54 @@ void putimagetrn(int x, int y, uint8_t** src) {
     }
 }
 
+namespace {
+
+// The source of a placement at x, y from the picture planes whose rows lie `stride` apart,
+// `count` bytes placed from each (the placements read no more of a row than they place inside
+// the card's row): the kept picture that waits to be copied into them when it holds every
+// byte read, else the planes, completed.
+uint8_t** picture_source(PicturePlanes& p, int x, int y, int h, int stride, int count,
+                         uint8_t** view) {
+    const int rows = std::min(h, kCardHeight - y);
+    if (x >= 0) count = std::min(count, kPlaneRowBytes - x / 8);
+    if (imgbuf_waiting && &p == &imgbuf && rows > 0 && count > 0 && stride >= 0) {
+        const size_t reach = size_t(rows - 1) * size_t(stride) + size_t(count);
+        if (imgbuf_view(reach, nplane == 4 ? 4 : 1, view)) return view;
+    }
+    return p;
+}
+
+}   // namespace
+
+void putimagecpy(int x, int y, int w, int h, PicturePlanes& src) {
+    if (x < 0 || y < 0 || w < 0 || h < 0) return;
+    CHECKVAL(&w, &h);
+    uint8_t* view[4];
+    putimagecpy(x, y, w, h, picture_source(src, x, y, h, word_stride(w), wide_count(x, w), view));
+}
+
+void putpicture(int x, int y, PicturePlanes& src, int stride, bool copy) {
+    int w = imgwidth, h = imgheight;
+    CHECKVAL(&w, &h);
+    uint8_t* view[4];
+    const int used = std::max(stride, byte_stride(w));
+    putpicture(x, y, picture_source(src, x, y, h, used, span_count(x, w), view), stride, copy);
+}
+
+void putmaskxor(int x, int y, PicturePlanes& src) {
+    int w = imgwidth, h = imgheight;
+    CHECKVAL(&w, &h);
+    uint8_t* view[4];
+    putmaskxor(x, y, picture_source(src, x, y, h, byte_stride(w), span_count(x, w), view));
+}
+
+void putimagetrn(int x, int y, PicturePlanes& src) {
+    int w = imgwidth, h = imgheight;
+    CHECKVAL(&w, &h);
+    uint8_t* view[4];
+    putimagetrn(x, y, picture_source(src, x, y, h, word_stride(w), wide_count(x, w), view));
+}
+
 void getimageicon(int x, int y, uint8_t** dst) {
     if (x < 0 || y < 0) return;
     const int s = x % 8;
@@ -392,7 +454,8 @@ bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int roww
     if (layer != 4 || !strike || !charimgbuf[0] || w <= 0 || w > kMostColumns || h <= 0 ||
         x < 0 || y < 0 || (w + 7) / 8 * h > kCharImgBytes)
         return false;
-    if (plane_bytes_of(dst) < size_t(kPlaneBytes)) return false;
+    const size_t size = plane_bytes_of(dst);
+    if (size < size_t(kPlaneBytes)) return false;
     for (int k = 0; k < 4; k++)
         if (!dst[k]) return false;
     lbytecnt = kPlaneRowBytes;
@@ -403,6 +466,7 @@ bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int roww
     const int first = x / 8, sh = x % 8;
     const int bytes = std::min((sh + w + 7) / 8, kPlaneRowBytes - first);
     const uint64_t columns = ~uint64_t(0) << (64 - w);
+    if (bytes <= 0) return true;   // right of the card: nothing of it shows
     for (int r = 0; r < rows; r++) {
         const long at = long(r) * rowwords * 2 + long(charloc / 8);
         uint64_t ink = 0;
@@ -416,8 +480,14 @@ bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int roww
             }
         }
         ink = (ink << (charloc % 8) & columns) >> sh;
+        if (bytes < 8) ink &= ~uint64_t(0) << (64 - 8 * bytes);   // nothing past the row
         if (ink == 0) continue;
         const size_t row = size_t(y + r) * kPlaneRowBytes + size_t(first);
+        if (row + 8 <= size) {   // the row's bytes cleared in one word a plane
+            const uint64_t clear = ~to_memory_order(ink);
+            for (int k = 0; k < 4; k++) and_word(dst[k] + row, clear);
+            continue;
+        }
         for (int i = 0; i < bytes; i++) {
             const uint8_t b = uint8_t(ink >> (56 - 8 * i));
             if (!b) continue;
@@ -524,10 +594,46 @@ void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, 
         };
         const size_t between = last > first ? size_t(last - first - 1) : 0;
         const uint8_t whole = f == Fill::White ? 0xFF : 0x00;
+        // A span of two to eight bytes is one word of the row under the span's mask (the
+        // first byte mf, the last ml, those between whole, none past it). A longer one, filled
+        // white or black, is a word at each end (the first and last eight bytes, which may
+        // overlap: setting a bit twice sets it once) and whole bytes between.
+        const auto span_word = [](int bytes, uint8_t first_mask, uint8_t last_mask) {
+            uint64_t w = 0;
+            for (int b = 0; b < bytes; b++)
+                w |= uint64_t(b == 0 ? first_mask : b == bytes - 1 ? last_mask : 0xFF)
+                     << (56 - 8 * b);
+            return to_memory_order(w);
+        };
+        const int span = last - first + 1;
+        const uint64_t word = span >= 2 && span <= 8 ? span_word(span, mf, ml) : 0;
+        const bool ends = span > 8 && f != Fill::Invert;
+        const uint64_t head = ends ? span_word(8, mf, 0xFF) : 0;
+        const uint64_t tail = ends ? span_word(8, 0xFF, ml) : 0;
+        const auto apply_word = [f](uint8_t* d, uint64_t m) {
+            const uint64_t v = load_word(d);
+            store_word(d, f == Fill::White ? v | m : f == Fill::Black ? v & ~m : v ^ m);
+        };
         for (; y <= rly; y++) {
             if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
             const size_t row = size_t(y) * size_t(t[0].stride);
             if (row + size_t(last) >= t[0].size) break;
+            if (word && row + size_t(first) + 8 <= t[0].size) {
+                for (int k = 0; k < n; k++) apply_word(t[k].bytes + row + first, word);
+                continue;
+            }
+            if (ends) {
+                for (int k = 0; k < n; k++) {
+                    // Both ends read before either is written: a read of bytes just written
+                    // in part waits for the write.
+                    uint8_t* d = t[k].bytes + row;
+                    const uint64_t a = load_word(d + first), b = load_word(d + last - 7);
+                    store_word(d + first, f == Fill::White ? a | head : a & ~head);
+                    if (span > 16) set_bytes(d + first + 8, whole, size_t(span - 16));
+                    store_word(d + last - 7, f == Fill::White ? b | tail : b & ~tail);
+                }
+                continue;
+            }
             for (int k = 0; k < n; k++) {
                 uint8_t* d = t[k].bytes + row;
                 apply(d[first], mf);

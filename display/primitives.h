@@ -20,6 +20,13 @@ void putimageand(int locx, int locy, uint8_t** imgbuf);
 void putpicture(int locx, int locy, uint8_t** imgbuf, int stride, bool copy);
 void putmaskxor(int locx, int locy, uint8_t** imgbuf);
 void putimagetrn(int locx, int locy, uint8_t** imgbuf);
+// The same from the picture planes, reading a kept picture that waits to be copied into them
+// where it holds every byte read (display/pcx.h): what they would have read once it was.
+struct PicturePlanes;
+void putimagecpy(int locx, int locy, int imgwidth, int imgheight, PicturePlanes& planes);
+void putpicture(int locx, int locy, PicturePlanes& planes, int stride, bool copy);
+void putmaskxor(int locx, int locy, PicturePlanes& planes);
+void putimagetrn(int locx, int locy, PicturePlanes& planes);
 void getimageicon(int locx, int locy, uint8_t** imgbuf);
 
 // Glyphs (0 = ink) and 16 x 14 bitmaps into `layer` planes of a target.

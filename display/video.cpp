@@ -15,7 +15,8 @@ const int16_t pcode[4] = {1, 2, 4, 8};
 int Galloc = 0;
 
 uint8_t* dspbuf[4] = {};
-uint8_t* imgbuf[4] = {};
+PicturePlanes imgbuf;
+bool imgbuf_waiting = false;
 uint8_t* bkgdbuf[1] = {};
 uint8_t* icnimgbuf[4] = {};
 uint8_t* rimgbuf[4] = {};

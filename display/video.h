@@ -24,8 +24,34 @@ extern int16_t gFreeze;
 extern const int16_t pcode[4];
 extern int Galloc;   // 0 before GraphAlloc, 1 after it, 2 once the main loop has shown a card
 
+// The picture planes: the picture decoded last, and the saved copy of the composed card. A
+// kept picture replayed into them may not be copied in yet (display/pcx.h); every use of the
+// planes through [] or as uint8_t** copies it in first, so that they hold what the decoding
+// would have written. `planes` itself is for the decoders and placements that know this.
+extern bool imgbuf_waiting;   // a kept picture waits to be copied into the picture planes
+void imgbuf_complete();       // copies it in (display/pcx.cpp)
+struct PicturePlanes {
+    uint8_t* planes[4] = {};
+    uint8_t*& operator[](int k) {
+        complete();
+        return planes[k];
+    }
+    operator uint8_t**() {
+        complete();
+        return planes;
+    }
+    uint8_t** begin() {
+        complete();
+        return planes;
+    }
+    uint8_t** end() { return planes + 4; }
+    void complete() {
+        if (imgbuf_waiting) imgbuf_complete();
+    }
+};
+
 extern uint8_t* dspbuf[4];      // display planes: the card being composed and shown
-extern uint8_t* imgbuf[4];      // picture planes; also the saved copy of the composed card
+extern PicturePlanes imgbuf;    // picture planes; also the saved copy of the composed card
 extern uint8_t* bkgdbuf[1];     // scratch block
 extern uint8_t* icnimgbuf[4];   // the colour icon being drawn (kIconImgBytes a plane)
 extern uint8_t* rimgbuf[4];     // a 32 x 32 patch saved from under an icon

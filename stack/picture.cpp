@@ -22,3 +22,7 @@ long stack_picture_offset(int otype, uint32_t objid) {
 void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes) {
     pcxtodisplay_at(graphfile, stack_picture_offset(otype, objid), planes);
 }
+
+void pcxtodisplay(int otype, uint32_t objid, PicturePlanes& planes) {
+    pcxtodisplay_at(graphfile, stack_picture_offset(otype, objid), planes);
+}

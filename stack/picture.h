@@ -8,3 +8,5 @@
 long stack_picture_offset(int otype, uint32_t objid);
 // Decodes the picture of background (`otype` 1) or card `objid` into `planes` (pcxtodisplay_at).
 void pcxtodisplay(int otype, uint32_t objid, uint8_t** planes);
+struct PicturePlanes;
+void pcxtodisplay(int otype, uint32_t objid, PicturePlanes& planes);

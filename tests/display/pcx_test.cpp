@@ -8,6 +8,7 @@
 
 #include "display/pcx.h"
 #include "display/picindex.h"
+#include "display/primitives.h"
 #include "display/video.h"
 #include "host/byteorder.h"
 #include "stack/card.h"
@@ -341,6 +342,65 @@ TEST_F(Pcx, PicturesKeptForTheirOpenFileMatchTheirDecoding) {
         }
         EXPECT_FALSE(want[0] == want[1]);
     }
+}
+
+// Kept pictures replayed into the picture planes are copied in only when the planes are used,
+// and drawn from where they are kept meanwhile: one over a larger one, a placement reaching
+// past the smaller one's bytes, and the larger one's entry given to other pictures while it
+// waits, leave the card and the planes as decoding each picture in turn leaves them.
+TEST_F(Pcx, KeptPicturesWaitingInThePicturePlanesDrawAndReadAsDecoded) {
+    const auto big = pcx_bytes(make_image(512, 342, [](int x, int y) { return (x / 3 + y) % 16; }), 4);
+    const auto small = pcx_bytes(make_image(160, 60, [](int x, int y) { return (x ^ y) % 16; }), 4, 88, 76);
+    std::vector<uint8_t> file(50, 0);
+    std::vector<long> at;
+    const auto add = [&](const std::vector<uint8_t>& b) {
+        at.push_back(long(file.size()));
+        file.insert(file.end(), b.begin(), b.end());
+    };
+    add(big);
+    add(small);
+    for (int i = 0; i < 6; i++) add(small);   // six more places to keep, for the eviction
+    const auto card = [] {
+        std::vector<uint8_t> all;
+        for (uint8_t* p : dspbuf) all.insert(all.end(), p, p + kPlaneBytes);
+        return all;
+    };
+    const auto pictures = [] {
+        std::vector<uint8_t> all;
+        for (uint8_t* p : imgbuf) all.insert(all.end(), p, p + kPlaneAlloc);
+        return all;
+    };
+    const auto run = [&](FILE* f) {
+        std::vector<std::vector<uint8_t>> seen;
+        for (uint8_t* p : imgbuf) memset(p, 0x3C, kPlaneAlloc);
+        for (uint8_t* p : dspbuf) memset(p, 0xA5, kPlaneAlloc);
+        pcxtodisplay_at(f, at[0], imgbuf);
+        putpicture(locx, locy, imgbuf, realSize, true);
+        pcxtodisplay_at(f, at[1], imgbuf);
+        putpicture(locx, locy, imgbuf, realSize, false);
+        putmaskxor(locx + 3, locy, imgbuf);
+        seen.push_back(card());
+        putimagecpy(0, 0, kCardWidth, kCardHeight, imgbuf);   // past the small one's bytes
+        seen.push_back(card());
+        seen.push_back(pictures());
+        return seen;
+    };
+    const auto evict = [&](FILE* f) {
+        pcxtodisplay_at(f, at[0], imgbuf);
+        for (size_t i = 2; i < at.size(); i++) pcxtodisplay_at(f, at[i], dspbuf);
+        return pictures();
+    };
+    FILE* f = open_bytes(file);   // not the host's: never kept
+    const auto want = run(f);
+    const auto want_evicted = evict(f);
+    fclose(f);
+    put("pictures.grp", file);
+    f = host_fopen("pictures.grp", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(run(f) == want);
+    EXPECT_TRUE(run(f) == want);   // both pictures kept
+    EXPECT_TRUE(evict(f) == want_evicted);
+    fclose(f);
 }
 
 // ---- game pictures and the colour-icon cache --------------------------------------------
