@@ -44,6 +44,25 @@ uint64_t load_word(const uint8_t* p) {
 void store_word(uint8_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
 void and_word(uint8_t* p, uint64_t m) { store_word(p, load_word(p) & m); }
 
+// n bytes of a row (at most a card row) between buffers apart: two moves of fixed size from
+// each end, which may overlap, in place of a call.
+inline void copy_row(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n > 64) {
+        std::memcpy(d, s, n);
+    } else if (n >= 32) {
+        std::memcpy(d, s, 32);
+        std::memcpy(d + n - 32, s + n - 32, 32);
+    } else if (n >= 16) {
+        std::memcpy(d, s, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else {
+        for (size_t i = 0; i < n; i++) d[i] = s[i];
+    }
+}
+
 // A destination plane: its bytes, its row stride and how many bytes it holds.
 struct Target {
     uint8_t* bytes;
@@ -177,8 +196,8 @@ void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* p
                 return;
             }
             for (int r = 0; r < rows; r++)
-                std::memcpy(d + size_t(r) * size_t(t.stride), plane + size_t(r) * size_t(src_stride),
-                            size_t(n));
+                copy_row(d + size_t(r) * size_t(t.stride), plane + size_t(r) * size_t(src_stride),
+                         size_t(n));
             return;
         }
         for (int r = 0; r < rows; r++) {
@@ -186,7 +205,7 @@ void place_plane(const Target& t, int y, int h, const Span& sp, const uint8_t* p
             const SourceRow src{plane, size_t(r) * size_t(src_stride), plane_size};
             const uint8_t* p = plane + src.start;
             d[0] = uint8_t((d[0] & keep0) | (p[0] & ~keep0));
-            std::memcpy(d + 1, p + 1, size_t(middle_end - 1));
+            copy_row(d + 1, p + 1, size_t(middle_end - 1));
             for (int i = middle_end; i < n; i++) place_byte(d[i], sp, src, 0, i, op);
         }
         return;
@@ -571,6 +590,43 @@ inline void set_bytes(uint8_t* p, uint8_t v, size_t n) {
     }
 }
 
+template <Fill f>
+inline uint8_t filled(uint8_t d, uint8_t m) {
+    return f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+}
+template <Fill f>
+inline uint64_t filled(uint64_t d, uint64_t m) {
+    return f == Fill::White ? d | m : f == Fill::Black ? d & ~m : d ^ m;
+}
+
+enum class SpanKind { None, Byte, Word, Ends };
+
+// Rows y0 to y1 - 1 of n planes alike, filled from byte `first` of each row: one byte under
+// mf (Byte), one word under `word` (Word), or a word at each end of `span` bytes with whole
+// bytes between (Ends); each plane's rows in turn.
+template <Fill f>
+void fill_rows(const Target* t, int n, int y0, int y1, int first, int span, SpanKind kind,
+               uint8_t mf, uint64_t word, uint64_t head, uint64_t tail) {
+    const size_t stride = size_t(t[0].stride);
+    for (int k = 0; k < n; k++) {
+        uint8_t* d = t[k].bytes + size_t(y0) * stride + size_t(first);
+        for (int y = y0; y < y1; y++, d += stride) {
+            if (kind == SpanKind::Byte) {
+                *d = filled<f>(*d, mf);
+            } else if (kind == SpanKind::Word) {
+                store_word(d, filled<f>(load_word(d), word));
+            } else {
+                // Both ends read before either is written: a read of bytes just written in
+                // part waits for the write.
+                const uint64_t a = load_word(d), b = load_word(d + span - 8);
+                store_word(d, filled<f>(a, head));
+                if (span > 16) set_bytes(d + 8, f == Fill::White ? 0xFF : 0x00, size_t(span - 16));
+                store_word(d + span - 8, filled<f>(b, tail));
+            }
+        }
+    }
+}
+
 // Rows luy to rly as fill_span fills each: the planes and the row's byte masks are worked out
 // once; a row that runs past the planes' end, and every one after it, is left to fill_span.
 void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, Fill f) {
@@ -614,6 +670,29 @@ void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, 
             const uint64_t v = load_word(d);
             store_word(d, f == Fill::White ? v | m : f == Fill::Black ? v & ~m : v ^ m);
         };
+        // The rows that every check below lets through to one of the three forms, all at once.
+        const SpanKind kind = span == 1 ? SpanKind::Byte
+                              : word    ? SpanKind::Word
+                              : ends    ? SpanKind::Ends
+                                        : SpanKind::None;
+        const size_t stride = size_t(t[0].stride), size = t[0].size;
+        const auto rows_below = [&](size_t bytes) {   // rows y with y * stride + bytes <= size
+            return size >= bytes ? long((size - bytes) / stride) + 1 : 0L;
+        };
+        long fast_end = long(rly) + 1;
+        if (t[0].stride == kPlaneRowBytes) fast_end = std::min(fast_end, long(kCardHeight));
+        fast_end = std::min(fast_end, rows_below(size_t(last) + 1));
+        if (kind == SpanKind::Word) fast_end = std::min(fast_end, rows_below(size_t(first) + 8));
+        if (kind != SpanKind::None && y < fast_end) {
+            const int y1 = int(fast_end);
+            if (f == Fill::White)
+                fill_rows<Fill::White>(t, n, y, y1, first, span, kind, mf, word, head, tail);
+            else if (f == Fill::Black)
+                fill_rows<Fill::Black>(t, n, y, y1, first, span, kind, mf, word, head, tail);
+            else
+                fill_rows<Fill::Invert>(t, n, y, y1, first, span, kind, mf, word, head, tail);
+            y = y1;
+        }
         for (; y <= rly; y++) {
             if (y >= kCardHeight && t[0].stride == kPlaneRowBytes) return;
             const size_t row = size_t(y) * size_t(t[0].stride);
