@@ -17,7 +17,7 @@ packages=(
 # the files kept of each package (paths inside the package)
 declare -A keep=(
   [countries-list]="countries.min.json languages.min.json currencies.min.json continents.min.json"
-  [country-json]="src/country-by-capital-city.json src/country-by-continent.json src/country-by-languages.json src/country-by-currency-name.json src/country-by-landlocked.json src/country-by-costline.json src/country-by-abbreviation.json src/country-by-population.json"
+  [country-json]="src/country-by-capital-city.json src/country-by-continent.json src/country-by-languages.json src/country-by-currency-name.json src/country-by-landlocked.json src/country-by-costline.json src/country-by-abbreviation.json src/country-by-population.json src/country-by-surface-area.json"
 )
 
 work=$(mktemp -d)

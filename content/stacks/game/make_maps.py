@@ -23,9 +23,7 @@ ISO_CODES = "/usr/share/iso-codes/json/iso_3166-1.json"
 QUIZ_ENTRIES = 20   # the map quiz reads at most 20 places of a field
 # The map quiz flashes a ring 32 pixels across round the place it asks: a place of the same field
 # less than this far from it lies inside the ring, and the player cannot tell which is meant. A
-# field holds no two places that close: of two such places it keeps the better known, the
-# capital of the country with more people or that country (country-json's World Bank figures),
-# so that Washington is asked rather than Ottawa, Kinshasa rather than Brazzaville.
+# field holds no two places that close (apart() says which it keeps).
 QUIZ_APART = 16
 # The quiz's list shows a name from x 9 to 99 of its dialog in font 2828 (22 at 12, a fixed
 # width of 7 pixels a character): 13 characters. A longer name of the atlas is listed by the
@@ -51,6 +49,13 @@ QUIZ_NAMES = {
     "Solomon Islands": "Solomon Is.",
     "Marshall Islands": "Marshall Is.",
 }
+# How well known a place is: its country's ranks among the table's countries by people
+# (country-json's World Bank figures of 2018) and by area (its surface areas, km2); a capital
+# counts its country's. country-json's area table spells two countries otherwise than its others:
+AREA_NAMES = {"COD": "The Democratic Republic of the Congo", "FSM": "Federated States of Micronesia"}
+# The world's map lists each continent's best known first (country-json's continents), so that
+# no continent is missing from its quiz.
+WORLD_PER_CONTINENT = 2
 
 # (card id, card name, atlas key, level): the region maps of game E, levels 2 to 8 and, last,
 # the one for the other levels (North America, level 1).
@@ -87,9 +92,11 @@ def skips():
     return out
 
 
-def populations(iso_codes):
-    """{atlas code: people} from country-json, joined as roam-facts joins it: the alpha-3 code to
-    alpha-2 by iso-codes, alpha-2 to country-json's name; the atlas's name is tried first."""
+def figures(iso_codes):
+    """(code, name) -> (people, area in km2, continent) from country-json, joined as roam-facts
+    joins it: the alpha-3 code to alpha-2 by iso-codes, alpha-2 to country-json's name; the
+    atlas's name is tried first. A figure the data lack is 0 (Montenegro's and Kosovo's areas,
+    Taiwan's and Kosovo's people): such a country ranks last by it."""
     def load(name):
         with open(os.path.join(FACTS, "country-json", name), encoding="utf-8") as f:
             return json.load(f)
@@ -100,35 +107,72 @@ def populations(iso_codes):
                if isinstance(e.get("abbreviation"), str)}
     people = {e["country"]: e["population"] for e in load("country-by-population.json")
               if isinstance(e.get("population"), int)}
-    return lambda code, name: people.get(name, people.get(cj_name.get(alpha2.get(code, ""), ""), 0))
+    area = {e["country"]: e["area"] for e in load("country-by-surface-area.json")
+            if isinstance(e.get("area"), (int, float))}
+    continent = {e["country"]: e["continent"] for e in load("country-by-continent.json")
+                 if isinstance(e.get("continent"), str)}
+
+    def get(table, code, name, missing):
+        for key in (name, cj_name.get(alpha2.get(code, ""), ""), AREA_NAMES.get(code, "")):
+            if key in table:
+                return table[key]
+        return missing
+    return lambda code, name: (get(people, code, name, 0), get(area, code, name, 0),
+                               get(continent, code, name, ""))
 
 
-def quiz_places(path, skipped, nation_fields, capital_fields, people):
+def quiz_places(path, skipped, nation_fields, capital_fields, figures, per_continent=0):
     """The places of an atlas places table for the two quiz fields, in the table's order, at most
     QUIZ_ENTRIES each: {"QUIZ DATA": ["name,x,y"], "QUIZDATA2": [...]}."""
     nations, capitals = [], []
     with open(path, encoding="utf-8", newline="") as f:
-        for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
-            fields = skipped.get(row["code"], set())
-            known = people(row["code"], row["name"])
-            if not fields & nation_fields:
-                nations.append((f'{row["name"]},{row["label_x"]},{row["label_y"]}', known))
-            if not fields & capital_fields:
-                capitals.append((f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}', known))
-    return {"QUIZ DATA": apart(nations), "QUIZDATA2": apart(capitals)}
+        rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+    known = [figures(row["code"], row["name"]) for row in rows]
+    by_people, by_area = ranks([k[0] for k in known]), ranks([k[1] for k in known])
+    for i, row in enumerate(rows):
+        fields = skipped.get(row["code"], set())
+        place = (by_people[i], by_area[i], known[i][2])
+        if not fields & nation_fields:
+            nations.append((f'{row["name"]},{row["label_x"]},{row["label_y"]}', place))
+        if not fields & capital_fields:
+            capitals.append((f'{row["capital"]},{row["capital_x"]},{row["capital_y"]}', place))
+    return {"QUIZ DATA": apart(nations, per_continent), "QUIZDATA2": apart(capitals, per_continent)}
 
 
-def apart(entries):
-    """Of (entry, how well known) pairs in the table's order, up to QUIZ_ENTRIES entries no two of
-    which lie closer than QUIZ_APART pixels, listed in the table's order. The better known are taken
-    first (in the table's order where as well known), each passing over a place close to one held."""
+def ranks(values):
+    """Each value's rank among VALUES, 1 the largest (equal values in the table's order)."""
+    out = [0] * len(values)
+    for rank, i in enumerate(sorted(range(len(values)), key=lambda i: -values[i]), 1):
+        out[i] = rank
+    return out
+
+
+def apart(entries, per_continent=0):
+    """Of (entry, (rank by people, rank by area, continent)) pairs in the table's order, up to
+    QUIZ_ENTRIES entries no two of which lie closer than QUIZ_APART pixels, listed in the table's
+    order.
+    Of two places too close, the one whose ranks multiplied are less stays: a country both
+    populous and large before one that is only one of them (Washington before Ottawa on the
+    world's map, Damascus before Amman). Of the places left, the list takes the better known
+    first, by the better of the two ranks (a child knows a country for its size on the map or for
+    its people: Canada and Australia, Japan and Nigeria), the product deciding between equals;
+    with PER_CONTINENT, each continent's best that many come first (the world's map)."""
     def near(a, b):
         return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 < QUIZ_APART ** 2
     points = [tuple(int(v) for v in e.rsplit(",", 2)[1:]) for e, _ in entries]
+    rank = [(known[0], known[1]) for _, known in entries]
+    both = lambda i: (rank[i][0] * rank[i][1], min(rank[i]))
+    better = lambda i: (min(rank[i]), rank[i][0] * rank[i][1])
+    free = []
+    for i in sorted(range(len(entries)), key=both):
+        if not any(near(points[i], points[h]) for h in free):
+            free.append(i)
+    free.sort(key=better)
     held = []
-    for i in sorted(range(len(entries)), key=lambda i: -entries[i][1]):
-        if len(held) < QUIZ_ENTRIES and not any(near(points[i], points[h]) for h in held):
-            held.append(i)
+    if per_continent:
+        for continent in sorted({entries[i][1][2] for i in free}):
+            held += [i for i in free if entries[i][1][2] == continent][:per_continent]
+    held += [i for i in free if i not in held][:max(0, QUIZ_ENTRIES - len(held))]
     return [entries[i][0] for i in sorted(held)]
 
 
@@ -209,7 +253,7 @@ def main():
     args = cli.parse_args()
     places = args.places
     skipped = skips()
-    people = populations(args.iso_codes)
+    known = figures(args.iso_codes)
     out = ["# The region maps of the map question (game E) on the game background 30384, and the map of",
            "# the world and the list of nations on the atlas background 82000. Written by make_maps.py",
            "# from the atlas's places tables: do not edit by hand, run it again.",
@@ -218,7 +262,7 @@ def main():
            "# REGION; card fields 0 to 3 are the answers, in the strip under the map."]
     for cid, name, key, level in REGIONS:
         quiz = quiz_places(f"{places}/{key}-area.tsv", skipped, {"all", "map"},
-                           {"all", "capital", "map-capital"}, people)
+                           {"all", "capital", "map-capital"}, known)
         out += ["", f'card {cid} "{name}" background 30384  # level {level}',
                 f'  picture "maps/{key}-area.png" at 179 9 transparent']
         out += text_block(2, quiz["QUIZ DATA"]) + text_block(3, quiz["QUIZDATA2"])
@@ -232,7 +276,8 @@ def main():
         out += label_fields(110, "LAB", quiz["QUIZ DATA"], True, area)
         out += label_fields(140, "TAG", quiz["QUIZDATA2"], True, area)
         out += button(170, "Quiz", "440 14 496 32", "mapmaster END")
-    world = quiz_places(f"{places}/world-card.tsv", skipped, {"all"}, {"all", "capital"}, people)
+    world = quiz_places(f"{places}/world-card.tsv", skipped, {"all"}, {"all", "capital"}, known,
+                        WORLD_PER_CONTINENT)
     out += ["", "# The map of the world (the index menu's \"MAP of Roam Ways\"): its quiz asks nations when the",
             "# left half of Quiz is clicked, capitals when the right half is; the menu bar along the",
             "# bottom as on the home cards, the nations' names (LAB) and capitals' (TAG) at their places.",
@@ -274,4 +319,5 @@ def check(path, lines):
     return 1
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())
