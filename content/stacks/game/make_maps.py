@@ -77,6 +77,9 @@ ANSWERS = ["181 288 343 313", "342 288 505 313", "181 312 343 338", "342 312 505
 MENUS = [("Index", "index"), ("Resources", "resources"), ("Quotes", "quotes"),
          ("Sounds", "sounds"), ("Options", "options"), ("Labels", "labels")]
 LABEL_CHARS = 7   # pixels a character of a label may take in font 3 at 9 points (a narrower field wraps)
+# The world map's labels show while no quiz runs: a name there as long as a continent is wide
+# is given the short form English reference works use.
+WORLD_LABELS = {"Democratic Republic of the Congo": "DR Congo"}
 TEXT_CHAR = 5.5   # pixels a character takes on average
 
 
@@ -192,14 +195,16 @@ def text_block(field, entries):
     return lines
 
 
-def label_fields(first_id, key, entries, hidden, area):
+def label_fields(first_id, key, entries, hidden, area, short=None):
     """A card field a place, named KEY and the place's name, its text the name centred on the
     place: the map's names, which the map quiz hides while it runs (LAB nations, TAG capitals).
     A name that would cover one already placed moves a line up or down; one that still would
-    gets no label (the map shows no name rather than a name in the wrong place)."""
+    gets no label (the map shows no name rather than a name in the wrong place). SHORT: names
+    the label shows in a short form (the field keeps the whole name)."""
     lines, placed, (left, top, right, bottom) = [], [], area
     for i, e in enumerate(entries):
-        name, x, y = e.rsplit(",", 2)
+        whole, x, y = e.rsplit(",", 2)
+        name = (short or {}).get(whole, whole)
         x, y = int(x), int(y)
         text = TEXT_CHAR * len(name)          # the name as drawn, about
         lux = min(max(left, round(x - text / 2) - 2), right - round(text) - 4)
@@ -216,7 +221,7 @@ def label_fields(first_id, key, entries, hidden, area):
             continue
         placed.append(spot)
         fid = first_id + i
-        lines += [f'  field {fid} "{key} {name}"', f"    rect {lux} {spot[1]} {rlx} {spot[1] + 12}",
+        lines += [f'  field {fid} "{key} {whole}"', f"    rect {lux} {spot[1]} {rlx} {spot[1] + 12}",
                   "    style transparent", "    font 3", "    size 9", "    height 11"]
         lines += (["    hidden"] if hidden else []) + [f"  text {fid}", f"  : {name}"]
     return lines
@@ -290,7 +295,7 @@ def main():
     # The nations' names show until the Labels menu or a quiz hides them; the capitals' stay
     # hidden (the map would be too crowded), and only a capitals quiz would hide them.
     area = (0, 28, 511, 318)
-    out += label_fields(20, "LAB", world["QUIZ DATA"], False, area)
+    out += label_fields(20, "LAB", world["QUIZ DATA"], False, area, WORLD_LABELS)
     out += label_fields(50, "TAG", world["QUIZDATA2"], True, area)
     if args.check:
         return check(args.check, out)
