@@ -173,7 +173,7 @@ def apart(entries, per_continent=0):
     free.sort(key=better)
     held = []
     if per_continent:
-        for continent in sorted({entries[i][1][2] for i in free}):
+        for continent in sorted({entries[i][1][2] for i in free} - {""}):   # none: no group
             held += [i for i in free if entries[i][1][2] == continent][:per_continent]
     held += [i for i in free if i not in held][:max(0, QUIZ_ENTRIES - len(held))]
     return [entries[i][0] for i in sorted(held)]
