@@ -28,8 +28,8 @@ QUIZ_APART = 16
 # The quiz's list shows a name from x 9 to 99 of its dialog in font 2828 (22 at 12, a fixed
 # width of 7 pixels a character): 13 characters. A longer name of the atlas is listed by the
 # short form below (the usual abbreviations of atlases; unused ones kept for when the places
-# change); the map's own labels keep the whole name. A test measures every name of the built
-# world's lists in the font.
+# change); the map's own labels keep the whole name (but for WORLD_LABELS). A test measures
+# every name of the built world's lists in the font.
 QUIZ_NAME_CHARS = 13
 QUIZ_NAMES = {
     "Trinidad and Tobago": "Trin. & Tob.",
