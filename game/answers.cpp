@@ -208,6 +208,14 @@ void DGame(int gameType, int level, uint32_t cdid) {
     it5 = a.orig;
 }
 
+// The map question on the screen: its answers, to draw again after the card is painted anew.
+struct MapQuestion {
+    int gameType = 0, level = 0;
+    uint32_t card = 0;
+    Answers answers;
+};
+MapQuestion mapQuestion;
+
 void EGame(int gameType, int level, uint32_t cdid) {
     clear_info();
     const std::string line = tile_line(gameType, level);
@@ -217,9 +225,23 @@ void EGame(int gameType, int level, uint32_t cdid) {
     go_card(cdid);
     playLanguageSound(level, 1);
     show_answers(gameType, level, a, 1);
+    mapQuestion = MapQuestion{gameType, level, cdid, a};
     markerState = 0;
     FlashMarker();
     it5 = a.orig;
+}
+
+void ShowMapAnswersAgain() {
+    const MapQuestion& q = mapQuestion;
+    if (markerState >= kMarkerOff || gtype[kTileCopy] != kMapQuestion || wrkcard.cardid != q.card)
+        return;
+    for (int i = 0; i < kAnswerFields; ++i) {
+        if (q.answers.line[i] == 0) continue;
+        char line[kGameLineBuf] = {};
+        getline(q.answers.line[i], q.gameType, q.level, line, sizeof line);
+        const std::string text = item_of(line, 1);
+        if (!text.empty()) put_card_field(i, text.c_str(), bgcol);
+    }
 }
 
 void BGame(int gameType, int level, uint32_t cdid) {

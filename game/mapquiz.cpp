@@ -16,6 +16,7 @@
 #include "game/helpers.h"
 #include "game/mapquiz.h"
 #include "game/menus.h"
+#include "game/questions.h"
 #include "game/state.h"
 #include "host/host.h"
 #include "script/lexer.h"
@@ -395,6 +396,7 @@ void run_quiz(Quiz& q, const char* label_key) {
     }
     for (int i : hidden) set_field_visible(kCardFields, i, 1);
     showcard(1);
+    ShowMapAnswersAgain();   // a quiz taken during a map question leaves its answers to click
     store_mem();
     flush_queue();
     // The result stays three seconds; then the timer is the game's again, so that the board

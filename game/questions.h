@@ -45,6 +45,9 @@ void CGame(int gameType, int level, uint32_t cdid);
 void DGame(int gameType, int level, uint32_t cdid);
 void EGame(int gameType, int level, uint32_t cdid);
 void FGIGame(int gameType, int level, uint32_t cdid);
+// The map question's answers drawn again into their fields, when a map question is open on the
+// current card (the card painted anew, by the map quiz, draws its fields empty).
+void ShowMapAnswersAgain();
 // MATCH and CHECKCLAM: a click on memory card or letter tile `targetnum`.
 void A_check();
 void C_check();

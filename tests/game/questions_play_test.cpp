@@ -409,6 +409,19 @@ TEST_F(QuestionPlayTest, MapMarkerFlashesOnThePlaceUntilAnAnswer) {
     EXPECT_EQ(golden(shot("map"), "play_map_question"), "");
 }
 
+// The map card's own quiz, taken while its map question waits, paints the card anew; the
+// question's answers come back into their fields and still answer it.
+TEST_F(QuestionPlayTest, AMapQuizTakenDuringAMapQuestionLeavesItsAnswers) {
+    const std::string asked = tile(kMapTile) + "wait 20\n";
+    const std::string quiz = click(450, 23) + "wait 20\n" + click(61, 300) + "wait 20\n";   // Quit
+    const json start = play(asked);
+    const json after = play(asked + quiz + "wait 20\nwait 20\nshot " + shot("after_quiz") + "\n");
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(part(after, "fields", n)["visible"], true) << "field " << n;
+    EXPECT_EQ(golden(shot("after_quiz"), "play_map_question_after_quiz"), "");
+    const json answered = play(asked + quiz + answer_field(start, start["game"]["it5"]) + "wait 100\n");
+    EXPECT_EQ(answered["game"]["gtype"][kMapTile], kWonTile);
+}
+
 TEST_F(QuestionPlayTest, WrongAnswerFlashesTheRightOne) {
     const json start = play(tile(kFTile));
     const int right = start["game"]["it5"];
