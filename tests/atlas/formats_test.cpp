@@ -170,6 +170,16 @@ TEST(FlagIcon, DrawsAnSvgFlag) {
   EXPECT_EQ(icon.at(flag_left + 2, y), blue);
   EXPECT_EQ(icon.at(flag_left + flag_width / 2, y), white);
   EXPECT_EQ(icon.at(flag_left + flag_width - 3, y), red);
+  // The large picture: the flag reaches its frame at both sides (no white band beside a 4:3
+  // flag, which would read as a stripe of it).
+  IndexedImage big = large_flag(render_svg(path, large_flag_width * 10, large_flag_height * 10));
+  ASSERT_EQ(big.width, large_flag_width + 2);
+  for (int y : {2, big.height / 2, big.height - 3}) {
+    EXPECT_EQ(big.at(0, y), black) << y;
+    EXPECT_EQ(big.at(1, y), blue) << y;
+    EXPECT_EQ(big.at(big.width / 2, y), white) << y;
+    EXPECT_EQ(big.at(big.width - 2, y), red) << y;
+  }
   std::ofstream(path) << "<svg";  // cut short
   EXPECT_THROW(render_svg(path, 30, 22), std::runtime_error);
   std::filesystem::remove(path);

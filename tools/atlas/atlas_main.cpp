@@ -20,7 +20,7 @@ using namespace atlas;
 namespace {
 
 // The picture of each country's nation card (nations/CODE.png, placed at (32, 84)): its flag
-// (flags/CODE.png of `flags`, 96 x 64, when there is one) at the top left and under it the
+// (flags/CODE.png of `flags`, 85 x 64, when there is one) at the top left and under it the
 // country on a small map of the world: the country red, other land grey, a country too small
 // to see as a marker ringed in dark grey; white elsewhere. nations.txt lists them.
 int write_nation_pictures(const Topology& topo, const std::vector<std::string>& codes, const Sources& src,
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   app.add_option("-o,--out", out, "output directory")->required();
   app.add_option("--nation-cards", nation_flags,
                  "also draw the picture of each country's nation card (nations/CODE.png): its flag from this "
-                 "folder of 96 x 64 flags and the country on a small map of the world")
+                 "folder of 85 x 64 flags and the country on a small map of the world")
       ->check(CLI::ExistingDirectory);
   ROAM_CLI_PARSE(app, argc, argv);
 

@@ -23,8 +23,10 @@ IndexedImage reduce_to_palette(const RgbaImage& src, int width, int height);
 // The 32 x 32 icon of a flag picture.
 IndexedImage flag_icon(const RgbaImage& flag);
 
-// A flag as a game picture: the flag in a black frame, 96 x 64 in all.
-inline constexpr int large_flag_width = 94, large_flag_height = 62;
+// A flag as a game picture: the flag in a black frame, 85 x 64 in all. The flag keeps the 4:3 of
+// the flag pictures it is drawn from: in a wider frame librsvg centres the flag and leaves white
+// bands at both sides, which read as part of the flag (Austria red-white-red-white).
+inline constexpr int large_flag_width = 83, large_flag_height = 62;
 IndexedImage large_flag(const RgbaImage& flag);
 
 // Draws an SVG flag picture, smoothed, at width x height as RGBA (the reduction then picks

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   app.add_option("--flags-dir", flags_dir, "directory of flag pictures cc.svg or cc.png")->required()->check(CLI::ExistingDirectory);
   app.add_option("-o,--out", out, "output directory")->required();
   app.add_option("--large-out", large_out,
-                 "also draw every flag as a 96 x 64 game picture into this directory (with pictures.txt, "
+                 "also draw every flag as a 85 x 64 game picture into this directory (with pictures.txt, "
                  "ids 40000 + the country's row)");
   ROAM_CLI_PARSE(app, argc, argv);
   try {
