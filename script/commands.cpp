@@ -138,7 +138,10 @@ static int16_t send_mouseup() {
         LexState kept;
         copy_lexstate(kept, lexstate);
         ++fslvl;
-        scriptret(Cbutton[n].scriptloc, Cbutton[n].length, "MOUSEUP");
+        {
+            ReadingCurrentStack current;
+            scriptret(Cbutton[n].scriptloc, Cbutton[n].length, "MOUSEUP");
+        }
         free_local_var();
         --fslvl;
         copy_lexstate(lexstate, kept);

@@ -37,7 +37,6 @@ namespace {
 
 int depth = 0;                    // handlers running, nested
 int handler_stack = -1;           // the stack whose file the outermost handler reads
-FILE* current_file = nullptr;     // the current stack's file while ip1 is a handler's own
 
 }  // namespace
 
@@ -49,16 +48,43 @@ void handler_started() {
 
 void handler_ended() {
     if (depth > 0 && --depth > 0) return;
-    if (current_file) {
+    if (stack_records) {
         if (ip1) std::fclose(ip1);
-        ip1 = current_file;
-        current_file = nullptr;
+        ip1 = stack_records;
+        stack_records = nullptr;
     }
     stackreturnflag = 0;
 }
 
-int reading_stack() { return current_file ? handler_stack : currentstack; }
-bool reading_current_stack() { return current_file == nullptr; }
+int reading_stack() { return stack_records ? handler_stack : currentstack; }
+bool reading_current_stack() { return stack_records == nullptr; }
+
+ReadingCurrentStack::ReadingCurrentStack() {
+    if (!stack_records) return;
+    ip1.keep_position();
+    own_ = ip1;
+    ip1 = stack_records;
+    stack_records = nullptr;
+}
+
+ReadingCurrentStack::~ReadingCurrentStack() {
+    if (!own_) return;
+    if (stack_records) {
+        // A GO on the way went to another stack and left the reader on a second handle of the
+        // handler's own file, with the current stack's file set aside: that handle goes.
+        if (ip1) std::fclose(ip1);
+        ip1 = own_;
+    } else if (currentstack == handler_stack) {
+        // A GO on the way came back to the handler's own stack: its file, now current, serves
+        // both, and the reading position is put back on it.
+        std::fclose(own_);
+        stackreturnflag = 0;
+    } else {
+        ip1.keep_position();
+        stack_records = ip1;
+        ip1 = own_;
+    }
+}
 
 // ---- cards ----------------------------------------------------------------------------------
 
@@ -98,6 +124,7 @@ static void open_working_card() {
 bool go_to_card(uint32_t id) {
     if (id == 0 || get_cardnum(id) == -99) return false;
     KeepReader kept;
+    ReadingCurrentStack current;
     cardidret(&wrkcard, id);
     open_working_card();
     return true;
@@ -129,10 +156,10 @@ uint32_t card_in_new_stack() {
 // Makes stack idx current and shows the named card (the stack's first when it has none of that
 // name). A running handler goes on reading its own stack's file until it ends.
 void switch_stack(int idx, bool open) {
-    if (current_file) {   // the current stack's file is the one to close
+    if (stack_records) {   // the current stack's file is the one to close
         if (ip1) std::fclose(ip1);
-        ip1 = current_file;
-        current_file = nullptr;
+        ip1 = stack_records;
+        stack_records = nullptr;
     }
     setcurrentstack(idx);
     currentcard = 0;
@@ -149,7 +176,7 @@ void switch_stack(int idx, bool open) {
     FILE* own = stkfileopen(get_stack_fname(handler_stack));
     if (!own) return;
     ip1.keep_position();
-    current_file = ip1;
+    stack_records = ip1;
     ip1 = own;
     stackreturnflag = 1;
 }
@@ -186,6 +213,7 @@ int16_t go_card_ref() {
 int16_t go_step(bool forward) {
     {
         KeepReader kept;
+        ReadingCurrentStack current;
         bool moved = forward ? currentcard + 1 < Ncard : currentcard > 0;
         if (moved) {
             if (forward) NxtCardExecute();
@@ -273,6 +301,7 @@ int16_t go_com() {
 int16_t closeCard() {
     {
         KeepReader kept;
+        ReadingCurrentStack current;
         cardidret(&wrkcard, wrkcard.cardid);
         paintcard(0);
     }
@@ -283,6 +312,7 @@ int16_t closeCard() {
 int16_t help_com() {
     {
         KeepReader kept;
+        ReadingCurrentStack current;
         uint32_t id = namecardsrh("HELP");
         if (id != 0 && get_cardnum(id) != -99) {
             cardidret(&wrkcard, id);

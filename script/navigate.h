@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 extern int16_t stackreturnflag;   // 1 while a handler that went to another stack reads its own file
 extern char sstime[20];           // the current time as HH:MM:SS
@@ -24,6 +25,21 @@ void handler_ended();
 // went to another stack runs, its own.
 int reading_stack();
 bool reading_current_stack();
+
+// While it lives, the reader reads the current stack's file even when a running handler went
+// there from another stack: a card opened there, its OPENCARD handler and its buttons' handlers
+// are the current stack's. Made after the reader's position is kept, and gone before it is put
+// back; the handler's own file is read again afterwards.
+class ReadingCurrentStack {
+public:
+    ReadingCurrentStack();
+    ~ReadingCurrentStack();
+    ReadingCurrentStack(const ReadingCurrentStack&) = delete;
+    ReadingCurrentStack& operator=(const ReadingCurrentStack&) = delete;
+
+private:
+    FILE* own_ = nullptr;   // the handler's own file, set aside
+};
 
 // Statements (called with their word as the current token; they leave it on the first token
 // after them).

@@ -90,8 +90,14 @@ int line_at(uint32_t start) {
     if (here < long(start)) return 1;
     size_t n = size_t(here - long(start));
     if (n > 65536) n = 65536;
+    // The script is the reader's file, which is another stack's while a handler that went
+    // there goes on.
     std::vector<char> text(n);
-    partbyteread(text.data(), int(n), start);
+    long size = ip1.size();
+    if (n > 0 && long(start) < size) {
+        size_t have = size_t(size - long(start));
+        std::memcpy(text.data(), ip1.bytes() + start, n < have ? n : have);
+    }
     int line = 1;
     for (size_t i = 0; i < n; ++i) {
         if (text[i] == '\r') {

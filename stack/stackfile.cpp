@@ -6,6 +6,7 @@
 #include "host/host.h"
 
 StackFile ip1;
+FILE* stack_records = nullptr;
 uint32_t StackFile::copies_ = 0;
 
 bool StackFile::load() {
@@ -58,6 +59,10 @@ int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc) 
     std::memset(container, 0, size_t(bytecount));
     // The reading position moves as reading the file would move it.
     long at = long(loc) + srcidx;
+    if (stack_records) {
+        if (at < 0 || std::fseek(stack_records, at, SEEK_SET) != 0) return 0;
+        return int(std::fread(container, 1, size_t(bytecount), stack_records));
+    }
     if (!ip1 || !ip1.seek(at)) return 0;
     return int(ip1.read(container, size_t(bytecount)));
 }

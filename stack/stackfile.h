@@ -14,7 +14,8 @@ constexpr uint32_t kStackScriptLoc = 1536;   // the stack script begins here in 
 // while open), and every reader then works on that copy with one position of its own, which
 // moves as the file's position would: reads stop at the end, a position past the end may be
 // set and reads nothing there. The script readers use the members below, the record reader
-// `stackbyteread` the same copy and position. Each card or background record read first looks
+// `stackbyteread` the same copy and position (or, while a handler that went to another stack
+// reads its own file as `ip1`, the current stack's file `stack_records`). Each card or background record read first looks
 // whether the file is still the one the copy was taken from, unchanged (`check`), and takes
 // the copy again when it is not.
 // A stream whose reading position must outlive a spell as another stack's file is given its
@@ -84,8 +85,15 @@ private:
 
 extern StackFile ip1;
 
-// Reads bytecount bytes at loc + srcidx of the stack file into container (zero-filled past
-// the end of the file). Returns the number of bytes read.
+// The current stack's file while `ip1` is another stack's: a handler that went to another stack
+// goes on reading its own script from `ip1`, and the current stack's records (cards,
+// backgrounds, their parts and texts) are read from this one. Null while `ip1` is the current
+// stack's file.
+extern FILE* stack_records;
+
+// Reads bytecount bytes at loc + srcidx of the current stack's file into container (zero-filled
+// past the end of the file). Returns the number of bytes read. The reading position of `ip1`
+// moves past them when `ip1` is that file, and stays when it is not.
 int stackbyteread(void* container, int bytecount, int32_t srcidx, uint32_t loc);
 
 // Reads n bytes at stack-file position loc, putting the script reader's position back.

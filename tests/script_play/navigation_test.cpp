@@ -2,6 +2,8 @@
 // DO and WAIT.
 #include "play_fixture.h"
 
+#include <cstring>
+
 namespace {
 
 struct GoCase {
@@ -67,6 +69,66 @@ TEST_F(PlayTest, ToAnotherStackAndBack) {
     EXPECT_EQ(d["script"]["oldstack"], "Nation");
     EXPECT_EQ(d["globals"]["OPENED"], "SB");
     EXPECT_EQ(d["globals"]["R"], "ONSPAINHH");
+}
+
+TEST_F(PlayTest, FurtherGoesInTheOtherStackReadItsCards) {
+    // After a GO to Spain of Nation the handler goes on in Nation: its further GOs, the cards'
+    // OPENCARD handlers and its field reads take Nation's records, while its own statements
+    // are still read from Home's file.
+    std::string nation = nation_stack();
+    const std::string spain = "card 600 \"Spain\"\n";   // France's field, after its script
+    nation.replace(nation.find(spain), spain.size(),
+                   "  field 2 \"Capital\"\n    rect 10 10 100 40\n    style rectangle\n"
+                            "  text 2\n  : Paris\n" + spain);
+    struct Case {
+        const char* body;
+        int card;
+        const char* name;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"go to card \"France\"\nput card field \"Capital\" into x", 500, "FRANCE", "SF"},
+        {"go card id 500", 500, "FRANCE", "SF"},
+        {"go prev", 500, "FRANCE", "SF"},
+        {"go first card", 500, "FRANCE", "SF"},
+        {"go to card \"France\"\ngo next", 600, "SPAIN", "SFS"},
+        {"go to card \"France\"\ngo back", 600, "SPAIN", "SFS"},
+        {"go to card \"France\" of stack \"Nation\"", 500, "FRANCE", "SF"},
+        {"go to card \"Intro\" of stack \"Home\"\ngo to card \"Last\"", 300, "LAST", "S13"},
+        {"go to card \"Intro\" of stack \"Home\"\n"
+         "go to card \"France\" of stack \"Nation\"\ngo next",
+         600, "SPAIN", "S1FS"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json d = play(home_stack("put empty into opened\nput empty into x\n"
+                                           "go to card \"Spain\" of stack \"Nation\"\n" +
+                                           std::string(c.body) +
+                                           "\nput \"went on \" & the short name of this card"
+                                           " into r"),
+                                kClickRun, nation);
+        EXPECT_EQ(d["card"]["id"], c.card) << c.body;
+        EXPECT_EQ(d["globals"]["OPENED"], c.opened) << c.body;
+        EXPECT_EQ(d["globals"]["R"], std::string("WENT ON ") + c.name) << c.body;
+        EXPECT_EQ(d["globals"]["X"], std::strstr(c.body, "Capital") ? "Paris" : "") << c.body;
+    }
+}
+
+TEST_F(PlayTest, AnOpenCardThatGoesBackHomeLeavesTheHandlerReadingHome) {
+    // France's OPENCARD, met while the handler is in Nation, goes to Map of Home: the handler
+    // goes on in Home, reading its cards and its own script from the one file.
+    std::string nation = nation_stack();
+    const std::string opened = "  |   put opened & \"f\" into opened\n";
+    nation.replace(nation.find(opened), opened.size(),
+                   opened + "  |   go to card \"Map\" of stack \"Home\"\n");
+    nlohmann::json d = play(home_stack("put empty into opened\n"
+                                       "go to card \"Spain\" of stack \"Nation\"\n"
+                                       "go to card \"France\"\ngo next\n"
+                                       "put \"went on \" & the short name of this card into r"),
+                            kClickRun, nation);
+    EXPECT_EQ(d["stack"], "Home");
+    EXPECT_EQ(d["card"]["id"], 300);
+    EXPECT_EQ(d["globals"]["OPENED"], "SFB3");
+    EXPECT_EQ(d["globals"]["R"], "WENT ON LAST");
 }
 
 TEST_F(PlayTest, AnotherStacksBackgroundOfTheSameIdIsItsOwn) {
