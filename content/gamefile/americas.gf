@@ -39,57 +39,57 @@ Which animal do people of the Andes keep for wool and to carry loads?;Llama;Kang
 # Britannica, carnival (Rio de Janeiro): the carnival before Lent with samba schools and parades
 For which festival is Rio de Janeiro famous?;Oktoberfest;Carnival;Diwali;Hanukkah;2
 # generate language central-america
-# countries-list BZ.languages [English, Spanish]; none of the wrong answers is among them or country-json "Belize" languages [English, Garifuna, Maya Languages, Spanish]; wrong: French of HTI, Haitian Creole of HTI, Arabic (world list)
+# countries-list BZ.languages [English, Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Belize" languages [English, Garifuna, Maya Languages, Spanish]; wrong: French of HTI, Haitian Creole of HTI, Arabic (world list)
 Which of these is an official language of Belize?;French;Haitian Creole;English;Arabic;3
-# countries-list GT.languages [Spanish]; none of the wrong answers is among them or country-json "Guatemala" languages [Cakchiquel, Kekch√≠, Mam, Quich√©, Spanish]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list GT.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Guatemala" languages [Cakchiquel, Kekch√≠, Mam, Quich√©, Spanish]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of Guatemala?;English;Haitian Creole;French;Spanish;4
-# countries-list SV.languages [Spanish]; none of the wrong answers is among them or country-json "El Salvador" languages [Nahua, Spanish]; wrong: Haitian Creole of HTI, English of BLZ, French of HTI
+# countries-list SV.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "El Salvador" languages [Nahua, Spanish]; wrong: Haitian Creole of HTI, English of BLZ, French of HTI
 Which of these is an official language of El Salvador?;Spanish;Haitian Creole;English;French;1
-# countries-list HN.languages [Spanish]; none of the wrong answers is among them or country-json "Honduras" languages [Creole English, Garifuna, Miskito, Spanish]; wrong: Haitian Creole of HTI, French of HTI, English of BLZ
+# countries-list HN.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Honduras" languages [Creole English, Garifuna, Miskito, Spanish]; wrong: Haitian Creole of HTI, French of HTI, English of BLZ
 Which of these is an official language of Honduras?;Haitian Creole;Spanish;French;English;2
-# countries-list NI.languages [Spanish]; none of the wrong answers is among them or country-json "Nicaragua" languages [Creole English, Miskito, Spanish, Sumo]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list NI.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Nicaragua" languages [Creole English, Miskito, Spanish, Sumo]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of Nicaragua?;English;Haitian Creole;Spanish;French;3
-# countries-list CR.languages [Spanish]; none of the wrong answers is among them or country-json "Costa Rica" languages [Chibcha, Chinese, Creole English, Spanish]; wrong: French of HTI, English of BLZ, Haitian Creole of HTI
+# countries-list CR.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Costa Rica" languages [Chibcha, Chinese, Creole English, Spanish]; wrong: French of HTI, English of BLZ, Haitian Creole of HTI
 Which of these is an official language of Costa Rica?;French;English;Haitian Creole;Spanish;4
-# countries-list PA.languages [Spanish]; none of the wrong answers is among them or country-json "Panama" languages [Arabic, Creole English, Cuna, Embera, Guaym√≠, Spanish]; wrong: English of BLZ, French of HTI, Haitian Creole of HTI
+# countries-list PA.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Panama" languages [Arabic, Creole English, Cuna, Embera, Guaym√≠, Spanish]; wrong: English of BLZ, French of HTI, Haitian Creole of HTI
 Which of these is an official language of Panama?;Spanish;English;French;Haitian Creole;1
-# countries-list CU.languages [Spanish]; none of the wrong answers is among them or country-json "Cuba" languages [Spanish]; wrong: French of HTI, English of BLZ, Haitian Creole of HTI
+# countries-list CU.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Cuba" languages [Spanish]; wrong: French of HTI, English of BLZ, Haitian Creole of HTI
 Which of these is an official language of Cuba?;French;Spanish;English;Haitian Creole;2
-# countries-list JM.languages [English]; none of the wrong answers is among them or country-json "Jamaica" languages [Creole English, Hindi]; wrong: French of HTI, Spanish of BLZ, Haitian Creole of HTI
+# countries-list JM.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Jamaica" languages [Creole English, Hindi]; wrong: French of HTI, Spanish of BLZ, Haitian Creole of HTI
 Which of these is an official language of Jamaica?;French;Spanish;English;Haitian Creole;3
-# countries-list HT.languages [French, Haitian Creole]; none of the wrong answers is among them or country-json "Haiti" languages [French, Haiti Creole]; wrong: English of BLZ, Spanish of BLZ, Italian (world list)
+# countries-list HT.languages [French, Haitian Creole]; none of the wrong answers is among them, close to one of them, or among country-json "Haiti" languages [French, Haiti Creole]; wrong: English of BLZ, Spanish of BLZ, Italian (world list)
 Which of these is an official language of Haiti?;English;Spanish;Italian;French;4
-# countries-list DO.languages [Spanish]; none of the wrong answers is among them or country-json "Dominican Republic" languages [Creole French, Spanish]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list DO.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Dominican Republic" languages [Creole French, Spanish]; wrong: English of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of the Dominican Republic?;Spanish;English;Haitian Creole;French;1
-# countries-list BS.languages [English]; none of the wrong answers is among them or country-json "Bahamas" languages [Creole English, Creole French]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
+# countries-list BS.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Bahamas" languages [Creole English, Creole French]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
 Which of these is an official language of the Bahamas?;Spanish;English;French;Haitian Creole;2
-# countries-list TT.languages [English]; none of the wrong answers is among them or country-json "Trinidad and Tobago" languages [Creole English, English, Hindi]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list TT.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Trinidad and Tobago" languages [Creole English, English, Hindi]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of Trinidad and Tobago?;Spanish;Haitian Creole;English;French;3
-# countries-list BB.languages [English]; none of the wrong answers is among them or country-json "Barbados" languages [Bajan, English]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
+# countries-list BB.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Barbados" languages [Bajan, English]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
 Which of these is an official language of Barbados?;Spanish;French;Haitian Creole;English;4
-# countries-list KN.languages [English]; none of the wrong answers is among them or country-json "Saint Kitts and Nevis" languages [Creole English, English]; wrong: French of HTI, Haitian Creole of HTI, Spanish of BLZ
+# countries-list KN.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Saint Kitts and Nevis" languages [Creole English, English]; wrong: French of HTI, Haitian Creole of HTI, Spanish of BLZ
 Which of these is an official language of Saint Kitts and Nevis?;English;French;Haitian Creole;Spanish;1
-# countries-list AG.languages [English]; none of the wrong answers is among them or country-json "Antigua and Barbuda" languages [Creole English, English]; wrong: French of HTI, Spanish of BLZ, Haitian Creole of HTI
+# countries-list AG.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Antigua and Barbuda" languages [Creole English, English]; wrong: French of HTI, Spanish of BLZ, Haitian Creole of HTI
 Which of these is an official language of Antigua and Barbuda?;French;English;Spanish;Haitian Creole;2
-# countries-list DM.languages [English]; none of the wrong answers is among them or country-json "Dominica" languages [Creole English, Creole French]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
+# countries-list DM.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Dominica" languages [Creole English, Creole French]; wrong: Spanish of BLZ, French of HTI, Haitian Creole of HTI
 Which of these is an official language of Dominica?;Spanish;French;English;Haitian Creole;3
-# countries-list LC.languages [English]; none of the wrong answers is among them or country-json "Saint Lucia" languages [Creole French, English]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list LC.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Saint Lucia" languages [Creole French, English]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of Saint Lucia?;Spanish;Haitian Creole;French;English;4
-# countries-list VC.languages [English]; none of the wrong answers is among them or country-json "Saint Vincent and the Grenadines" languages [Creole English, English]; wrong: Haitian Creole of HTI, French of HTI, Spanish of BLZ
+# countries-list VC.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Saint Vincent and the Grenadines" languages [Creole English, English]; wrong: Haitian Creole of HTI, French of HTI, Spanish of BLZ
 Which of these is an official language of Saint Vincent?;English;Haitian Creole;French;Spanish;1
-# countries-list GD.languages [English]; none of the wrong answers is among them or country-json "Grenada" languages [Creole English]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
+# countries-list GD.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Grenada" languages [Creole English]; wrong: Spanish of BLZ, Haitian Creole of HTI, French of HTI
 Which of these is an official language of Grenada?;Spanish;English;Haitian Creole;French;2
 # end generate
 # generate language south-america
-# countries-list BR.languages [Portuguese]; none of the wrong answers is among them or country-json "Brazil" languages [German, Indian Languages, Italian, Japanese, Portuguese]; wrong: Spanish of PRY, Dutch of SUR, Guarani of PRY
+# countries-list BR.languages [Portuguese]; none of the wrong answers is among them, close to one of them, or among country-json "Brazil" languages [German, Indian Languages, Italian, Japanese, Portuguese]; wrong: Spanish of PRY, Dutch of SUR, Guarani of PRY
 Which of these is an official language of Brazil?;Spanish;Dutch;Portuguese;Guarani;3
-# countries-list GY.languages [English]; none of the wrong answers is among them or country-json "Guyana" languages [Arawakan, Caribbean, Creole English]; wrong: Guarani of PRY, Dutch of SUR, Spanish of PRY
+# countries-list GY.languages [English]; none of the wrong answers is among them, close to one of them, or among country-json "Guyana" languages [Arawakan, Caribbean, Creole English]; wrong: Guarani of PRY, Dutch of SUR, Spanish of PRY
 Which of these is an official language of Guyana?;Guarani;Dutch;Spanish;English;4
-# countries-list PY.languages [Spanish, Guarani]; none of the wrong answers is among them or country-json "Paraguay" languages [German, Guaran√≠, Portuguese, Spanish]; wrong: Dutch of SUR, English of GUY, Italian (world list)
+# countries-list PY.languages [Spanish, Guarani]; none of the wrong answers is among them, close to one of them, or among country-json "Paraguay" languages [German, Guaran√≠, Portuguese, Spanish]; wrong: Dutch of SUR, English of GUY, Italian (world list)
 Which of these is an official language of Paraguay?;Spanish;Dutch;English;Italian;1
-# countries-list SR.languages [Dutch]; none of the wrong answers is among them or country-json "Suriname" languages [Hindi, Sranantonga]; wrong: Portuguese of BRA, Spanish of PRY, English of GUY
+# countries-list SR.languages [Dutch]; none of the wrong answers is among them, close to one of them, or among country-json "Suriname" languages [Hindi, Sranantonga]; wrong: Portuguese of BRA, Spanish of PRY, English of GUY
 Which of these is an official language of Suriname?;Portuguese;Dutch;Spanish;English;2
-# countries-list VE.languages [Spanish]; none of the wrong answers is among them or country-json "Venezuela" languages [Goajiro, Spanish, Warrau]; wrong: English of GUY, Portuguese of BRA, Guarani of PRY
+# countries-list VE.languages [Spanish]; none of the wrong answers is among them, close to one of them, or among country-json "Venezuela" languages [Goajiro, Spanish, Warrau]; wrong: English of GUY, Portuguese of BRA, Guarani of PRY
 Which of these is an official language of Venezuela?;English;Portuguese;Spanish;Guarani;3
 # end generate
 # generate landlocked south-america

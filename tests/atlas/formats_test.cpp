@@ -174,11 +174,11 @@ TEST(FlagIcon, DrawsAnSvgFlag) {
   // flag, which would read as a stripe of it).
   IndexedImage big = large_flag(render_svg(path, large_flag_width * 10, large_flag_height * 10));
   ASSERT_EQ(big.width, large_flag_width + 2);
-  for (int y : {2, big.height / 2, big.height - 3}) {
-    EXPECT_EQ(big.at(0, y), black) << y;
-    EXPECT_EQ(big.at(1, y), blue) << y;
-    EXPECT_EQ(big.at(big.width / 2, y), white) << y;
-    EXPECT_EQ(big.at(big.width - 2, y), red) << y;
+  for (int row : {2, big.height / 2, big.height - 3}) {
+    EXPECT_EQ(big.at(0, row), black) << row;
+    EXPECT_EQ(big.at(1, row), blue) << row;
+    EXPECT_EQ(big.at(big.width / 2, row), white) << row;
+    EXPECT_EQ(big.at(big.width - 2, row), red) << row;
   }
   std::ofstream(path) << "<svg";  // cut short
   EXPECT_THROW(render_svg(path, 30, 22), std::runtime_error);

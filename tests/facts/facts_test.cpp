@@ -110,4 +110,42 @@ TEST(LanguageLines, NoWrongAnswerIsALanguageTheDataGivesUnderAnotherSpelling) {
     EXPECT_EQ(gambia.find(spoken), std::string::npos) << spoken << " in " << gambia;
 }
 
+TEST(LanguageLines, NoWrongAnswerIsALanguageCloseToARightOne) {
+  // Malay and Indonesian are one language under two standards; Tajik is Persian written in
+  // Cyrillic: neither may be offered as wrong beside the other.
+  facts::Facts f;
+  atlas::Region r;
+  r.key = "test";
+  auto country = [&](const char* code, const char* name, std::vector<std::string> cl) {
+    facts::CountryFacts c;
+    c.code = code;
+    c.name = name;
+    c.languages = std::move(cl);
+    f.countries[code] = c;
+    r.codes.push_back(code);
+  };
+  country("SGP", "Singapore", {"English", "Malay"});
+  country("IDN", "Indonesia", {"Indonesian"});
+  country("IRN", "Iran", {"Persian"});
+  country("TJK", "Tajikistan", {"Tajik"});
+  country("FRA", "France", {"French"});
+  country("DEU", "Germany", {"German"});
+  country("ESP", "Spain", {"Spanish"});
+  f.atlas.regions.push_back(r);
+  std::vector<std::string> errors;
+  const std::vector<facts::Line> lines = facts::generate(f, "language", "test", 0, errors);
+  ASSERT_EQ(lines.size(), 7u);
+  auto line_of = [&](const char* name) {
+    for (const facts::Line& l : lines)
+      if (l.text.find(name) != std::string::npos && l.text.find("official language of") != std::string::npos &&
+          l.text.find(std::string("of ") + name + "?") != std::string::npos)
+        return l.text;
+    return std::string();
+  };
+  EXPECT_EQ(line_of("Singapore").find("Indonesian"), std::string::npos) << line_of("Singapore");
+  EXPECT_EQ(line_of("Indonesia").find("Malay"), std::string::npos) << line_of("Indonesia");
+  EXPECT_EQ(line_of("Iran").find("Tajik"), std::string::npos) << line_of("Iran");
+  EXPECT_EQ(line_of("Tajikistan").find("Persian"), std::string::npos) << line_of("Tajikistan");
+}
+
 }  // namespace

@@ -242,14 +242,35 @@ std::set<std::string> cj_spoken(const CountryFacts& c) {
   return out;
 }
 
+// Languages so close to one another (one language under two standards, or written and spoken
+// alike across a border) that offering one as wrong beside the other would be open to argument.
+const std::vector<std::vector<std::string>> close_languages = {
+    {"Malay", "Indonesian"},
+    {"Serbian", "Croatian", "Bosnian", "Montenegrin"},
+    {"Hindi", "Urdu"},
+    {"Persian", "Dari", "Tajik"},
+    {"Romanian", "Moldovan"},
+    {"Czech", "Slovak"}};
+
+// Adds to a set of folded language names the languages close to any of them.
+void add_close_languages(std::set<std::string>& spoken) {
+  for (const auto& group : close_languages) {
+    bool any = false;
+    for (const std::string& l : group) any = any || spoken.count(fold(l)) > 0;
+    if (any)
+      for (const std::string& l : group) spoken.insert(fold(l));
+  }
+}
+
 void language(const Facts& f, const atlas::Region& r, FreeText& ft) {
   std::vector<const CountryFacts*> m = members(f, r, "language");
   for (const CountryFacts* c : m) {
     if (c->languages.empty()) continue;
     std::set<std::string> spoken = cj_spoken(*c);
     for (const std::string& l : c->languages) spoken.insert(fold(l));
+    add_close_languages(spoken);
     std::string note = "countries-list " + c->alpha2 + ".languages [" + join(c->languages, ", ") +
-                       "]; none of the wrong answers is among them or country-json \"" + c->cj_name +
+                       "]; none of the wrong answers is among them, close to one of them, or among country-json \"" + c->cj_name +
                        "\" languages [" + join(c->cj_languages, ", ") + "]";
     std::vector<std::pair<std::string, std::string>> cand;
     for (const CountryFacts* o : m)
