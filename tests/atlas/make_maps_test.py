@@ -1,12 +1,12 @@
 # Which places make_maps.py puts into a map card's quiz field: small tables of places with their
 # ranks by people and by area, the field's rule read from what it keeps.
-import importlib.util
+import runpy
 import sys
+import types
 import unittest
 
-spec = importlib.util.spec_from_file_location("make_maps", sys.argv.pop(1))
-make_maps = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_maps)
+# The tool's functions, read from the file named first on the command line (its main part not run).
+make_maps = types.SimpleNamespace(**runpy.run_path(sys.argv.pop(1)))
 
 
 def place(name, x, y, people, area, continent="A"):
