@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kHeader = 4;
 
-bool block_in_use(const uint8_t* b) { return (b[0] & 0x80) != 0; }
-int block_handle(const uint8_t* b) { return (b[0] & 0x7F) << 8 | b[1]; }
 uint16_t block_size(const uint8_t* b) { return uint16_t(b[2] << 8 | b[3]); }
 
 [[noreturn]] void arena_fatal(const char* message) {
@@ -50,7 +48,7 @@ void initmem() {
     std::memset(ptable, 0, sizeof ptable);
 }
 
-int16_t blkalloc(uint16_t nbyte) {
+int16_t blkalloc_slow(uint16_t nbyte) {
     if (space == nullptr) initmem();
     int h = find_free_handle(pused + 1);
     if (h < 0) {
@@ -88,15 +86,19 @@ void compact() {
         n = 0;
     };
     for (uint32_t at = to; at < freeptr;) {
-        uint8_t* b = space + at;
-        const uint32_t size = kHeader + block_size(b);
-        if (block_in_use(b)) {
+        // The header as one number: in use, the handle, the size.
+        uint32_t header;
+        std::memcpy(&header, space + at, kHeader);
+        header = __builtin_bswap32(header);
+        const uint32_t size = kHeader + (header & 0xFFFF);
+        const uint32_t h = (header >> 16) & 0x7FFF;
+        if (header & 0x80000000u) {
             if (n == 0) run = at;
-            ptable[block_handle(b)] = space + to + (at - run);
+            ptable[h] = space + to + (at - run);
             n += size;
         } else {
-            ptable[block_handle(b)] = nullptr;
-            move_run();
+            ptable[h] = nullptr;
+            if (n) move_run();
         }
         at += size;
     }
@@ -124,25 +126,6 @@ char arena_empty_text[1] = {0};
 uint32_t arena_resets = 0;
 static_assert(kHeader == 4, "hptr in arena.h steps over the header");
 
-int16_t s2h(const char* text) {
-    size_t n = text ? std::strlen(text) : 0;
-    if (n > 0xFFFE) n = 0xFFFE;
-    int16_t h = ffarmalloc(uint32_t(n + 1));
-    char* d = hptr(h);
-    if (n) std::memcpy(d, text, n);
-    d[n] = 0;
-    return h;
-}
-
-int16_t hstrsave(int16_t src) {
-    if (src == kNoHandle) return s2h("");
-    // The copy is made after the allocation, which may move the source.
-    size_t n = std::strlen(hptr(src));
-    int16_t h = ffarmalloc(uint32_t(n + 1));
-    std::memcpy(hptr(h), hptr(src), n + 1);
-    return h;
-}
-
 int16_t hjoin_free(int16_t a, char between, int16_t b) {
     const size_t na = std::strlen(hptr(a)), nb = std::strlen(hptr(b));
     const size_t sep = between ? 1 : 0;
@@ -150,8 +133,8 @@ int16_t hjoin_free(int16_t a, char between, int16_t b) {
     if (n > 0xFFFE) n = 0xFFFE;
     // Without a compaction, releasing before or after the allocation leaves the same arena;
     // with one, the released texts must not be kept, so the text is copied out first.
-    const bool fits = space != nullptr && find_free_handle(pused + 1) >= 0 &&
-                      uint32_t(freeptr) + uint32_t(n + 1) + kHeader < kArenaSize;
+    const bool fits = space != nullptr && uint32_t(freeptr) + uint32_t(n + 1) + kHeader < kArenaSize &&
+                      find_free_handle(pused + 1) >= 0;
     if (!fits) {
         std::string joined(hptr(a), na);
         if (sep) joined += between;
@@ -163,9 +146,9 @@ int16_t hjoin_free(int16_t a, char between, int16_t b) {
     int16_t h = blkalloc(uint16_t(n + 1));
     char* d = hptr(h);
     size_t at = std::min(na, n);
-    std::memcpy(d, hptr(a), at);
+    copy_bytes(d, hptr(a), at);
     if (sep && at < n) d[at++] = between;
-    std::memcpy(d + at, hptr(b), n - at);
+    copy_bytes(d + at, hptr(b), n - at);
     d[n] = 0;
     ffarfree(a);
     ffarfree(b);
@@ -177,15 +160,18 @@ int16_t hjoin_free(int16_t a, char between, int16_t b) {
 int16_t htoi(int16_t h) {
     const char* t = hptr(h);
     const char* p = t;
-    bool minus = false;
-    if (*p == '-' || *p == '+') minus = *p++ == '-';
-    long v = 0;
-    int n = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++n) {
-        if (n == 18) return int16_t(std::strtol(t, nullptr, 10));
-        v = v * 10 + (*p - '0');
+    const bool minus = *p == '-';
+    if (minus || *p == '+') ++p;
+    unsigned d = unsigned(uint8_t(*p)) - '0';
+    if (d > 9) {   // no digit: 0, unless blanks come first
+        if (p == t && *t != 0) return int16_t(std::strtol(t, nullptr, 10));
+        return 0;
     }
-    if (n == 0 && *t != '-' && *t != '+' && *t != 0) return int16_t(std::strtol(t, nullptr, 10));
+    long v = long(d);
+    for (int n = 1; (d = unsigned(uint8_t(p[n])) - '0') <= 9; ++n) {
+        if (n == 18) return int16_t(std::strtol(t, nullptr, 10));
+        v = v * 10 + long(d);
+    }
     return int16_t(minus ? -v : v);
 }
 

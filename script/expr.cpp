@@ -19,16 +19,13 @@
 int16_t mktext(const std::string& text) { return s2h(text.c_str()); }
 
 // The decimal text in a block of 20 bytes (at most 19 characters, as a 20-byte buffer holds).
-int16_t mknum(long n) {
-    char buf[24];
-    char* end = buf + sizeof buf;
-    char* p = end;
-    unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-    // Two digits at a time from a table of 00 to 99.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+namespace {
+// Two digits at a time from a table of 00 to 99, backwards from the end.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+inline char* digits_before(char* p, unsigned long u) {
     while (u >= 100) {
         const unsigned long k = (u % 100) * 2;
         u /= 100;
@@ -41,11 +38,28 @@ int16_t mknum(long n) {
     } else {
         *--p = char('0' + u);
     }
-    if (n < 0) *--p = '-';
-    size_t len = size_t(end - p) < 19 ? size_t(end - p) : 19;
-    int16_t h = ffarmalloc(20);
+    return p;
+}
+}  // namespace
+
+int16_t mknum(long n) {
+    const unsigned long u =
+        n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    const int16_t h = ffarmalloc(20);
     char* d = hptr(h);
-    std::memcpy(d, p, len);
+    if (u < 100000) {   // up to five digits: written in place
+        const size_t len = size_t(n < 0) + (u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5);
+        d[len] = 0;
+        char* p = digits_before(d + len, u);
+        if (n < 0) p[-1] = '-';
+        return h;
+    }
+    char buf[24];
+    char* end = buf + sizeof buf;
+    char* p = digits_before(end, u);
+    if (n < 0) *--p = '-';
+    const size_t len = size_t(end - p) < 19 ? size_t(end - p) : 19;
+    copy_bytes(d, p, len);
     d[len] = 0;
     return h;
 }

@@ -44,6 +44,7 @@ struct Kept {
     int8_t ops = 0;   // the expression's tokens before its end: 1 (A) or 3 (A op B)
     int16_t code[TokenWatch::kMost] = {};
     char text[TokenWatch::kMost][TokenWatch::kText] = {};
+    uint8_t length[TokenWatch::kMost] = {};   // of each text
     KeptRef ref[TokenWatch::kMost];   // the variables' references, by token
     // The token whose text each buffer holds afterwards; -1: the buffer is as it was before
     // (for the old ones: as ident and literal were before).
@@ -94,6 +95,7 @@ bool keep_tokens(Kept& e, const TokenWatch& w, const LexState& before) {
     for (int i = 0; i < w.n; ++i) {
         e.code[i] = w.code[i];
         std::memcpy(e.text[i], w.text[i], TokenWatch::kText);
+        e.length[i] = uint8_t(strnlen(e.text[i], TokenWatch::kText));
     }
     e.ident_from = last_filling(w, w.n, TokenWatch::kIdent);
     e.literal_from = last_filling(w, w.n, TokenWatch::kLiteral);
@@ -151,7 +153,7 @@ bool fits(Kept& e, const TokenWatch& w, bool put) {
 
 inline int16_t operand(Kept& e, int i) {
     if (e.code[i] == T_IDENT) return hstrsave(get_handle(kept_var_srh(e.text[i], e.ref[i])));
-    return s2h(e.text[i]);
+    return s2h_n(e.text[i], e.length[i]);
 }
 
 inline int16_t kept_value(Kept& e) {

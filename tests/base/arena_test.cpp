@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/arena.h"
 
@@ -114,6 +116,137 @@ TEST_F(Arena, TextFunctions) {
     char* outside = strsave(nullptr);
     EXPECT_STREQ(outside, "");
     std::free(outside);
+}
+
+
+// The arena as its design describes it, the plain way: next fit from the last handle, compaction
+// in two passes from the start, texts made by allocating and copying. The arena must leave every
+// block, handle and byte as this one does, compaction for compaction.
+struct Model {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(kArenaSize, 0);
+    long at[kHandles];   // block h's offset, or -1
+    uint32_t end = 0;
+    int used = -1;
+    Model() { std::fill(at, at + kHandles, -1L); }
+
+    uint16_t size(long b) const { return uint16_t(bytes[b + 2] << 8 | bytes[b + 3]); }
+    void compact() {
+        uint32_t to = 0;
+        for (uint32_t b = 0; b < end; b += 4 + size(b)) {
+            const int h = (bytes[b] & 0x7F) << 8 | bytes[b + 1];
+            at[h] = (bytes[b] & 0x80) ? long(to) : -1;
+            if (bytes[b] & 0x80) to += 4 + size(b);
+        }
+        to = 0;
+        for (uint32_t b = 0; b < end;) {
+            const uint32_t n = 4 + size(b);
+            if (bytes[b] & 0x80) {
+                for (uint32_t i = 0; i < n; ++i) bytes[to + i] = bytes[b + i];
+                to += n;
+            }
+            b += n;
+        }
+        end = to;
+    }
+    int alloc(uint16_t n) {
+        auto find = [&](int from) {
+            for (int i = from; i < kHandles; ++i)
+                if (at[i] < 0) return i;
+            return -1;
+        };
+        int h = find(used + 1);
+        if (h < 0) {
+            compact();
+            h = find(0);
+        }
+        used = h;
+        if (end + n + 4 >= kArenaSize) compact();
+        const uint8_t header[4] = {uint8_t(0x80 | h >> 8), uint8_t(h), uint8_t(n >> 8), uint8_t(n)};
+        std::memcpy(&bytes[end], header, 4);
+        at[h] = end;
+        end += n + 4;
+        return h;
+    }
+    void release(int h) {
+        if (h >= 0 && at[h] >= 0) bytes[at[h]] &= 0x7F;
+    }
+    char* text(int h) { return reinterpret_cast<char*>(&bytes[at[h] + 4]); }
+    int make(const std::string& t) {
+        const int h = alloc(uint16_t(t.size() + 1));
+        std::memcpy(text(h), t.c_str(), t.size() + 1);
+        return h;
+    }
+};
+
+// Random allocations, texts, copies, joins and releases, with the live data kept below the
+// arena's size and handles: after each step the arena is the model's, byte for byte.
+TEST_F(Arena, EveryStepLeavesTheArenaAsTheDesignsAllocatorWould) {
+    Model m;
+    std::mt19937 random(7);
+    std::vector<int> live;
+    size_t live_bytes = 0;
+    auto pick = [&]() {
+        const size_t i = random() % live.size();
+        const int h = live[i];
+        live.erase(live.begin() + long(i));
+        live_bytes -= flen(int16_t(h)) + 4;
+        return h;
+    };
+    auto text = [&](size_t n) {
+        std::string t;
+        for (size_t i = 0; i < n; ++i) t += char('a' + random() % 26);
+        return t;
+    };
+    int compactions = 0;
+    for (int step = 0; step < 60000; ++step) {
+        const uint32_t before = freeptr;
+        const unsigned what = random() % 10;
+        const size_t n = random() % 40 == 0 ? random() % 2000 : random() % 24;
+        int h = -1;
+        if (!live.empty() && (what < 2 || live.size() > 1200 || live_bytes > 30000)) {
+            h = pick();
+            ffarfree(int16_t(h));
+            m.release(h);
+            h = -1;
+        } else if (what < 5) {
+            // A block of n + 1 bytes written as its callers write them: a text and its 0.
+            h = blkalloc(uint16_t(n + 1));
+            EXPECT_EQ(h, m.alloc(uint16_t(n + 1)));
+            const std::string t = text(n);
+            std::memcpy(hptr(int16_t(h)), t.c_str(), n + 1);
+            std::memcpy(m.text(h), t.c_str(), n + 1);
+        } else if (what < 7) {
+            const std::string t = text(n);
+            h = s2h(t.c_str());
+            EXPECT_EQ(h, m.make(t));
+        } else if (what < 8 && !live.empty()) {
+            const int src = live[random() % live.size()];
+            const std::string t = m.text(src);
+            h = hstrsave(int16_t(src));
+            EXPECT_EQ(h, m.make(t));
+        } else if (live.size() >= 2) {
+            const int a = pick(), b = pick();
+            const char between = random() % 2 ? ' ' : 0;
+            std::string t = m.text(a);
+            if (between) t += between;
+            t += m.text(b);
+            h = hjoin_free(int16_t(a), between, int16_t(b));
+            m.release(a);
+            m.release(b);
+            EXPECT_EQ(h, m.make(t));
+        }
+        if (h >= 0) {
+            live.push_back(h);
+            live_bytes += flen(int16_t(h)) + 4;
+        }
+        if (freeptr < before) ++compactions;
+        ASSERT_EQ(freeptr, m.end) << "step " << step;
+        ASSERT_EQ(pused, m.used) << "step " << step;
+        ASSERT_EQ(std::memcmp(space, m.bytes.data(), freeptr), 0) << "step " << step;
+        for (int i = 0; i < kHandles; ++i)
+            ASSERT_EQ(ptable[i] ? ptable[i] - space : -1L, m.at[i]) << "step " << step << ", handle " << i;
+    }
+    EXPECT_GT(compactions, 50);
 }
 
 }  // namespace
