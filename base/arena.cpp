@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "host/host.h"
 
@@ -127,29 +126,33 @@ uint32_t arena_resets = 0;
 static_assert(kHeader == 4, "hptr in arena.h steps over the header");
 
 int16_t hjoin_free(int16_t a, char between, int16_t b) {
-    const size_t na = std::strlen(hptr(a)), nb = std::strlen(hptr(b));
+    const char* ta = hptr(a);
+    const char* tb = hptr(b);
+    const size_t na = std::strlen(ta), nb = std::strlen(tb);
     const size_t sep = between ? 1 : 0;
     size_t n = na + sep + nb;
     if (n > 0xFFFE) n = 0xFFFE;
-    // Without a compaction, releasing before or after the allocation leaves the same arena;
-    // with one, the released texts must not be kept, so the text is copied out first.
+    const size_t at = std::min(na, n), rest = n - at - (sep && at < n ? 1 : 0);
+    auto join_into = [&](char* d) {
+        copy_bytes(d, ta, at);
+        if (sep && at < n) d[at] = between;
+        copy_bytes(d + (n - rest), tb, rest);
+        d[n] = 0;
+    };
+    // Without a compaction, releasing before or after the allocation leaves the same arena, and
+    // the texts stay where they are; with one, the released texts must not be kept, so the text
+    // is put together outside first.
     const bool fits = space != nullptr && uint32_t(freeptr) + uint32_t(n + 1) + kHeader < kArenaSize &&
                       find_free_handle(pused + 1) >= 0;
     if (!fits) {
-        std::string joined(hptr(a), na);
-        if (sep) joined += between;
-        joined.append(hptr(b), nb);
+        static char joined[0xFFFF];
+        join_into(joined);
         ffarfree(a);
         ffarfree(b);
-        return s2h(joined.c_str());
+        return s2h_n(joined, n);
     }
-    int16_t h = blkalloc(uint16_t(n + 1));
-    char* d = hptr(h);
-    size_t at = std::min(na, n);
-    copy_bytes(d, hptr(a), at);
-    if (sep && at < n) d[at++] = between;
-    copy_bytes(d + at, hptr(b), n - at);
-    d[n] = 0;
+    const int16_t h = blkalloc(uint16_t(n + 1));
+    join_into(reinterpret_cast<char*>(ptable[h] + 4));
     ffarfree(a);
     ffarfree(b);
     return h;

@@ -25,9 +25,10 @@ constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-inline char* digits_before(char* p, unsigned long u) {
+template <typename U>
+inline char* digits_before(char* p, U u) {
     while (u >= 100) {
-        const unsigned long k = (u % 100) * 2;
+        const U k = (u % 100) * 2;
         u /= 100;
         *--p = kPairs[k + 1];
         *--p = kPairs[k];
@@ -50,7 +51,7 @@ int16_t mknum(long n) {
     if (u < 100000) {   // up to five digits: written in place
         const size_t len = size_t(n < 0) + (u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5);
         d[len] = 0;
-        char* p = digits_before(d + len, u);
+        char* p = digits_before(d + len, uint32_t(u));
         if (n < 0) p[-1] = '-';
         return h;
     }
