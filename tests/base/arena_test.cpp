@@ -103,6 +103,8 @@ TEST_F(Arena, TextFunctions) {
     EXPECT_STREQ(hptr(hstrsave(s2h("copy"))), "copy");
     struct { const char* text; int16_t value; } numbers[] = {
         {"  -12abc", -12}, {"+7", 7}, {"", 0}, {"x1", 0}, {"70000", 4464}, {"-32769", 32767},
+        {"-", 0}, {"+x", 0}, {"9z", 9}, {"123456789012345678", int16_t(123456789012345678L)},
+        {"99999999999999999999", -1},   // past a long: strtol's largest long, cut to 16 bits
     };
     for (const auto& n : numbers) EXPECT_EQ(htoi(s2h(n.text)), n.value) << n.text;
     EXPECT_EQ(hstrcmp(s2h("abc"), s2h("abc")), 0);

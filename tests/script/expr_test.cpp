@@ -1,5 +1,6 @@
 // expr_test.cpp: expressions and their texts: precedence, 16-bit arithmetic, comparisons,
 // concatenation, truth texts and the operands.
+#include <climits>
 #include <string>
 
 #include "base/arena.h"
@@ -83,6 +84,17 @@ TEST_F(ExprTest, Table) {
         {"dialog", "TRUE"},
     };
     for (const ExprCase& c : cases) EXPECT_EQ(eval(c.source), c.value) << c.source;
+}
+
+// Numbers are texts in blocks of 20 bytes, cut to 19 characters; around the edges of the short
+// form (five digits) and of a long's range.
+TEST_F(ExprTest, NumbersAreTheirDecimalTextsInTwentyByteBlocks) {
+    for (long n : {0L, 7L, -7L, 10L, 99L, 100L, -999L, 9999L, 10000L, 99999L, -99999L, 100000L,
+                   -100000L, 1234567890L, LONG_MAX, LONG_MIN}) {
+        const int16_t h = mknum(n);
+        EXPECT_EQ(flen(h), 20) << n;
+        EXPECT_EQ(htext(h), std::to_string(n).substr(0, 19)) << n;
+    }
 }
 
 TEST_F(ExprTest, ControlCharacterConstants) {
