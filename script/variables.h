@@ -33,20 +33,25 @@ int var_fnd(const char* name);
 int16_t var_srh(const char* name);
 int16_t get_var_val(const char* name);
 
-// Counts the changes of any entry's name and the rebuilds of the tables: what var_srh gave for
-// a name it gives again while this number and the arena's resets are unchanged.
-extern uint32_t variable_names;
-// var_srh of the name, the reference kept in `k` while no name changed.
+// What var_srh gives for a name depends only on the entries whose names fall in the name's slot
+// (one of kNameSlots, by the name's hash): each slot counts the changes of such names, and
+// `names_made` the times every name was made again. What var_srh gave for a name it gives again
+// while its slot's count, `names_made` and the arena's resets are unchanged.
+constexpr int kNameSlots = 1024;
+extern uint32_t name_changes[kNameSlots];
+extern uint32_t names_made;
+uint16_t name_slot(const char* name);
+// var_srh of the name, the reference kept in `k` while no name of its slot changed.
 struct KeptRef {
     int16_t ref = kNoHandle;
-    uint32_t names = 0, arena = 0;
+    uint16_t slot = 0;
+    uint32_t changes = 0, made = 0, arena = 0;
 };
+int16_t kept_var_again(const char* name, KeptRef& k);
 inline int16_t kept_var_srh(const char* name, KeptRef& k) {
-    if (k.names == variable_names && k.arena == arena_resets) return k.ref;
-    k.ref = var_srh(name);   // may add the name, which changes the count
-    k.names = variable_names;
-    k.arena = arena_resets;
-    return k.ref;
+    if (k.changes == name_changes[k.slot] && k.made == names_made && k.arena == arena_resets)
+        return k.ref;
+    return kept_var_again(name, k);
 }
 int16_t add_local_variable(const char* name);
 void add_global_variable(const char* name);

@@ -250,6 +250,59 @@ TEST_F(KeptTest, AnIfStructureReadAgainOrKeptLeavesTheSame) {
     EXPECT_EQ(kept_scans_run, scans);
 }
 
+// The variable tables' searches (kept by name, answered from counts of names, and the first
+// empty local entry kept) and kept references give what a plain walk of the tables gives, over
+// a long run of adding, searching and freeing at several call levels, with names that share a
+// slot and a table that fills up.
+TEST_F(KeptTest, VariableSearchesAgreeWithAPlainWalkOfTheTables) {
+    std::vector<std::string> names = {"A", "B", "X", "IT", ""};
+    for (int i = 0; names.size() < 8 && i < 100000; ++i) {   // two names of A's slot
+        std::string n = "N" + std::to_string(i);
+        if (name_slot(n.c_str()) == name_slot("A")) names.push_back(n);
+    }
+    for (int i = 0; i < 90; ++i) names.push_back("V" + std::to_string(i));   // more than a table
+    auto plain = [](const char* name) -> int16_t {
+        for (int i = 0; i < kLocalVars; ++i)
+            if (std::strcmp(hptr(localvar[i].varid), name) == 0) return int16_t(i | kLocalRef);
+        for (int i = 0; i < kGlobalVars; ++i)
+            if (std::strcmp(hptr(globalvar[i].varid), name) == 0) return int16_t(i);
+        int i = 0;
+        while (i < kLocalVars - 1 && hptr(localvar[i].varid)[0] != 0) ++i;
+        return int16_t(i | kLocalRef);
+    };
+    std::vector<KeptRef> kept(names.size());
+    roam_srand(7);
+    const int16_t level = fslvl;
+    for (int step = 0; step < 20000; ++step) {
+        const int r = roam_rand() % 100;
+        // mostly the few names, now and then one of the many
+        const size_t k = r < 90 ? size_t(r) % 8 : 8 + size_t(roam_rand()) % 90;
+        const char* name = names[k].c_str();
+        if (r < 40) {
+            const int16_t want = plain(name);
+            ASSERT_EQ(var_srh(name), want) << "step " << step << " " << name;
+        } else if (r < 70) {
+            const int16_t want = plain(name);
+            ASSERT_EQ(kept_var_srh(name, kept[k]), want) << "step " << step << " " << name;
+        } else if (r < 75) {
+            add_global_variable(name);
+        } else if (r < 85) {
+            fslvl = int16_t(roam_rand() % 3);
+            free_local_var();
+        } else if (r < 95) {
+            fslvl = int16_t(roam_rand() % 3);
+        } else if (r < 96) {
+            freeheap();   // the tables made again
+        } else {
+            bool found = false;
+            for (const var1& v : localvar) found = found || std::strcmp(hptr(v.varid), name) == 0;
+            for (const var1& v : globalvar) found = found || std::strcmp(hptr(v.varid), name) == 0;
+            ASSERT_EQ(var_fnd(name), found ? 1 : 0) << "step " << step << " " << name;
+        }
+    }
+    fslvl = level;
+}
+
 // What a handler did: its global R, the arena and the variable tables, and the trace it wrote.
 struct Outcome {
     std::string r, arena, trace;
