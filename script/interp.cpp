@@ -87,18 +87,175 @@ static bool find_handler(uint32_t scriptloc, uint32_t length, const std::string&
     return false;
 }
 
+// The parameter names a handler start keeps (kept.h: a start with more is read as always).
+constexpr int kMostParams = kMaxArgs;
+
+struct KeptParams {
+    int n = 0;
+    bool whole = true;
+    std::string name[kMostParams];
+};
+
+// Entry `ref` takes a copy of argument k; missing ones are empty.
+static void bind_param(int16_t ref, int k, const int16_t* param, int Nprm) {
+    int16_t a = (param && k < Nprm) ? param[k] : kNoHandle;
+    ffarfree(get_handle(ref));
+    put_handle(ref, hstrsave(a));
+}
+
 // The names on the ON line take copies of the arguments; missing ones are empty.
-static void bind_params(const int16_t* param, int Nprm) {
+static void bind_params(const int16_t* param, int Nprm, KeptParams* names = nullptr) {
     for (int k = 0; chk_newline() == 0;) {
         lex1();
         if (k > 0 && tokenval == T_COMMA) lex1();
         if (!is_name(tokenval)) continue;
-        int16_t ref = var_srh(ident);
-        int16_t a = (param && k < Nprm) ? param[k] : kNoHandle;
-        ffarfree(get_handle(ref));
-        put_handle(ref, hstrsave(a));
+        if (names) {
+            if (names->n < kMostParams) names->name[names->n++] = ident;
+            else names->whole = false;
+        }
+        bind_param(var_srh(ident), k, param, Nprm);
         ++k;
     }
+}
+
+// ---- handler starts kept by place -----------------------------------------------------------
+
+// A handler's start (the search for its name, its parameter names and the first word of its
+// body) reads the same tokens whenever it is read from the same place for the same name with
+// the same copy of the stack file and keyword table: the search resets the reader, and of what
+// was there before only the texts of ident and literal can come through (when no token read
+// fills them). The first time it is read as always, with those two texts marked by a text no
+// token has (a quoted text ends at its quote); the place then keeps the parameter names and the
+// reader as it stood after the first word of the body, each text marked as coming from before
+// kept as such. The next time the names are bound by the same calls in the same order and the
+// reader set as reading would set it. Only while tracing is off (the trace reads the objects'
+// records from the stack file while the handler begins).
+namespace {
+
+constexpr char kNoToken[] = "\"";
+constexpr size_t kKeyText = 32;
+
+struct KeptStart {
+    uint32_t epoch = 0, loc = 0, length = 0;
+    char key[kKeyText] = {};
+    bool kept = false;
+    KeptParams params;
+    long after = 0;
+    int32_t read = 0;
+    int16_t lines = 0, ch_out = 0, token = 0, old_token = 0;
+    // Each text as it was after the start, or `from_before` when it is the text before.
+    bool from_before[4] = {};
+    char text[4][kTokenText] = {};
+};
+
+constexpr int kStartSlots = 64;
+KeptStart kept_starts[kStartSlots];
+
+char* start_text(int i) {
+    static char* const texts[4] = {ident, literal, old_ident, old_literal};
+    return texts[i];
+}
+
+KeptStart& start_slot(uint32_t loc, uint32_t length) {
+    return kept_starts[(loc * 31u + length) & (kStartSlots - 1)];
+}
+
+bool start_keepable(const std::string& key) {
+    return keep_expressions && !tracing() && key.size() < kKeyText && ip1 != nullptr;
+}
+
+bool same_start(const KeptStart& e, uint32_t loc, uint32_t length, const std::string& key) {
+    return e.loc == loc && e.length == length && e.epoch == reader_epoch() && ip1.loaded() &&
+           std::strcmp(e.key, key.c_str()) == 0;
+}
+
+}  // namespace
+
+uint64_t kept_starts_run = 0;
+
+static bool find_handler(uint32_t scriptloc, uint32_t length, const std::string& key);
+
+// Runs the start (search, trace, parameters, first word of the body) as always, keeping it in
+// `e` when it found the handler; true when it did.
+static bool start_and_keep(KeptStart& e, uint32_t scriptloc, uint32_t length, const std::string& key,
+                           const int16_t* param, int Nprm) {
+    const uint32_t epoch = reader_epoch();
+    char before[2][kTokenText];
+    std::strcpy(before[0], ident);
+    std::strcpy(before[1], literal);
+    std::strcpy(ident, kNoToken);
+    std::strcpy(literal, kNoToken);
+    const int16_t lines = skipline;
+    e = KeptStart{};
+    bool found = find_handler(scriptloc, length, key);
+    if (found) {
+        trace_handler_begin(key.c_str(), scriptloc);
+        bind_params(param, Nprm, &e.params);
+        lex1();
+    }
+    for (int i = 0; i < 4; ++i) {
+        char* t = start_text(i);
+        e.from_before[i] = std::strcmp(t, kNoToken) == 0;
+        if (e.from_before[i]) std::strcpy(t, before[i % 2]);
+        else std::strcpy(e.text[i], t);
+    }
+    if (!found || !e.params.whole || !ip1.loaded() || reader_epoch() != epoch) return found;
+    e.epoch = epoch;
+    e.loc = scriptloc;
+    e.length = length;
+    std::strcpy(e.key, key.c_str());
+    e.kept = true;
+    e.after = ip1.position();
+    e.read = lexlen;
+    e.lines = int16_t(skipline - lines);
+    e.ch_out = ch;
+    e.token = tokenval;
+    e.old_token = oldtokenval;
+    return true;
+}
+
+static void start_again(const KeptStart& e, const std::string& key, const int16_t* param,
+                        int Nprm) {
+    ++kept_starts_run;
+    spoil_token_watch();   // as the search's seek does
+    set_scanner(nextch1);
+    backtrack_flag = 0;
+    trace_handler_begin(key.c_str(), e.loc);
+    for (int k = 0; k < e.params.n; ++k)
+        bind_param(var_srh(e.params.name[k].c_str()), k, param, Nprm);
+    // The old texts first, which may be the texts as they are now.
+    if (e.from_before[2]) std::strcpy(old_ident, ident);
+    else std::strcpy(old_ident, e.text[2]);
+    if (e.from_before[3]) std::strcpy(old_literal, literal);
+    else std::strcpy(old_literal, e.text[3]);
+    if (!e.from_before[0]) std::strcpy(ident, e.text[0]);
+    if (!e.from_before[1]) std::strcpy(literal, e.text[1]);
+    tokenval = e.token;
+    oldtokenval = e.old_token;
+    ch = e.ch_out;
+    ip1.set_position(e.after);
+    lexlen = e.read;
+    skipline = int16_t(skipline + e.lines);
+}
+
+// The search for the handler, its parameters and the first word of its body: from what its
+// place kept when it can, else read; false when the handler is not there.
+static bool start_handler(uint32_t scriptloc, uint32_t length, const std::string& key,
+                          const int16_t* param, int Nprm) {
+    if (start_keepable(key)) {
+        KeptStart& e = start_slot(scriptloc, length);
+        if (!same_start(e, scriptloc, length, key))
+            return start_and_keep(e, scriptloc, length, key, param, Nprm);
+        if (e.kept) {
+            start_again(e, key, param, Nprm);
+            return true;
+        }
+    }
+    if (!find_handler(scriptloc, length, key)) return false;
+    trace_handler_begin(key.c_str(), scriptloc);
+    bind_params(param, Nprm);
+    lex1();
+    return true;
 }
 
 int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey, const int16_t* param,
@@ -106,10 +263,7 @@ int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey, const i
     std::string key = eventkey;   // the name may lie in ident, which the search overwrites
     handler_started();
     int r = 0;
-    if (find_handler(scriptloc, length, key)) {
-        trace_handler_begin(key.c_str(), scriptloc);
-        bind_params(param, Nprm);
-        lex1();
+    if (start_handler(scriptloc, length, key, param, Nprm)) {
         if (tokenval != T_END) {
             if (tokenval == K_GLOBAL) declare_globals();
             r = statements();

@@ -11,6 +11,9 @@ extern bool keep_expressions;
 // Counts the expressions (PUT's among them) evaluated from what a place kept, and the
 // if-structures' pre-scans taken from what was kept (control.cpp).
 extern uint64_t kept_runs, kept_scans_run;
+// Counts the handler starts (the search for the handler, its parameter names and the first word
+// of its body) taken from what their place kept (interp.cpp); kept only while tracing is off.
+extern uint64_t kept_starts_run;
 
 // Reads and evaluates the expression that begins after the current token, as expression()
 // does; the reader reads the stack file, with no token given back.

@@ -7,6 +7,8 @@
 #include <string>
 
 extern int trace_scripts;   // 1: say where handlers stop (set by --trace-scripts)
+// Whether the lines are written (tracing on, or debug mode).
+bool tracing();
 
 // The handlers running now, innermost last: scriptret says where each one begins.
 void trace_handler_begin(const char* name, uint32_t loc);

@@ -303,6 +303,77 @@ TEST_F(KeptTest, VariableSearchesAgreeWithAPlainWalkOfTheTables) {
     fslvl = level;
 }
 
+struct StartCase {
+    const char* script;
+    const char* name;
+    uint32_t window;
+    int args;
+    int kept;   // the kept readings among the three
+};
+
+// A handler's start read from its place or kept (the search for the name, the parameter names
+// and the first word of the body) leaves the same reader, arena and variables, each time with
+// other texts in the reader before it; a start that finds nothing keeps nothing.
+TEST_F(KeptTest, AHandlerStartReadAgainOrKeptLeavesTheSame) {
+    const StartCase cases[] = {
+        {"on f a, b\nend f", "F", 2000, 2, 2},
+        {"on f a, b, c\nend f", "F", 2000, 1, 2},               // fewer arguments than names
+        {"on f a\nend f", "F", 2000, 3, 2},                     // more
+        {"on f x, , y\nend f", "F", 2000, 2, 2},                // a name left out
+        {"on f a -- a note\n, b\nend f", "F", 2000, 2, 2},      // a note ends the names
+        {"on f\nglobal r\n put 1 into r\nend f", "F", 2000, 0, 2},
+        {"function g\n return \"q\" & 12\nend g\non f a\n put a into r\nend f\n", "F", 2000, 1, 2},
+        {"on g\nend g\non f a\nend f", "F", 2000, 1, 2},
+        {"on f \"a\" a\nend f", "F", 2000, 1, 2},                // a quoted text among the names
+        {"on g\nend g", "F", 2000, 1, 0},                       // not there
+        {"on g\nend g\non f a\nend f", "F", 5, 1, 0},           // beyond the window
+    };
+    for (const StartCase& c : cases) {
+        auto readings = [&](bool keep) {
+            fresh(keep);
+            add_global_variable("X");
+            set("X", "the global");
+            if (ip1) std::fclose(ip1);
+            FILE* f = std::tmpfile();
+            const std::string bytes = cr(c.script);
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::rewind(f);
+            ip1 = f;
+            ip1.tell();   // the copy taken, so that the first reading can be kept
+            std::vector<std::string> r;
+            for (int round = 0; round < 3; ++round) {
+                const std::string mark = "R" + std::to_string(round);
+                put_ident((mark + "I").c_str());
+                put_literal((mark + "L").c_str());
+                std::strcpy(old_ident, (mark + "OI").c_str());
+                std::strcpy(old_literal, (mark + "OL").c_str());
+                std::strcpy(new_ident, (mark + "NI").c_str());
+                std::strcpy(new_literal, (mark + "NL").c_str());
+                int16_t args[3];
+                for (int i = 0; i < c.args; ++i) args[i] = s2h((mark + "arg" + std::to_string(i)).c_str());
+                const int result = scriptret(0, c.window, c.name, args, c.args);
+                for (int i = 0; i < c.args; ++i) ffarfree(args[i]);
+                r.push_back(std::to_string(result) + " " + state_after(kNoHandle) + " A " + get("A") +
+                            " B " + get("B") + " C " + get("C") + " X " + get("X") + " Y " + get("Y"));
+                fslvl = 1;   // the parameters made again each time, as after a call
+                free_local_var();
+                fslvl = 0;
+            }
+            std::fclose(ip1);
+            ip1 = nullptr;
+            return r;
+        };
+        const std::vector<std::string> plain = readings(false);
+        const uint64_t runs = kept_starts_run;
+        const std::vector<std::string> kept = readings(true);
+        EXPECT_EQ(kept_starts_run - runs, uint64_t(c.kept)) << c.script;
+        ASSERT_EQ(plain.size(), kept.size());
+        for (size_t i = 0; i < plain.size(); ++i)
+            EXPECT_EQ(kept[i], plain[i]) << c.script << ", reading " << i;
+        TearDown();
+    }
+}
+
 // What a handler did: its global R, the arena and the variable tables, and the trace it wrote.
 struct Outcome {
     std::string r, arena, trace;
@@ -310,10 +381,12 @@ struct Outcome {
 
 class KeptHandlerTest : public KeptTest {
 protected:
-    Outcome run_card(const std::string& card, const std::string& stack, bool keep, int times = 2) {
+    // With `trace` off, handler starts are kept too.
+    Outcome run_card(const std::string& card, const std::string& stack, bool keep, int times = 2,
+                     bool trace = true) {
         fresh(keep);
         load_scripts(card, "", stack);
-        trace_scripts = 1;
+        trace_scripts = trace ? 1 : 0;
         testing::internal::CaptureStderr();
         Outcome o;
         for (int i = 0; i < times; ++i) {
@@ -358,18 +431,20 @@ TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
         {"on mouseUp\n global r\n put 0 into r\n repeat with i = 1 to 3\n  put r + 1 into r\n"
          "  put r + 1 then\n end repeat\nend mouseUp\n", "", "3;3;"},
     };
-    for (const HandlerCase& c : cases) {
-        const Outcome plain = run_card(c.card, c.stack, false);
-        const uint64_t runs = kept_runs;
-        const Outcome kept = run_card(c.card, c.stack, true);
-        EXPECT_GT(kept_runs, runs) << c.card;
-        if (*c.r) {
-            EXPECT_EQ(plain.r, c.r) << c.card;
+    for (const HandlerCase& c : cases)
+        for (bool trace : {true, false}) {
+            const Outcome plain = run_card(c.card, c.stack, false, 2, trace);
+            const uint64_t runs = kept_runs, starts = kept_starts_run;
+            const Outcome kept = run_card(c.card, c.stack, true, 2, trace);
+            EXPECT_GT(kept_runs, runs) << c.card;
+            EXPECT_EQ(kept_starts_run > starts, !trace) << c.card;
+            if (*c.r) {
+                EXPECT_EQ(plain.r, c.r) << c.card;
+            }
+            EXPECT_EQ(kept.r, plain.r) << c.card;
+            EXPECT_EQ(kept.trace, plain.trace) << c.card;
+            EXPECT_EQ(kept.arena, plain.arena) << c.card;
         }
-        EXPECT_EQ(kept.r, plain.r) << c.card;
-        EXPECT_EQ(kept.trace, plain.trace) << c.card;
-        EXPECT_EQ(kept.arena, plain.arena) << c.card;
-    }
 }
 
 // Each form of if-structure in a loop, its pre-scan kept from the second round on: the rounds
@@ -438,10 +513,10 @@ TEST_F(KeptHandlerTest, TheFuzzSeedScriptsRunTheSameEitherWay) {
             if ((first == "ON" || first == "FUNCTION") && !name.empty()) names.push_back(name);
         }
         if (names.empty()) continue;
-        auto outcome = [&](bool keep) {
+        auto outcome = [&](bool keep, int tracing_on) {
             fresh(keep);
             load_scripts(script);
-            trace_scripts = 1;
+            trace_scripts = tracing_on;
             testing::internal::CaptureStderr();
             std::string results;
             for (int round = 0; round < 2; ++round)   // the second reads what the first kept
@@ -451,10 +526,12 @@ TEST_F(KeptHandlerTest, TheFuzzSeedScriptsRunTheSameEitherWay) {
             trace_scripts = 0;
             return results + "\n" + trace + state_after(kNoHandle);
         };
-        const std::string plain = outcome(false);
-        const uint64_t runs = kept_runs;
-        EXPECT_EQ(outcome(true), plain) << script;
-        kept += kept_runs - runs;
+        for (int trace : {1, 0}) {   // handler starts kept only with tracing off
+            const std::string plain = outcome(false, trace);
+            const uint64_t runs = kept_runs;
+            EXPECT_EQ(outcome(true, trace), plain) << script;
+            kept += kept_runs - runs;
+        }
         handlers += int(names.size());
     }
     EXPECT_GT(handlers, 10);
