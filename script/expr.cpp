@@ -132,7 +132,7 @@ static void release(int16_t a, int16_t b) {
 
 int16_t expression() {
     if (token_watch) {   // inside an expression being kept, which is then not one of its shapes
-        spoil_token_watch();
+        if (!token_watch->given_back) spoil_token_watch();
     } else if (keep_expressions && nextch == nextch1 && backtrack_flag == 0 && ip1.loaded()) {
         return kept_expression();
     }

@@ -172,6 +172,7 @@ bool same_start(const KeptStart& e, uint32_t loc, uint32_t length, const std::st
 }  // namespace
 
 uint64_t kept_starts_run = 0;
+uint64_t kept_arg_lists_run = 0;
 
 static bool find_handler(uint32_t scriptloc, uint32_t length, const std::string& key);
 
@@ -481,6 +482,203 @@ void collect_args(CallArgs& a) {
     if (paren && tokenval == T_RPAREN) lex1();
 }
 
+// ---- argument lists kept by place ----------------------------------------------------------
+
+// A parenthesized list of one to five operands, each a variable or word, a number or a quoted
+// text, read from the stack file: what reading it does depends on where it begins, the
+// character in hand, the copy of the file and keyword table, and whether the first operand, a
+// name, is a variable (a variable there is read as an expression, which gives its token back
+// and takes it again). The first time it is read as always while a watch logs the tokens read,
+// given back and taken again; when they make this shape in the order reading it makes, and the
+// reader afterwards is what that order predicts from the reader before, the place keeps the
+// tokens. The next time each operand's value is made by the same calls in the same order (a
+// name: its variable's value when it has one, else the name itself) and the reader set as the
+// order predicts: the three tokens and their texts, the character in hand, the file position,
+// the characters read and the line ends passed.
+namespace {
+
+constexpr int kMostKeptArgs = 5;
+
+// Where a part of the reader comes from afterwards: a token of the list (0 and up), or the part
+// as it was before: -1 the current token, -2 the one before, -3 the given-back one.
+struct Source {
+    int8_t code, ident, literal;
+};
+
+struct KeptArgs {
+    uint32_t epoch = 0;
+    long at = -1;
+    int16_t ch_in = 0;
+    bool kept = false;
+    bool first_variable = false;
+    int8_t n = 0;   // operands
+    int16_t code[TokenWatch::kRoom] = {};
+    char text[TokenWatch::kRoom][TokenWatch::kText] = {};
+    Source now{}, old{}, given{};
+    long after = 0;
+    int32_t read = 0;
+    int16_t lines = 0, ch_out = 0;
+};
+
+constexpr int kArgSlots = 256;
+KeptArgs kept_arg_lists[kArgSlots];
+
+bool is_operand(const TokenWatch& w, int i) {
+    if (w.code[i] == T_IDENT)
+        return w.filled[i] == TokenWatch::kIdent && std::strcmp(w.text[i], "DIALOG") != 0;
+    return (w.code[i] == T_NUMBER || w.code[i] == T_QUOTED) && w.filled[i] == TokenWatch::kLiteral;
+}
+
+// The order in which reading the list reads, gives back and takes again its tokens.
+std::string reading_order(const TokenWatch& w, int n, bool first_variable) {
+    std::string r = "FF";   // "(" and the first operand
+    if (w.code[1] == T_NUMBER || (w.code[1] == T_IDENT && first_variable)) r += "BR";
+    r += 'F';
+    for (int k = 1; k < n; ++k) r += w.code[2 * k + 1] == T_IDENT ? "FF" : "FBRF";
+    return r + 'F';   // the token after ")"
+}
+
+// Follows the reader's three tokens through the order: each part's source afterwards.
+void follow(KeptArgs& e, const TokenWatch& w) {
+    Source now{-1, -1, -1}, old{-2, -2, -2}, given{-3, -3, -3};
+    int k = 0;
+    for (int i = 0; i < w.logged; ++i) {
+        if (w.log[i] == 'F') {
+            old = now;
+            now.code = int8_t(k);
+            if (w.filled[k] == TokenWatch::kIdent) now.ident = int8_t(k);
+            if (w.filled[k] == TokenWatch::kLiteral) now.literal = int8_t(k);
+            ++k;
+        } else if (w.log[i] == 'B') {
+            given = now;
+            now = old;
+        } else {
+            old = now;
+            now = given;
+        }
+    }
+    e.now = now;
+    e.old = old;
+    e.given = given;
+}
+
+int16_t code_of(const KeptArgs& e, int8_t src, const LexState& before) {
+    if (src >= 0) return e.code[src];
+    return src == -1 ? before.tokenval : src == -2 ? before.oldtokenval : before.newtokenval;
+}
+
+const char* ident_of(const KeptArgs& e, int8_t src, const LexState& before) {
+    if (src >= 0) return e.text[src];
+    return src == -1 ? before.ident : src == -2 ? before.old_ident : before.new_ident;
+}
+
+const char* literal_of(const KeptArgs& e, int8_t src, const LexState& before) {
+    if (src >= 0) return e.text[src];
+    return src == -1 ? before.literal : src == -2 ? before.old_literal : before.new_literal;
+}
+
+// The reader's tokens as the kept order leaves them, from the reader before.
+void set_tokens(const KeptArgs& e, const LexState& before) {
+    tokenval = code_of(e, e.now.code, before);
+    oldtokenval = code_of(e, e.old.code, before);
+    newtokenval = code_of(e, e.given.code, before);
+    std::strcpy(ident, ident_of(e, e.now.ident, before));
+    std::strcpy(literal, literal_of(e, e.now.literal, before));
+    std::strcpy(old_ident, ident_of(e, e.old.ident, before));
+    std::strcpy(old_literal, literal_of(e, e.old.literal, before));
+    std::strcpy(new_ident, ident_of(e, e.given.ident, before));
+    std::strcpy(new_literal, literal_of(e, e.given.literal, before));
+    backtrack_flag = 0;
+}
+
+bool tokens_are(const KeptArgs& e, const LexState& before) {
+    return tokenval == code_of(e, e.now.code, before) &&
+           oldtokenval == code_of(e, e.old.code, before) &&
+           newtokenval == code_of(e, e.given.code, before) &&
+           std::strcmp(ident, ident_of(e, e.now.ident, before)) == 0 &&
+           std::strcmp(literal, literal_of(e, e.now.literal, before)) == 0 &&
+           std::strcmp(old_ident, ident_of(e, e.old.ident, before)) == 0 &&
+           std::strcmp(old_literal, literal_of(e, e.old.literal, before)) == 0 &&
+           std::strcmp(new_ident, ident_of(e, e.given.ident, before)) == 0 &&
+           std::strcmp(new_literal, literal_of(e, e.given.literal, before)) == 0 &&
+           backtrack_flag == 0 && nextch == before.nextch && lex1len == before.lex1len &&
+           lex1length == before.lex1length;
+}
+
+// Whether the watched reading was a list of the shape, read in the order its operands ask for.
+bool keep_list(KeptArgs& e, const TokenWatch& w) {
+    if (w.spoilt || w.n < 4 || w.n % 2 != 0 || w.code[0] != T_LPAREN) return false;
+    const int n = (w.n - 2) / 2;
+    if (n > kMostKeptArgs || w.code[2 * n] != T_RPAREN) return false;
+    for (int k = 0; k < n; ++k) {
+        if (!is_operand(w, 2 * k + 1)) return false;
+        if (k > 0 && w.code[2 * k] != T_COMMA) return false;
+    }
+    e.first_variable = w.logged > 2 && w.log[2] == 'B' && w.code[1] == T_IDENT;
+    if (std::string(w.log, size_t(w.logged)) != reading_order(w, n, e.first_variable)) return false;
+    e.n = int8_t(n);
+    for (int i = 0; i < w.n; ++i) {
+        e.code[i] = w.code[i];
+        std::memcpy(e.text[i], w.text[i], TokenWatch::kText);
+    }
+    follow(e, w);
+    return true;
+}
+
+}  // namespace
+
+// Reads the arguments as always while the watch logs the reading, and keeps the list in `e`
+// when it fits.
+[[gnu::noinline]] static void collect_and_keep(KeptArgs& e, CallArgs& a, long at, uint32_t epoch) {
+    LexState before;
+    copy_lexstate(before, lexstate);
+    const int32_t read = lexlen;
+    const int16_t lines = skipline;
+    TokenWatch w;
+    w.most = TokenWatch::kRoom;
+    w.given_back = true;
+    token_watch = &w;
+    collect_args(a);
+    token_watch = nullptr;
+    e.epoch = epoch;
+    e.at = at;
+    e.ch_in = before.ch;
+    e.kept = reader_epoch() == epoch && ip1.loaded() && keep_list(e, w) && tokens_are(e, before);
+    if (e.kept) {
+        e.after = ip1.position();
+        e.read = lexlen - read;
+        e.lines = int16_t(skipline - lines);
+        e.ch_out = ch;
+    }
+}
+
+// The arguments of a call whose name is the current token, from what their place kept when it
+// can, else read.
+static void call_args(CallArgs& a) {
+    if (!keep_expressions || nextch != nextch1 || backtrack_flag != 0 || !ip1.loaded() ||
+        token_watch != nullptr)
+        return collect_args(a);
+    const long at = ip1.position();
+    KeptArgs& e = kept_arg_lists[size_t(at) & (kArgSlots - 1)];
+    const uint32_t epoch = reader_epoch();
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return collect_and_keep(e, a, at, epoch);
+    if (!e.kept || (e.code[1] == T_IDENT && (var_fnd(e.text[1]) != 0) != e.first_variable))
+        return collect_args(a);
+    ++kept_arg_lists_run;
+    for (int k = 0; k < e.n; ++k) {
+        const char* t = e.text[2 * k + 1];
+        if (e.code[2 * k + 1] != T_IDENT) a.add(s2h(t));
+        else a.add(var_fnd(t) ? hstrsave(get_var_val(t)) : s2h(t));
+    }
+    LexState before;
+    copy_lexstate(before, lexstate);
+    set_tokens(e, before);
+    ch = e.ch_out;
+    ip1.set_position(e.after);
+    lexlen += e.read;
+    skipline = int16_t(skipline + e.lines);
+}
+
 // The handler's start in the stack file on the path card, background, stack; false if none.
 // While a handler that went to another stack goes on, the card's and background's tables
 // belong to a file it does not read; the stack script is the home stack's.
@@ -516,7 +714,7 @@ int16_t function_com(int flag) {
         return s2h("");
     }
     CallArgs args;
-    if (flag == 0) collect_args(args);
+    if (flag == 0) call_args(args);
     LexState kept;
     copy_lexstate(kept, lexstate);
     int32_t pos;

@@ -14,6 +14,8 @@ extern uint64_t kept_runs, kept_scans_run;
 // Counts the handler starts (the search for the handler, its parameter names and the first word
 // of its body) taken from what their place kept (interp.cpp); kept only while tracing is off.
 extern uint64_t kept_starts_run;
+// Counts the argument lists of calls taken from what their place kept (interp.cpp).
+extern uint64_t kept_arg_lists_run;
 
 // Reads and evaluates the expression that begins after the current token, as expression()
 // does; the reader reads the stack file, with no token given back.

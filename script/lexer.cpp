@@ -345,10 +345,11 @@ uint32_t reader_epoch() { return current_epoch(); }
 
 [[gnu::noinline]] static void watch_token() {
     TokenWatch& w = *token_watch;
-    if (w.n >= TokenWatch::kMost) {
+    if (w.n >= w.most) {
         w.spoilt = true;
         return;
     }
+    if (w.given_back) w.note('F');
     const int i = w.n++;
     w.code[i] = tokenval;
     w.filled[i] = token_text == ident     ? TokenWatch::kIdent
@@ -366,7 +367,7 @@ int16_t lex1() {
     if (backtrack_flag == 1) {
         backtrack_flag = 0;
         copy_token(&tokenval, ident, literal, newtokenval, new_ident, new_literal);
-        spoil_token_watch();
+        watch_given_back('R');
     } else {
         tokenval = (nextch != nextch1 || !ip1) ? scan_token() : lex_file();
         if (token_watch) [[unlikely]] watch_token();
@@ -375,7 +376,7 @@ int16_t lex1() {
 }
 
 void backtrack() {
-    spoil_token_watch();
+    watch_given_back('B');
     copy_token(&newtokenval, new_ident, new_literal, tokenval, ident, literal);
     copy_token(&tokenval, ident, literal, oldtokenval, old_ident, old_literal);
     backtrack_flag = 1;

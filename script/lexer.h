@@ -133,19 +133,38 @@ void pop_token();
 // What lex1 reads while a kept expression is being made (kept.cpp): each token's code and the
 // text it filled. Anything else that moves the reader or its tokens (a token given back, a
 // seek, a reader state put back) marks the watch spoilt.
+// A watch that allows tokens given back (`given_back`) logs the order of what happened: a token
+// read ('F'), the current token given back ('B'), the given-back token taken again ('R'); it
+// takes up to `most` tokens.
 struct TokenWatch {
     static constexpr int kMost = 6;
+    static constexpr int kRoom = 12;
+    static constexpr int kLog = 24;
     static constexpr size_t kText = 32;   // longer texts spoil the watch
     enum : int8_t { kNone = 0, kIdent = 1, kLiteral = 2 };
     int n = 0;
+    int most = kMost;
     bool spoilt = false;
-    int16_t code[kMost] = {};
-    int8_t filled[kMost] = {};
-    char text[kMost][kText] = {};
+    bool given_back = false;
+    int16_t code[kRoom] = {};
+    int8_t filled[kRoom] = {};
+    char text[kRoom][kText] = {};
+    int logged = 0;
+    char log[kLog] = {};
+    void note(char what) {
+        if (logged < kLog) log[logged++] = what;
+        else spoilt = true;
+    }
 };
 extern TokenWatch* token_watch;
 inline void spoil_token_watch() {
     if (token_watch) token_watch->spoilt = true;
+}
+// A token given back, or taken again, while a watch is on.
+inline void watch_given_back(char what) {
+    if (!token_watch) return;
+    if (token_watch->given_back) token_watch->note(what);
+    else token_watch->spoilt = true;
 }
 // One number for the copy of the stack file and the keyword table in use: what was read from
 // positions of the file under another number may read otherwise now.

@@ -97,6 +97,7 @@ protected:
             put_literal(mark.c_str());
             std::strcpy(new_ident, (mark + "I").c_str());
             std::strcpy(new_literal, (mark + "L").c_str());
+            if (marks) newtokenval = int16_t(900 + round);
             if (statement) {
                 ::statement();
                 r.push_back(state_after(kNoHandle) + "|Y " + get("Y") + "|X " + get("X"));
@@ -301,6 +302,40 @@ TEST_F(KeptTest, VariableSearchesAgreeWithAPlainWalkOfTheTables) {
         }
     }
     fslvl = level;
+}
+
+// A call's argument list read again or kept leaves the same: the values the call is given, the
+// reader and the arena, with other texts in the reader before it each time. The calls find no
+// handler (their name is no handler's, nor a built-in's).
+TEST_F(KeptTest, ACallsArgumentListReadAgainOrKeptLeavesTheSame) {
+    const StatementCase cases[] = {
+        {"nohandler(x, 1)\nnext", 2},
+        {"nohandler(x)\nnext", 2},
+        {"nohandler(7)\nnext", 2},
+        {"nohandler(\"q\", s, x, 2, \"r\")\nnext", 2},
+        {"nohandler(noVariable, x)\nnext", 2},             // a word, not a variable, first
+        {"nohandler(x, noVariable)\nnext", 2},
+        {"nohandler( x ,  1 ) -- note\n\nnext", 2},
+        {"nohandler(x, 1) + 2\nnext", 2},                   // whatever follows the list
+        {"put nohandler(x, 1) into y\nnext", 0},   // read first under the PUT's and expression's watches
+        {"put nohandler(z, 1) into z\nnext", 0},            // Z a variable from the second on
+        {"nohandler(x, y, 1, 2, 3, 4)\nnext", 0},           // six
+        {"nohandler(x + 1)\nnext", 0},
+        {"nohandler(x, f(1))\nnext", 0},
+        {"nohandler(dialog)\nnext", 0},
+        {"nohandler x, 1\nnext", 0},
+        {"nohandler()\nnext", 0},
+        {"nohandler(-1)\nnext", 0},
+    };
+    for (const StatementCase& c : cases) {
+        const std::vector<std::string> plain = read_three_times(c.text, false, true);
+        const uint64_t runs = kept_arg_lists_run;
+        const std::vector<std::string> kept = read_three_times(c.text, true, true);
+        EXPECT_EQ(kept_arg_lists_run - runs, uint64_t(c.kept)) << c.text;
+        ASSERT_EQ(plain.size(), kept.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(kept[i], plain[i]) << c.text << ", reading " << i;
+        TearDown();
+    }
 }
 
 struct StartCase {
