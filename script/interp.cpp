@@ -225,12 +225,10 @@ static void start_again(const KeptStart& e, const std::string& key, const int16_
     for (int k = 0; k < e.params.n; ++k)
         bind_param(var_srh(e.params.name[k].c_str()), k, param, Nprm);
     // The old texts first, which may be the texts as they are now.
-    if (e.from_before[2]) std::strcpy(old_ident, ident);
-    else std::strcpy(old_ident, e.text[2]);
-    if (e.from_before[3]) std::strcpy(old_literal, literal);
-    else std::strcpy(old_literal, e.text[3]);
-    if (!e.from_before[0]) std::strcpy(ident, e.text[0]);
-    if (!e.from_before[1]) std::strcpy(literal, e.text[1]);
+    copy_token_text(old_ident, e.from_before[2] ? ident : e.text[2]);
+    copy_token_text(old_literal, e.from_before[3] ? literal : e.text[3]);
+    if (!e.from_before[0]) copy_token_text(ident, e.text[0]);
+    if (!e.from_before[1]) copy_token_text(literal, e.text[1]);
     tokenval = e.token;
     oldtokenval = e.old_token;
     ch = e.ch_out;
@@ -515,6 +513,7 @@ struct KeptArgs {
     int16_t code[TokenWatch::kRoom] = {};
     char text[TokenWatch::kRoom][TokenWatch::kText] = {};
     Source now{}, old{}, given{};
+    bool needs_before = true;   // some part comes from the reader as it was before
     long after = 0;
     int32_t read = 0;
     int16_t lines = 0, ch_out = 0;
@@ -560,6 +559,9 @@ void follow(KeptArgs& e, const TokenWatch& w) {
     e.now = now;
     e.old = old;
     e.given = given;
+    e.needs_before = false;
+    for (const Source& x : {now, old, given})
+        e.needs_before = e.needs_before || x.code < 0 || x.ident < 0 || x.literal < 0;
 }
 
 int16_t code_of(const KeptArgs& e, int8_t src, const LexState& before) {
@@ -582,12 +584,12 @@ void set_tokens(const KeptArgs& e, const LexState& before) {
     tokenval = code_of(e, e.now.code, before);
     oldtokenval = code_of(e, e.old.code, before);
     newtokenval = code_of(e, e.given.code, before);
-    std::strcpy(ident, ident_of(e, e.now.ident, before));
-    std::strcpy(literal, literal_of(e, e.now.literal, before));
-    std::strcpy(old_ident, ident_of(e, e.old.ident, before));
-    std::strcpy(old_literal, literal_of(e, e.old.literal, before));
-    std::strcpy(new_ident, ident_of(e, e.given.ident, before));
-    std::strcpy(new_literal, literal_of(e, e.given.literal, before));
+    copy_token_text(ident, ident_of(e, e.now.ident, before));
+    copy_token_text(literal, literal_of(e, e.now.literal, before));
+    copy_token_text(old_ident, ident_of(e, e.old.ident, before));
+    copy_token_text(old_literal, literal_of(e, e.old.literal, before));
+    copy_token_text(new_ident, ident_of(e, e.given.ident, before));
+    copy_token_text(new_literal, literal_of(e, e.given.literal, before));
     backtrack_flag = 0;
 }
 
@@ -670,9 +672,13 @@ static void call_args(CallArgs& a) {
         if (e.code[2 * k + 1] != T_IDENT) a.add(s2h(t));
         else a.add(var_fnd(t) ? hstrsave(get_var_val(t)) : s2h(t));
     }
-    LexState before;
-    copy_lexstate(before, lexstate);
-    set_tokens(e, before);
+    if (e.needs_before) {
+        LexState before;
+        copy_lexstate(before, lexstate);
+        set_tokens(e, before);
+    } else {
+        set_tokens(e, lexstate);   // every part from the list's own tokens
+    }
     ch = e.ch_out;
     ip1.set_position(e.after);
     lexlen += e.read;

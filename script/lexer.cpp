@@ -300,25 +300,11 @@ int16_t lex() {
     return lex_file();
 }
 
-// Token texts are mostly a few characters long: copied a word at a time up to the word that
-// holds their 0. Every buffer they are copied between holds kTokenText bytes, so whole words
-// read and written past the 0 stay inside it (what follows the 0 means nothing).
-static_assert(kTokenText % 8 == 0);
-static inline void copy_text(char* d, const char* s) {
-    for (int i = 0; i < kTokenText; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, s + i, 8);
-        std::memcpy(d + i, &w, 8);
-        if ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) return;
-    }
-    d[kTokenText - 1] = 0;
-}
-
 static void copy_token(int16_t* dv, char* di, char* dl, int16_t sv, const char* si,
                        const char* sl) {
     *dv = sv;
-    copy_text(di, si);
-    copy_text(dl, sl);
+    copy_token_text(di, si);
+    copy_token_text(dl, sl);
 }
 
 void copy_lexstate(LexState& to, const LexState& from) {
@@ -328,12 +314,12 @@ void copy_lexstate(LexState& to, const LexState& from) {
     to.newtokenval = from.newtokenval;
     to.backtrack_flag = from.backtrack_flag;
     to.ch = from.ch;
-    copy_text(to.ident, from.ident);
-    copy_text(to.literal, from.literal);
-    copy_text(to.old_ident, from.old_ident);
-    copy_text(to.old_literal, from.old_literal);
-    copy_text(to.new_ident, from.new_ident);
-    copy_text(to.new_literal, from.new_literal);
+    copy_token_text(to.ident, from.ident);
+    copy_token_text(to.literal, from.literal);
+    copy_token_text(to.old_ident, from.old_ident);
+    copy_token_text(to.old_literal, from.old_literal);
+    copy_token_text(to.new_ident, from.new_ident);
+    copy_token_text(to.new_literal, from.new_literal);
     to.nextch = from.nextch;
     to.lex1len = from.lex1len;
     to.lex1length = from.lex1length;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 // Token codes that lex gives by itself; keyword codes come from the vocabulary.
 enum : int16_t {
@@ -55,6 +56,21 @@ constexpr int kTokStack = 6;        // entries 1 to 5 are used
 constexpr int16_t kEndOfMemText = 153;
 
 int nextch1();
+
+// Token texts are mostly a few characters long: copied a word at a time up to the word that
+// holds their 0. Every buffer they are copied between holds kTokenText bytes (or 32 bytes, for
+// a text of fewer than 32 characters), so whole words read and written past the 0 stay inside
+// it (what follows the 0 means nothing).
+static_assert(kTokenText % 8 == 0);
+inline void copy_token_text(char* d, const char* s) {
+    for (int i = 0; i < kTokenText; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        std::memcpy(d + i, &w, 8);
+        if ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) return;
+    }
+    d[kTokenText - 1] = 0;
+}
 
 // The reader's state but the file position, as one value: a message call keeps a copy to go
 // on reading exactly where the call left off (the lexer's own names below are its fields).
