@@ -56,6 +56,10 @@ struct Kept {
 
 constexpr int kSlots = 512;
 Kept kept_expressions[kSlots], kept_puts[kSlots];
+// The rests of PUT statements whose expressions are not kept: INTO, AFTER or BEFORE (the
+// current token), a variable, and the token after it.
+constexpr int kTailSlots = 256;
+Kept kept_tails[kTailSlots];
 
 bool is_operator(int16_t c) { return is_operator_code(c); }
 
@@ -207,13 +211,63 @@ int16_t kept_expression() {
     return log_expression();
 }
 
+uint64_t kept_tails_run = 0;
+
+namespace {
+
+// put_value as always while the watch takes the tokens, kept in `e` when they are a variable
+// and the token after it.
+[[gnu::noinline]] int16_t make_tail(Kept& e, long at, uint32_t epoch, int16_t text) {
+    LexState before;
+    copy_lexstate(before, lexstate);
+    const int32_t read = lexlen;
+    const int16_t lines = skipline;
+    TokenWatch w;
+    token_watch = &w;
+    int16_t r = put_value(text);
+    token_watch = nullptr;
+    e.epoch = epoch;
+    e.at = at;
+    e.ch_in = before.ch;
+    e.ops = 0;
+    for (KeptRef& k : e.ref) k = KeptRef{};
+    const bool fits = !w.spoilt && ip1.loaded() && w.n == 2 && w.code[0] == T_IDENT &&
+                      w.filled[0] == TokenWatch::kIdent;
+    e.state = reader_epoch() == epoch && fits && keep_tokens(e, w, before) ? kKept : kPlain;
+    if (e.state == kKept) {
+        e.after = ip1.position();
+        e.read = lexlen - read;
+        e.lines = int16_t(skipline - lines);
+        e.ch_out = ch;
+    }
+    return r;
+}
+
+// The rest of a PUT statement after its expression, from what its place kept when it can.
+int16_t kept_put_value(int16_t text) {
+    if (!keepable() || !is_put_word(tokenval)) return put_value(text);
+    const long at = ip1.position();
+    Kept& e = kept_tails[size_t(at) & (kTailSlots - 1)];
+    const uint32_t epoch = reader_epoch();
+    if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_tail(e, at, epoch, text);
+    if (e.state != kKept) return put_value(text);
+    ++kept_tails_run;
+    lineflag = charflag = itemflag = 0;
+    field_was_container();   // as container() begins
+    put_store(tokenval, kept_var_srh(e.text[0], e.ref[0]), text);
+    set_reader(e);
+    return kGoOn;
+}
+
+}  // namespace
+
 int16_t put_statement() {
     if (!keepable()) return put_com();
     const long at = ip1.position();
     Kept& e = kept_puts[size_t(at) & (kSlots - 1)];
     const uint32_t epoch = reader_epoch();
     if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch, true);
-    if (e.state != kKept) return put_com();
+    if (e.state != kKept) return kept_put_value(expression());
     int16_t text = kept_value(e);
     lineflag = charflag = itemflag = 0;
     field_was_container();   // as container() begins

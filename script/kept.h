@@ -16,6 +16,9 @@ extern uint64_t kept_runs, kept_scans_run;
 extern uint64_t kept_starts_run;
 // Counts the argument lists of calls taken from what their place kept (interp.cpp).
 extern uint64_t kept_arg_lists_run;
+// Counts the rests of PUT statements (INTO, AFTER or BEFORE, a variable and the token after it)
+// taken from what their place kept, their expressions not kept.
+extern uint64_t kept_tails_run;
 
 // Reads and evaluates the expression that begins after the current token, as expression()
 // does; the reader reads the stack file, with no token given back.

@@ -200,6 +200,30 @@ TEST_F(KeptTest, APutStatementReadAgainOrKeptLeavesTheSame) {
     }
 }
 
+// The rest of a PUT statement whose expression is read each time (INTO, AFTER or BEFORE, a
+// variable and the token after it) read again or kept leaves the same.
+TEST_F(KeptTest, TheRestOfAPutWhoseExpressionIsReadLeavesTheSame) {
+    const StatementCase cases[] = {
+        {"put x + 1 * 2 into y\nnext", 1},           // the second reading keeps it
+        {"put nohandler(x, 1) after s -- note\n\nnext", 1},
+        {"put (x) before newVariable\nput", 1},
+        {"put - x into y", 1},                        // the end of the file after it
+        {"put x + 1 * 2 into line 2 of y\nnext", 0},
+        {"put x + 1 * 2 into it\nnext", 0},
+        {"put x + 1 * 2 into card field 1\nnext", 0},
+        {"put x + 1 into y\nnext", 0},               // the whole statement kept
+    };
+    for (const StatementCase& c : cases) {
+        const std::vector<std::string> plain = read_three_times(c.text, false, true);
+        const uint64_t runs = kept_tails_run;
+        const std::vector<std::string> kept = read_three_times(c.text, true, true);
+        EXPECT_EQ(kept_tails_run - runs, uint64_t(c.kept)) << c.text;
+        ASSERT_EQ(plain.size(), kept.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(kept[i], plain[i]) << c.text << ", reading " << i;
+        TearDown();
+    }
+}
+
 // Two statements 512 positions apart share a place in the table: the one read later takes it
 // over with nothing of the first one's (its variables least of all).
 TEST_F(KeptTest, AStatementTakingOverAPlaceFindsItsOwnVariables) {
