@@ -512,6 +512,7 @@ struct KeptArgs {
     int8_t n = 0;   // operands
     int16_t code[TokenWatch::kRoom] = {};
     char text[TokenWatch::kRoom][TokenWatch::kText] = {};
+    KeptRef ref[kMostKeptArgs];   // the operands' variables, when names
     Source now{}, old{}, given{};
     bool needs_before = true;   // some part comes from the reader as it was before
     long after = 0;
@@ -619,6 +620,7 @@ bool keep_list(KeptArgs& e, const TokenWatch& w) {
     e.first_variable = w.logged > 2 && w.log[2] == 'B' && w.code[1] == T_IDENT;
     if (std::string(w.log, size_t(w.logged)) != reading_order(w, n, e.first_variable)) return false;
     e.n = int8_t(n);
+    for (KeptRef& r : e.ref) r = KeptRef{};
     for (int i = 0; i < w.n; ++i) {
         e.code[i] = w.code[i];
         std::memcpy(e.text[i], w.text[i], TokenWatch::kText);
@@ -664,13 +666,19 @@ static void call_args(CallArgs& a) {
     KeptArgs& e = kept_arg_lists[size_t(at) & (kArgSlots - 1)];
     const uint32_t epoch = reader_epoch();
     if (e.at != at || e.ch_in != ch || e.epoch != epoch) return collect_and_keep(e, a, at, epoch);
-    if (!e.kept || (e.code[1] == T_IDENT && (var_fnd(e.text[1]) != 0) != e.first_variable))
+    if (!e.kept ||
+        (e.code[1] == T_IDENT && (kept_var_find(e.text[1], e.ref[0]) != kNoHandle) != e.first_variable))
         return collect_args(a);
     ++kept_arg_lists_run;
     for (int k = 0; k < e.n; ++k) {
         const char* t = e.text[2 * k + 1];
-        if (e.code[2 * k + 1] != T_IDENT) a.add(s2h(t));
-        else a.add(var_fnd(t) ? hstrsave(get_var_val(t)) : s2h(t));
+        if (e.code[2 * k + 1] != T_IDENT) {
+            a.add(s2h(t));
+            continue;
+        }
+        // A name: its variable's value (found as var_fnd and get_var_val find it), else itself.
+        const int16_t ref = kept_var_find(t, e.ref[k]);
+        a.add(ref != kNoHandle ? hstrsave(get_handle(ref)) : s2h(t));
     }
     if (e.needs_before) {
         LexState before;

@@ -75,12 +75,22 @@ inline bool same_name(int16_t varid, const char* name) {
     return n[0] == name[0] && std::strcmp(n, name) == 0;
 }
 
+// A name with its hash and length, taken once for the searches and changes of one look-up.
+struct Name {
+    const char* text;
+    uint32_t hash;
+    size_t length;
+    explicit Name(const char* t) : text(t) { hash = name_hash(t, &length); }
+    uint16_t slot() const { return uint16_t(hash & (kNameSlots - 1)); }
+};
+
 // `search(slot)` finds the name in its table; what it found is kept.
 template <class Search>
-int16_t looked_up(Looked* cache, const char* name, Search search) {
-    size_t length;
-    const uint32_t hash = name_hash(name, &length);
-    const uint16_t slot = uint16_t(hash & (kNameSlots - 1));
+int16_t looked_up(Looked* cache, const Name& n, Search search) {
+    const char* name = n.text;
+    const size_t length = n.length;
+    const uint32_t hash = n.hash;
+    const uint16_t slot = n.slot();
     Looked& e = cache[hash & (kLookedSlots - 1)];
     if (e.changes == name_changes[slot] && e.made == names_made && e.arena == arena_resets &&
         e.hash == hash && e.same(name, length))
@@ -93,7 +103,7 @@ int16_t looked_up(Looked* cache, const char* name, Search search) {
     e.ref = ref;
     e.length = uint16_t(length < 0xFFFF ? length : 0xFFFF);
     if (length < kLookedName) {
-        std::memcpy(e.name, name, length);
+        for (size_t i = 0; i < length; ++i) e.name[i] = name[i];
     } else {
         e.long_name.assign(name, length);
     }
@@ -101,7 +111,7 @@ int16_t looked_up(Looked* cache, const char* name, Search search) {
 }
 
 // What a search of the table now finds for the name, known without the search.
-void remember(Looked* cache, const char* name, int16_t ref) {
+void remember(Looked* cache, const Name& name, int16_t ref) {
     looked_up(cache, name, [ref](uint16_t) { return ref; });
 }
 
@@ -178,8 +188,9 @@ void reset_variables() {
     add_global_variable("IT");
 }
 
-int16_t Lvar_srh(const char* name) {
-    return looked_up(looked_local, name, [name](uint16_t slot) -> int16_t {
+static int16_t local_search(const Name& n) {
+    const char* name = n.text;
+    return looked_up(looked_local, n, [name](uint16_t slot) -> int16_t {
         if (!name[0]) {
             for (int i = 0; i < kLocalVars; ++i)
                 if (hptr(localvar[i].varid)[0] == 0) return int16_t(i | kLocalRef);
@@ -194,8 +205,9 @@ int16_t Lvar_srh(const char* name) {
     });
 }
 
-int16_t Gvar_srh(const char* name) {
-    return looked_up(looked_global, name, [name](uint16_t slot) -> int16_t {
+static int16_t global_search(const Name& n) {
+    const char* name = n.text;
+    return looked_up(looked_global, n, [name](uint16_t slot) -> int16_t {
         if (!name[0]) {
             for (int i = 0; i < kGlobalVars; ++i)
                 if (hptr(globalvar[i].varid)[0] == 0) return int16_t(i);
@@ -211,11 +223,24 @@ int16_t Gvar_srh(const char* name) {
     });
 }
 
-int var_fnd(const char* name) { return Lvar_srh(name) != kNoHandle || Gvar_srh(name) != kNoHandle; }
+int16_t Lvar_srh(const char* name) { return local_search(Name(name)); }
+int16_t Gvar_srh(const char* name) { return global_search(Name(name)); }
+
+int var_fnd(const char* name) {
+    const Name n(name);
+    return local_search(n) != kNoHandle || global_search(n) != kNoHandle;
+}
 
 // When the local table is full the last entry is taken over, so a script that makes too many
 // variables loses one instead of writing past the table.
+static int16_t add_local(const char* name, uint16_t to);
+
 int16_t add_local_variable(const char* name) {
+    return add_local(name, name[0] ? name_slot(name) : kUnnamed);
+}
+
+// `to`: the name's slot, kUnnamed for the empty name.
+static int16_t add_local(const char* name, uint16_t to) {
     int i = 0;
     if (tables_known()) {
         i = first_unnamed < kLocalVars - 1 ? first_unnamed : kLocalVars - 1;
@@ -224,7 +249,6 @@ int16_t add_local_variable(const char* name) {
     }
     std::string copy;
     if (in_arena(name)) name = (copy = name).c_str();
-    const uint16_t to = name[0] ? name_slot(name) : kUnnamed;
     renaming(local_slot, locals_in, i, localvar[i].varid, to);
     ffarfree(localvar[i].varid);
     localvar[i].varid = s2h(name);
@@ -255,16 +279,36 @@ void add_global_variable(const char* name) {
 }
 
 int16_t var_srh(const char* name) {
-    int16_t r = Lvar_srh(name);
-    if (r == kNoHandle) r = Gvar_srh(name);
+    const Name n(name);
+    int16_t r = local_search(n);
+    if (r == kNoHandle) r = global_search(n);
     if (r == kNoHandle) {
         // Neither table has the name: the new entry is the only local of that name, and
         // what a search of the globals found stays true.
         std::string copy;
-        if (in_arena(name)) name = (copy = name).c_str();   // the entry may move the arena's texts
-        r = int16_t(add_local_variable(name) | kLocalRef);
-        remember(looked_local, name, r);
+        Name kept = n;
+        if (in_arena(name)) kept.text = (copy = name).c_str();   // the entry may move the arena's texts
+        r = int16_t(add_local(kept.text, name[0] ? n.slot() : kUnnamed) | kLocalRef);
+        remember(looked_local, kept, r);
     }
+    return r;
+}
+
+static bool kept_ref_holds(const char* name, KeptRef& k);
+
+int16_t kept_var_find(const char* name, KeptRef& k) {
+    if (k.changes == name_changes[k.slot] && k.made == names_made && k.arena == arena_resets)
+        return k.ref;
+    if (k.made == names_made && k.arena == arena_resets && kept_ref_holds(name, k)) return k.ref;
+    const Name n(name);
+    int16_t r = local_search(n);
+    if (r == kNoHandle) r = global_search(n);
+    if (r == kNoHandle) return r;
+    k.ref = r;
+    k.slot = n.slot();
+    k.changes = name_changes[k.slot];
+    k.made = names_made;
+    k.arena = arena_resets;
     return r;
 }
 
@@ -273,23 +317,24 @@ int16_t get_var_val(const char* name) { return get_handle(var_srh(name)); }
 // A name of the slot changed since the reference was kept: it still holds when the entry it
 // names is the slot's only entry that a search of this name meets first (a call's parameters
 // are freed and made again in the same entries round after round).
-int16_t kept_var_again(const char* name, KeptRef& k) {
-    if (k.made == names_made && k.arena == arena_resets && tables_known() && k.ref != kNoHandle) {
-        const uint16_t slot = k.slot;
-        bool holds;
-        if (k.ref & kLocalRef) {
-            const int i = k.ref & ~kLocalRef;
-            holds = locals_in[slot] == 1 && local_slot[i] == slot &&
-                    std::strcmp(hptr(localvar[i].varid), name) == 0;
-        } else {
-            holds = locals_in[slot] == 0 && globals_in[slot] == 1 && global_slot[k.ref] == slot &&
-                    std::strcmp(hptr(globalvar[k.ref].varid), name) == 0;
-        }
-        if (holds) {
-            k.changes = name_changes[slot];
-            return k.ref;
-        }
+static bool kept_ref_holds(const char* name, KeptRef& k) {
+    if (!tables_known() || k.ref == kNoHandle) return false;
+    const uint16_t slot = k.slot;
+    bool holds;
+    if (k.ref & kLocalRef) {
+        const int i = k.ref & ~kLocalRef;
+        holds = locals_in[slot] == 1 && local_slot[i] == slot &&
+                std::strcmp(hptr(localvar[i].varid), name) == 0;
+    } else {
+        holds = locals_in[slot] == 0 && globals_in[slot] == 1 && global_slot[k.ref] == slot &&
+                std::strcmp(hptr(globalvar[k.ref].varid), name) == 0;
     }
+    if (holds) k.changes = name_changes[slot];
+    return holds;
+}
+
+int16_t kept_var_again(const char* name, KeptRef& k) {
+    if (k.made == names_made && k.arena == arena_resets && kept_ref_holds(name, k)) return k.ref;
     k.ref = var_srh(name);   // may add the name, which changes its slot's count
     k.slot = name_slot(name);
     k.changes = name_changes[k.slot];

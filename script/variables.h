@@ -48,6 +48,9 @@ struct KeptRef {
     uint32_t changes = 0, made = 0, arena = 0;
 };
 int16_t kept_var_again(const char* name, KeptRef& k);
+// The reference of the variable of that name when there is one (as var_fnd, which adds
+// nothing), else kNoHandle; a reference found is kept in `k` as kept_var_srh keeps it.
+int16_t kept_var_find(const char* name, KeptRef& k);
 inline int16_t kept_var_srh(const char* name, KeptRef& k) {
     if (k.changes == name_changes[k.slot] && k.made == names_made && k.arena == arena_resets)
         return k.ref;
