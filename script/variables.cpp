@@ -280,6 +280,12 @@ void add_global_variable(const char* name) {
 
 int16_t var_srh(const char* name) {
     const Name n(name);
+    // No entry of either table is named in the name's slot: a new local, without the searches.
+    if (name[0] && tables_known() && locals_in[n.slot()] == 0 && globals_in[n.slot()] == 0) {
+        std::string copy;
+        if (in_arena(name)) name = (copy = name).c_str();
+        return int16_t(add_local(name, n.slot()) | kLocalRef);
+    }
     int16_t r = local_search(n);
     if (r == kNoHandle) r = global_search(n);
     if (r == kNoHandle) {
