@@ -722,8 +722,9 @@ bool find_on_path(const char* name, uint32_t* loc) {
 // A handler that calls itself reaches itself again; calls nested deeper than the position
 // tables hold find nothing and give the empty text.
 int16_t function_com(int flag) {
-    std::string name = ident;
-    if (game_command(name.c_str())) {
+    char name[kTokenText];   // the name lies in ident, which the arguments overwrite
+    copy_token_text(name, ident);
+    if (game_command(name)) {
         lex1();
         return s2h("");
     }
@@ -737,14 +738,14 @@ int16_t function_com(int flag) {
     funcresult = kNoHandle;
     uint32_t loc = 0;
     bool deep = fslvl >= kMaxCallDepth;
-    bool found = !deep && find_on_path(name.c_str(), &loc);
-    if (found) scriptret(loc, kCallWindow, name.c_str(), args.h, args.n);
+    bool found = !deep && find_on_path(name, &loc);
+    if (found) scriptret(loc, kCallWindow, name, args.h, args.n);
     popfptr(&pos);
     seek(pos);
     copy_lexstate(lexstate, kept);
     if (flag == 1) lex1();
     if (!found && !deep) {
-        int b = prd_fun_srh(name.c_str());
+        int b = prd_fun_srh(name);
         if (b != -99) funcresult = prdfun[b](args.h, args.n);
     }
     if (epoch == heap_epoch)   // after FREEHEAP the arguments' handles are void

@@ -323,6 +323,13 @@ int16_t get_var_val(const char* name) { return get_handle(var_srh(name)); }
 // A name of the slot changed since the reference was kept: it still holds when the entry it
 // names is the slot's only entry that a search of this name meets first (a call's parameters
 // are freed and made again in the same entries round after round).
+static bool same_text(const char* a, const char* b) {
+    for (;; ++a, ++b) {   // names are mostly a few letters long
+        if (*a != *b) return false;
+        if (*a == 0) return true;
+    }
+}
+
 static bool kept_ref_holds(const char* name, KeptRef& k) {
     if (!tables_known() || k.ref == kNoHandle) return false;
     const uint16_t slot = k.slot;
@@ -330,10 +337,10 @@ static bool kept_ref_holds(const char* name, KeptRef& k) {
     if (k.ref & kLocalRef) {
         const int i = k.ref & ~kLocalRef;
         holds = locals_in[slot] == 1 && local_slot[i] == slot &&
-                std::strcmp(hptr(localvar[i].varid), name) == 0;
+                same_text(hptr(localvar[i].varid), name);
     } else {
         holds = locals_in[slot] == 0 && globals_in[slot] == 1 && global_slot[k.ref] == slot &&
-                std::strcmp(hptr(globalvar[k.ref].varid), name) == 0;
+                same_text(hptr(globalvar[k.ref].varid), name);
     }
     if (holds) k.changes = name_changes[slot];
     return holds;
