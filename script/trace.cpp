@@ -139,7 +139,7 @@ void trace_handler_begin(const char* name, uint32_t loc) {
     if (depth++ >= kMaxTraced) return;
     if (named == running.size()) running.emplace_back();
     Running& r = running[named++];
-    r.name.assign(name);
+    if (std::strcmp(r.name.c_str(), name) != 0) r.name.assign(name);   // mostly the name it had
     if (!tracing()) {
         r.what.clear();
         r.start = 0;
