@@ -349,12 +349,23 @@ static int16_t counted_loop(int first, int last, int16_t ref) {
             pop_token();
             return kLeaveHandler;
         }
-        loop_head(head);
+        // Going back to the head touches only the reader, the loop variable only the arena and
+        // the variables: the reader is put back once it is known that the round is read.
         if (ref != kNoHandle) {
             ffarfree(get_handle(ref));
             put_handle(ref, mknum(i));
         }
-        int16_t b = statements();
+        if (script_break()) {   // the statements' first
+            pop_token();
+            return kLeaveHandler;
+        }
+        int16_t b;
+        if (kept_loop_put(head)) {
+            b = script_break() ? kLeaveHandler : kGoOn;   // the PUT left END in hand
+        } else {
+            loop_head(head);
+            b = statements_checked();
+        }
         if (b == kLeaveRepeat) {
             syn_rpt_end();
             pop_token();

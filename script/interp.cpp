@@ -287,15 +287,20 @@ bool script_break() {
 
 // ---- statements -----------------------------------------------------------------------------
 
-int16_t statements() {
+int16_t statements_checked() {
     for (;;) {
-        if (script_break()) return kLeaveHandler;
         int16_t t = tokenval;
         if (t == T_END || t == K_ELSE || t == K_END) return kGoOn;
         if (t == K_EXIT) return lex1() == K_REPEAT ? kLeaveRepeat : kLeaveHandler;
         int16_t r = statement();
         if (r == kUnknownStatement || r == kLeaveHandler || r == kLeaveRepeat) return r;
+        if (script_break()) return kLeaveHandler;
     }
+}
+
+int16_t statements() {
+    if (script_break()) return kLeaveHandler;
+    return statements_checked();
 }
 
 // Statements that do nothing here move the reader to the first token of the next line.

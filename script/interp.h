@@ -26,6 +26,8 @@ extern int16_t funcresult;
 int scriptret(uint32_t scriptloc, uint32_t length, const char* eventkey,
               const int16_t* param = nullptr, int Nprm = 0);
 int16_t statements();
+// statements() after its first check for a break (script_break) has been made.
+int16_t statements_checked();
 int16_t statement();
 int accept(int16_t code);
 int16_t function_com(int flag);

@@ -29,7 +29,7 @@
 #include "stack/stackfile.h"
 
 bool keep_expressions = true;
-uint64_t kept_runs = 0;
+uint64_t kept_runs = 0, kept_rounds = 0;
 
 namespace {
 
@@ -190,6 +190,16 @@ inline void set_reader(const Kept& e) {
     skipline = int16_t(skipline + e.lines);
 }
 
+// A kept PUT statement: its expression, the store, the reader after it.
+inline void run_put(Kept& e) {
+    int16_t text = kept_value(e);
+    lineflag = charflag = itemflag = 0;
+    field_was_container();   // as container() begins
+    int16_t ref = kept_var_srh(e.text[e.ops + 1], e.ref[e.ops + 1]);
+    put_store(e.code[e.ops], ref, text);
+    set_reader(e);
+}
+
 inline bool keepable() {
     return keep_expressions && nextch == nextch1 && backtrack_flag == 0 && ip1.loaded() &&
            token_watch == nullptr;
@@ -268,11 +278,27 @@ int16_t put_statement() {
     const uint32_t epoch = reader_epoch();
     if (e.at != at || e.ch_in != ch || e.epoch != epoch) return make_kept(e, at, epoch, true);
     if (e.state != kKept) return kept_put_value(expression());
-    int16_t text = kept_value(e);
-    lineflag = charflag = itemflag = 0;
-    field_was_container();   // as container() begins
-    int16_t ref = kept_var_srh(e.text[e.ops + 1], e.ref[e.ops + 1]);
-    put_store(e.code[e.ops], ref, text);
-    set_reader(e);
+    run_put(e);
     return kGoOn;
+}
+
+bool kept_loop_put(long head) {
+    // The loop head puts the reader back there with no token given back; statement() clears the
+    // chunk flags before it reads the PUT.
+    if (stack_token_code() != K_PUT || !keep_expressions || nextch != nextch1 || !ip1.loaded() ||
+        token_watch != nullptr)
+        return false;
+    Kept& e = kept_puts[size_t(head) & (kSlots - 1)];
+    if (e.at != head || e.ch_in != stack_token_ch() || e.epoch != reader_epoch() ||
+        e.state != kKept || e.code[e.n - 1] != K_END)
+        return false;
+    ++kept_rounds;
+    backtrack_flag = 0;
+    // The texts the PUT leaves as they were, or copies into the old ones, are the loop head's.
+    const bool to_ident = e.ident_from < 0 || e.old_ident_from < 0;
+    const bool to_literal = e.literal_from < 0 || e.old_literal_from < 0;
+    if (to_ident || to_literal) stack_token_texts(to_ident, to_literal);
+    clear_chunk_flags();
+    run_put(e);
+    return true;
 }

@@ -401,6 +401,13 @@ void get_stack_token() {
     copy_token(&tokenval, ident, literal, stokenval[i], sident[i], sliteral[i]);
     ch = savedch[i];
 }
+int16_t stack_token_code() { return stokenval[tokslot()]; }
+int16_t stack_token_ch() { return savedch[tokslot()]; }
+void stack_token_texts(bool to_ident, bool to_literal) {
+    int i = tokslot();
+    if (to_ident) copy_token_text(ident, sident[i]);
+    if (to_literal) copy_token_text(literal, sliteral[i]);
+}
 void pop_token() {
     if (tokstackptr > 0) --tokstackptr;
 }

@@ -145,6 +145,11 @@ extern int16_t tokstackptr;
 void push_token();
 void get_stack_token();
 void pop_token();
+// The token and the character get_stack_token would put back, and its texts, each put back
+// as it would put it back.
+int16_t stack_token_code();
+int16_t stack_token_ch();
+void stack_token_texts(bool to_ident, bool to_literal);
 
 // What lex1 reads while a kept expression is being made (kept.cpp): each token's code and the
 // text it filled. Anything else that moves the reader or its tokens (a token given back, a

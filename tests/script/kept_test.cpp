@@ -16,6 +16,8 @@
 
 #include "base/arena.h"
 #include "base/random.h"
+#include "events/queue.h"
+#include "host/host.h"
 #include "script/expr.h"
 #include "script/interp.h"
 #include "script/kept.h"
@@ -65,6 +67,15 @@ protected:
         keep_expressions = true;
         trace_scripts = 0;
         ScriptTest::TearDown();
+    }
+
+    // Loading a stack tears the last one down, which turns keeping on again: the reading that
+    // fresh() chose stays.
+    void load_scripts(const std::string& card, const std::string& bkgd = "",
+                      const std::string& stack = "", const std::string& events = "") {
+        const bool keep = keep_expressions;
+        ScriptTest::load_scripts(card, bkgd, stack, events);
+        keep_expressions = keep;
     }
 
     // Reads `text` from a stack file three times over: its first word, then one expression;
@@ -504,6 +515,78 @@ TEST_F(KeptHandlerTest, HandlersGiveTheSameWithExpressionsKept) {
             EXPECT_EQ(kept.trace, plain.trace) << c.card;
             EXPECT_EQ(kept.arena, plain.arena) << c.card;
         }
+}
+
+// Counted loops whose body is one kept PUT and END REPEAT run their rounds from what the PUT
+// kept, and leave the results, the arena, the reader and the trace as reading every round does
+// (PUTs that set all of the reader's texts and PUTs that leave some as the loop head puts them
+// back); loops that must be read (more statements, a word after the PUT that is not END) read
+// them, and loops nested past the loop heads' stack run as they read.
+TEST_F(KeptHandlerTest, LoopRoundsOfAKeptPutGiveTheSame) {
+    struct LoopCase {
+        const char* body;   // of the handler, after "global r"
+        const char* r;
+        bool kept;          // whether rounds are run from the PUT
+    };
+    const LoopCase cases[] = {
+        {" put 0 into r\n repeat with i = 1 to 40\n  put r + 1 into r\n end repeat\n", "40;40;", true},
+        {" put empty into r\n repeat with i = 1 to 12\n  put i & \",\" after r\n end repeat\n",
+         "1,2,3,4,5,6,7,8,9,10,11,12,;1,2,3,4,5,6,7,8,9,10,11,12,;", true},
+        {" put empty into r\n repeat with i = 1 to 3\n  put i before r -- a note\n\n end repeat\n",
+         "321;321;", true},
+        {" put 5 into r\n repeat 30\n  put 2 * r into r\n end repeat\n", "0;0;", true},
+        {" put 0 into r\n repeat with i = 1 to 5\n  put r - i into r\n end repeat\n"
+         " repeat with i = 1 to 5\n  put r + i into r\n end repeat\n", "0;0;", true},
+        {" put 0 into x\n repeat with i = 1 to 9\n  put x into r\n  end repeat\n", "0;0;", true},
+        {" put 0 into r\n repeat with i = 1 to 9\n  put r + 1 into r\n  put r + 1 into r\n end repeat\n",
+         "18;18;", false},
+        {" put 0 into r\n repeat 2\n repeat 2\n repeat 2\n repeat 2\n repeat 2\n repeat 2\n"
+         "  put r + 1 into r\n end repeat\n end repeat\n end repeat\n end repeat\n end repeat\n"
+         " end repeat\n", "", true},   // the innermost loop's rounds: its own head
+        {" put 0 into r\n repeat with i = 1 to 3\n  put r + 1 into r then\n end repeat\n", "", false},
+    };
+    for (const LoopCase& c : cases) {
+        const std::string card = std::string("on mouseUp\n global r\n") + c.body + "end mouseUp\n";
+        const Outcome plain = run_card(card, "", false);
+        const uint64_t rounds = kept_rounds;
+        const Outcome kept = run_card(card, "", true);
+        EXPECT_EQ(kept_rounds > rounds, c.kept) << c.body;
+        if (*c.r) {
+            EXPECT_EQ(plain.r, c.r) << c.body;
+        }
+        EXPECT_EQ(kept.r, plain.r) << c.body;
+        EXPECT_EQ(kept.trace, plain.trace) << c.body;
+        EXPECT_EQ(kept.arena, plain.arena) << c.body;
+    }
+}
+
+int breaks_left = 0;
+void count_break() {
+    if (--breaks_left == 0) ctrl_break = 1;
+}
+
+// Ctrl-Break comes at a pump, one every 256 checks for a break: a loop of kept rounds checks as
+// often as reading its rounds does, and ends at the same round.
+TEST_F(KeptHandlerTest, ABreakEndsALoopOfKeptRoundsAtTheSameRound) {
+    auto round_at_the_break = [this](bool keep) {
+        fresh(keep);
+        std::string events;
+        for (int i = 0; i < 40; ++i) events += "break\n";
+        load_scripts("on mouseUp\n global r\n put 0 into r\n repeat with i = 1 to 30000\n"
+                     "  put r + 1 into r\n end repeat\nend mouseUp\n", "", "", events);
+        host_pump(true);   // idle once: the breaks come while it is busy
+        host_setvect(kIntCtrlBreak, count_break);
+        breaks_left = 1;
+        while (!script_break()) {}   // to a pump, so that both runs count from the same place
+        ctrl_break = 0;
+        breaks_left = 10;
+        send_card("MOUSEUP");
+        ctrl_break = 0;
+        return get("R");
+    };
+    const std::string plain = round_at_the_break(false);
+    EXPECT_LT(std::stoi(plain), 30000) << plain;
+    EXPECT_EQ(round_at_the_break(true), plain);
 }
 
 // Each form of if-structure in a loop, its pre-scan kept from the second round on: the rounds
