@@ -11,8 +11,12 @@
 # (FUZZ_SESSION, default today's date), those before, and their total.
 # `fuzz.sh --check` only builds the targets and runs each once over its seed corpus.
 # FUZZ_TARGETS="a b" runs only those targets (the names of fuzz/targets.txt, without fuzz_); a
-# name written NAME:SECONDS runs that long. FUZZ_TABLE=1 only prints the table of the last runs.
-# FUZZ_TIMEOUT: the seconds of wall time after which an input counts as hung (default 120).
+# name written NAME:SECONDS runs that long, and NAME:SECONDS:N runs N instances of the target at
+# once (each a job of its own, with its own folder of new inputs and its own log, NAME.K.log;
+# when the last of them ends, what they all found is merged into the one corpus; the table and
+# the ledger count every instance). FUZZ_TABLE=1 only prints the table of the last runs.
+# FUZZ_TIMEOUT: the seconds of wall time after which an input counts as hung (default 120);
+# FUZZ_RSS_MB: the memory in megabytes past which an input counts as a finding (default 4096).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -48,36 +52,68 @@ fi
 mkdir -p build-fuzz/logs "$corpora"
 ledger=$corpora/executions.tsv
 touch "$ledger"
+# The instances of a target: NAME:SECONDS:N gives N, anything else one.
+instances() {
+    case $1 in *:*:*) echo "${1##*:}" ;; *) echo 1 ;; esac
+}
+# The logs of a target's last run: NAME.log for one instance, NAME.K.log for each of several.
+logs_of() {
+    local f
+    for f in build-fuzz/logs/"$1".log build-fuzz/logs/"$1".[0-9]*.log; do [ ! -f "$f" ] || echo "$f"; done
+}
 run_one() {
-    local t=${1%%:*} seconds=$2
-    case $1 in *:*) seconds=${1#*:} ;; esac
-    local corpus=$corpora/$t findings=build-fuzz/findings/$t new=build-fuzz/new/$t
+    local t=${1%%:*} seconds=$2 n=$3 k=$4
+    case $1 in *:*) seconds=${1#*:}; seconds=${seconds%%:*} ;; esac
+    local corpus=$corpora/$t findings=build-fuzz/findings/$t new=build-fuzz/new/$t log=build-fuzz/logs/$t.log
+    [ "$n" -eq 1 ] || { new=$new.$k; log=build-fuzz/logs/$t.$k.log; }
     mkdir -p "$corpus" "$findings" "$new"
-    rm -rf "$new"/*
+    rm -rf "${new:?}"/*
     # An input counts as hung after FUZZ_TIMEOUT seconds (default 120) of wall time: a whole run
     # of the player takes up to seconds of processor time, and a run at the lowest priority on a
     # loaded machine gets a few hundredths of a core (a 4-second input took 27 s at load 33).
+    # New inputs go into the instance's own folder; the corpus is only read until the merge.
     nice -n 19 build-fuzz/bin/fuzz_"$t" "$new" "$corpus" build-fuzz/fuzz/seeds/"$t" \
-        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-120}" -rss_limit_mb=4096 -close_fd_mask=3 \
-        -artifact_prefix="$findings"/ -print_final_stats=1 >build-fuzz/logs/"$t".log 2>&1 || true
-    nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "$new" -close_fd_mask=3 \
-        >build-fuzz/logs/"$t".merge.log 2>&1 || true
+        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-120}" -rss_limit_mb="${FUZZ_RSS_MB:-4096}" \
+        -close_fd_mask=3 -artifact_prefix="$findings"/ -print_final_stats=1 >"$log" 2>&1 || true
     # target, executions, seconds, session
-    printf '%s\t%s\t%s\t%s\n' "$t" "$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/"$t".log | tail -1)" \
+    printf '%s\t%s\t%s\t%s\n' "$t" "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)" \
         "$seconds" "$session" >>"$corpora"/executions.tsv
+    # The last instance of the target to end merges the new inputs of all of them.
+    local left
+    left=$(flock build-fuzz/new/"$t".lock bash -c 'n=$(($(cat "$1") - 1)); echo $n >"$1"; echo $n' _ \
+        build-fuzz/new/"$t".left)
+    [ "$left" -eq 0 ] || return 0
+    local news=(build-fuzz/new/"$t")
+    [ "$n" -eq 1 ] || news=(build-fuzz/new/"$t".*/)
+    nice -n 19 build-fuzz/bin/fuzz_"$t" -merge=1 "$corpus" "${news[@]}" -close_fd_mask=3 \
+        >build-fuzz/logs/"$t".merge.log 2>&1 || true
 }
 export -f run_one
-[ -n "${FUZZ_TABLE:-}" ] || printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c "run_one {} $seconds"
+if [ -z "${FUZZ_TABLE:-}" ]; then
+    # One job an instance: a line NAME[:SECONDS[:N]] N K for each instance K of the target's N.
+    units=()
+    for e in $targets; do
+        t=${e%%:*} n=$(instances "$e")
+        mkdir -p build-fuzz/new
+        echo "$n" >build-fuzz/new/"$t".left
+        rm -f build-fuzz/logs/"$t".log build-fuzz/logs/"$t".[0-9]*.log
+        for ((k = 1; k <= n; k++)); do units+=("$e $n $k"); done
+    done
+    printf '%s\n' "${units[@]}" | xargs -P "$jobs" -L1 bash -c 'run_one "$1" '"$seconds"' "$2" "$3"' _
+fi
 status=0
 printf '%-20s %11s %8s %7s %8s %4s %12s %12s %12s\n' target executions coverage corpus findings slow \
     session before total
 for e in $targets; do
     t=${e%%:*}
-    log=build-fuzz/logs/$t.log
-    [ -f "$log" ] || log=/dev/null
     mkdir -p build-fuzz/findings/"$t"
-    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    cov=$( (grep -o "cov: [0-9]*" "$log" || true) | tail -1 | cut -d" " -f2)
+    execs= cov=
+    for log in $(logs_of "$t"); do
+        x=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        c=$( (grep -o "cov: [0-9]*" "$log" || true) | tail -1 | cut -d" " -f2)
+        [ -z "$x" ] || execs=$((${execs:-0} + x))
+        [ -z "$c" ] || [ "$c" -le "${cov:-0}" ] || cov=$c
+    done
     found=$(find build-fuzz/findings/"$t" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
     slow=$(find build-fuzz/findings/"$t" -type f -name 'slow-unit-*' | wc -l)
     [ "$found" -eq 0 ] || status=1
