@@ -212,12 +212,19 @@ int main(int argc, char** argv) {
         stacksrc::Stack st;
         std::string error;
         if (!stacksrc::parse(text, p.string(), st, error)) continue;
-        if (!st.script.empty()) s.add("script", st.script);
+        // The scripts of every statement are also kept apart (script_statements), for the
+        // check that each runs to its end without an error line.
+        const bool statements = p.filename() == "seed_scripts.src";
+        auto add_script = [&](const std::string& script) {
+            if (script.empty()) return;
+            s.add("script", script);
+            if (statements) s.add("script_statements", script);
+        };
+        add_script(st.script);
         for (const auto* objects : {&st.bkgds, &st.cards})
             for (const stacksrc::Object& o : *objects) {
-                if (!o.script.empty()) s.add("script", o.script);
-                for (const stacksrc::Part& part : o.parts)
-                    if (!part.script.empty()) s.add("script", part.script);
+                add_script(o.script);
+                for (const stacksrc::Part& part : o.parts) add_script(part.script);
             }
         // The quiz data of the map cards: their background texts of places.
         for (const stacksrc::Object& o : st.cards)
