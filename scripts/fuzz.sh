@@ -15,7 +15,8 @@
 # once (each a job of its own, with its own folder of new inputs and its own log, NAME.K.log;
 # when the last of them ends, what they all found is merged into the one corpus; the table and
 # the ledger count every instance). FUZZ_TABLE=1 only prints the table of the last runs.
-# FUZZ_TIMEOUT: the seconds of wall time after which an input counts as hung (default 120);
+# Two runs at once may share no target. FUZZ_TIMEOUT: the seconds of wall time after which an
+# input counts as hung (default 120);
 # FUZZ_RSS_MB: the memory in megabytes past which an input counts as a finding (default 4096).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -90,6 +91,15 @@ run_one() {
 }
 export -f run_one
 if [ -z "${FUZZ_TABLE:-}" ]; then
+    # A target is run by one fuzz.sh at a time: a second would clear the first one's new inputs
+    # and logs. NAME.left counts the instances of a run still going.
+    for e in $targets; do
+        t=${e%%:*}
+        if [ "$(cat build-fuzz/new/"$t".left 2>/dev/null || echo 0)" -gt 0 ]; then
+            echo "fuzz: a run of $t is under way (build-fuzz/new/$t.left); remove that file if none is" >&2
+            exit 2
+        fi
+    done
     # One job an instance: a line NAME[:SECONDS[:N]] N K for each instance K of the target's N.
     units=()
     for e in $targets; do
