@@ -178,8 +178,8 @@ static bool find_handler(uint32_t scriptloc, uint32_t length, const std::string&
 
 // Runs the start (search, trace, parameters, first word of the body) as always, keeping it in
 // `e` when it found the handler; true when it did.
-static bool start_and_keep(KeptStart& e, uint32_t scriptloc, uint32_t length, const std::string& key,
-                           const int16_t* param, int Nprm) {
+static bool start_and_keep(KeptStart& e, uint32_t scriptloc, uint32_t length,
+                           const std::string& key, const int16_t* param, int Nprm) {
     const uint32_t epoch = reader_epoch();
     char before[2][kTokenText];
     std::strcpy(before[0], ident);
@@ -487,17 +487,17 @@ void collect_args(CallArgs& a) {
 
 // ---- argument lists kept by place ----------------------------------------------------------
 
-// A parenthesized list of one to five operands, each a variable or word, a number or a quoted
-// text, read from the stack file: what reading it does depends on where it begins, the
-// character in hand, the copy of the file and keyword table, and whether the first operand, a
-// name, is a variable (a variable there is read as an expression, which gives its token back
-// and takes it again). The first time it is read as always while a watch logs the tokens read,
-// given back and taken again; when they make this shape in the order reading it makes, and the
-// reader afterwards is what that order predicts from the reader before, the place keeps the
-// tokens. The next time each operand's value is made by the same calls in the same order (a
-// name: its variable's value when it has one, else the name itself) and the reader set as the
-// order predicts: the three tokens and their texts, the character in hand, the file position,
-// the characters read and the line ends passed.
+// A list of one to five operands, each a variable or word, a number or a quoted text, with or
+// without parentheses, read from the stack file: what reading it does depends on where it begins,
+// the character in hand, the copy of the file and keyword table, and whether the first operand, a
+// name, is a variable (a variable there is read as an expression, which gives its token back and
+// takes it again). The first time it is read as always while a watch logs the tokens read, given
+// back and taken again; when they make this shape in the order reading it makes, and the reader
+// afterwards is what that order predicts from the reader before, the place keeps the tokens. The
+// next time each operand's value is made by the same calls in the same order (a name: its
+// variable's value when it has one, else the name itself) and the reader set as the order
+// predicts: the three tokens and their texts, the character in hand, the file position, the
+// characters read and the line ends passed.
 namespace {
 
 constexpr int kMostKeptArgs = 5;
@@ -514,7 +514,8 @@ struct KeptArgs {
     int16_t ch_in = 0;
     bool kept = false;
     bool first_variable = false;
-    int8_t n = 0;   // operands
+    int8_t first = 1;   // the first operand's token: 1 after "(", 0 in a list without
+    int8_t n = 0;       // operands
     int16_t code[TokenWatch::kRoom] = {};
     char text[TokenWatch::kRoom][TokenWatch::kText] = {};
     KeptRef ref[kMostKeptArgs];   // the operands' variables, when names
@@ -534,13 +535,16 @@ bool is_operand(const TokenWatch& w, int i) {
     return (w.code[i] == T_NUMBER || w.code[i] == T_QUOTED) && w.filled[i] == TokenWatch::kLiteral;
 }
 
-// The order in which reading the list reads, gives back and takes again its tokens.
-std::string reading_order(const TokenWatch& w, int n, bool first_variable) {
-    std::string r = "FF";   // "(" and the first operand
-    if (w.code[1] == T_NUMBER || (w.code[1] == T_IDENT && first_variable)) r += "BR";
+// The order in which reading the list reads, gives back and takes again its tokens. In
+// parentheses a first operand that is a number or a variable is read as an expression; without,
+// a number; after a comma, anything but a name.
+std::string reading_order(const TokenWatch& w, int first, int n, bool first_variable) {
+    std::string r = first ? "FF" : "F";   // "(" and the first operand
+    const int16_t c = w.code[first];
+    if (c == T_NUMBER || (first && c == T_IDENT && first_variable)) r += "BR";
     r += 'F';
-    for (int k = 1; k < n; ++k) r += w.code[2 * k + 1] == T_IDENT ? "FF" : "FBRF";
-    return r + 'F';   // the token after ")"
+    for (int k = 1; k < n; ++k) r += w.code[first + 2 * k] == T_IDENT ? "FF" : "FBRF";
+    return first ? r + 'F' : r;   // the token after ")"
 }
 
 // Follows the reader's three tokens through the order: each part's source afterwards.
@@ -614,16 +618,22 @@ bool tokens_are(const KeptArgs& e, const LexState& before) {
 }
 
 // Whether the watched reading was a list of the shape, read in the order its operands ask for.
+// Tokens: "(", the operands with commas between them, ")", the token after it; or, without the
+// parentheses, the operands with commas between them and the token after the last.
 bool keep_list(KeptArgs& e, const TokenWatch& w) {
-    if (w.spoilt || w.n < 4 || w.n % 2 != 0 || w.code[0] != T_LPAREN) return false;
-    const int n = (w.n - 2) / 2;
-    if (n > kMostKeptArgs || w.code[2 * n] != T_RPAREN) return false;
+    if (w.spoilt || w.n < 2 || w.n % 2 != 0) return false;
+    const int first = w.code[0] == T_LPAREN ? 1 : 0;
+    if (first && w.n < 4) return false;
+    const int n = first ? (w.n - 2) / 2 : w.n / 2;
+    if (n > kMostKeptArgs || (first && w.code[2 * n] != T_RPAREN)) return false;
     for (int k = 0; k < n; ++k) {
-        if (!is_operand(w, 2 * k + 1)) return false;
-        if (k > 0 && w.code[2 * k] != T_COMMA) return false;
+        if (!is_operand(w, first + 2 * k)) return false;
+        if (k > 0 && w.code[first + 2 * k - 1] != T_COMMA) return false;
     }
-    e.first_variable = w.logged > 2 && w.log[2] == 'B' && w.code[1] == T_IDENT;
-    if (std::string(w.log, size_t(w.logged)) != reading_order(w, n, e.first_variable)) return false;
+    e.first_variable = first && w.logged > 2 && w.log[2] == 'B' && w.code[1] == T_IDENT;
+    if (std::string(w.log, size_t(w.logged)) != reading_order(w, first, n, e.first_variable))
+        return false;
+    e.first = int8_t(first);
     e.n = int8_t(n);
     for (KeptRef& r : e.ref) r = KeptRef{};
     for (int i = 0; i < w.n; ++i) {
@@ -672,12 +682,13 @@ static void call_args(CallArgs& a) {
     const uint32_t epoch = reader_epoch();
     if (e.at != at || e.ch_in != ch || e.epoch != epoch) return collect_and_keep(e, a, at, epoch);
     if (!e.kept ||
-        (e.code[1] == T_IDENT && (kept_var_find(e.text[1], e.ref[0]) != kNoHandle) != e.first_variable))
+        (e.first && e.code[1] == T_IDENT &&
+         (kept_var_find(e.text[1], e.ref[0]) != kNoHandle) != e.first_variable))
         return collect_args(a);
     ++kept_arg_lists_run;
     for (int k = 0; k < e.n; ++k) {
-        const char* t = e.text[2 * k + 1];
-        if (e.code[2 * k + 1] != T_IDENT) {
+        const char* t = e.text[e.first + 2 * k];
+        if (e.code[e.first + 2 * k] != T_IDENT) {
             a.add(s2h(t));
             continue;
         }

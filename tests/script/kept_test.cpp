@@ -358,7 +358,11 @@ TEST_F(KeptTest, ACallsArgumentListReadAgainOrKeptLeavesTheSame) {
         {"nohandler(x + 1)\nnext", 0},
         {"nohandler(x, f(1))\nnext", 0},
         {"nohandler(dialog)\nnext", 0},
-        {"nohandler x, 1\nnext", 0},
+        {"nohandler x, 1\nnext", 2},                      // without parentheses
+        {"nohandler 7, noVariable, \"q\"\nnext", 2},
+        {"nohandler noVariable\n(x)", 2},
+        {"nohandler 1\n- 2\nnext", 0},                    // the number's expression goes on
+        {"nohandler\nnext", 0},
         {"nohandler()\nnext", 0},
         {"nohandler(-1)\nnext", 0},
     };
