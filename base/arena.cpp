@@ -160,8 +160,7 @@ int16_t hjoin_free(int16_t a, char between, int16_t b) {
 
 // As strtol: the common texts (an optional sign and up to 18 digits) are read here, the rest
 // (blanks before, long digit runs) by strtol itself.
-int16_t htoi(int16_t h) {
-    const char* t = hptr(h);
+int16_t htoi_text(const char* t) {
     const char* p = t;
     const bool minus = *p == '-';
     if (minus || *p == '+') ++p;

@@ -112,7 +112,9 @@ inline int16_t s2h(const char* text) { return s2h_n(text, text ? __builtin_strle
 // s2h of the copy would leave it; the texts are copied once, in the arena, when the new block
 // fits without a compaction.
 int16_t hjoin_free(int16_t a, char between, int16_t b);
-int16_t htoi(int16_t h);
+// The text read as htoi reads a block's text.
+int16_t htoi_text(const char* text);
+inline int16_t htoi(int16_t h) { return htoi_text(hptr(h)); }
 int hstrcmp(int16_t a, int16_t b);
 void hstrcpy(int16_t dst, int16_t src);
 int hstrcap(int16_t dst, int16_t src);

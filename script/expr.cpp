@@ -47,7 +47,7 @@ int16_t mknum(long n) {
     const unsigned long u =
         n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
     const int16_t h = ffarmalloc(20);
-    char* d = hptr(h);
+    char* d = reinterpret_cast<char*>(ptable[h] + 4);   // ffarmalloc gives a block or ends
     if (u < 100000) {   // up to five digits: written in place
         const size_t len = size_t(n < 0) + (u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5);
         d[len] = 0;
@@ -209,6 +209,23 @@ int16_t binary_value(int16_t op, int16_t a, int16_t b) {
         release(a, b);
         return truth(r);
     }
+    }
+}
+
+int16_t binary_value_known(int16_t op, int16_t a, int16_t b, int16_t b_number) {
+    switch (op) {
+    case T_PLUS: case T_MINUS: {
+        const int16_t x = htoi(a);
+        const int16_t r = op == T_MINUS ? int16_t(x - b_number) : int16_t(x + b_number);
+        release(a, b);
+        return mknum(r);
+    }
+    case T_STAR: case T_SLASH: case K_DIVIDE: case K_MOD: {
+        const int16_t r = arith(op, htoi(a), b_number);
+        release(a, b);
+        return mknum(r);
+    }
+    default: return binary_value(op, a, b);
     }
 }
 

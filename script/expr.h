@@ -15,6 +15,9 @@ int16_t value();
 // The value of `a op b` for an operator of any level (kIsIn for IS IN), releasing a and b.
 constexpr int16_t kIsIn = -1;
 int16_t binary_value(int16_t op, int16_t a, int16_t b);
+// binary_value when b's number (what htoi(b) gives) is known: arithmetic takes it rather than
+// reading b's text again; the other operators are binary_value's.
+int16_t binary_value_known(int16_t op, int16_t a, int16_t b, int16_t b_number);
 
 int chk_log_opr();
 int chk_rel_opr();

@@ -45,6 +45,8 @@ struct Kept {
     int16_t code[TokenWatch::kMost] = {};
     char text[TokenWatch::kMost][TokenWatch::kText] = {};
     uint8_t length[TokenWatch::kMost] = {};   // of each text
+    bool known = false;   // B a number or a quoted text, and op arithmetic: B's number known
+    int16_t number = 0;   // then (htoi of its text)
     KeptRef ref[TokenWatch::kMost];   // the variables' references, by token
     // The token whose text each buffer holds afterwards; -1: the buffer is as it was before
     // (for the old ones: as ident and literal were before).
@@ -151,6 +153,11 @@ bool fits(Kept& e, const TokenWatch& w, bool put) {
         e.read = lexlen - read;
         e.lines = int16_t(skipline - lines);
         e.ch_out = ch;
+        const int16_t op = e.code[1];
+        e.known = e.ops == 3 && e.code[2] != T_IDENT &&
+                  (op == T_PLUS || op == T_MINUS || op == T_STAR || op == T_SLASH ||
+                   op == K_DIVIDE || op == K_MOD);
+        if (e.known) e.number = htoi_text(e.text[2]);
     }
     return v;
 }
@@ -165,7 +172,7 @@ inline int16_t kept_value(Kept& e) {
     int16_t v = operand(e, 0);
     if (e.ops == 3) {
         int16_t b = operand(e, 2);
-        v = binary_value(e.code[1], v, b);
+        v = e.known ? binary_value_known(e.code[1], v, b, e.number) : binary_value(e.code[1], v, b);
     }
     return v;
 }

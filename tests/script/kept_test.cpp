@@ -155,6 +155,9 @@ TEST_F(KeptTest, AnExpressionReadAgainOrKeptLeavesTheSame) {
         {"put x   +   1   into y", true},         // blanks before the operator
         {"put x + 1", true},                      // the end of the file after it
         {"put 1e5 + x into y", true},
+        {"put x - 1e5 into y", true},             // a number whose text reads as 1
+        {"put x * \"7 days\" into y", true},      // a quoted text read as a number
+        {"put x mod \"none\" into y", true},
         {"put x + 1 * 2 into y", false},          // three operands
         {"put - x into y", false},
         {"put not t into y", false},
