@@ -142,32 +142,91 @@ bool writes(const char* mode) {
     return std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+');
 }
 
-// The streams opened for reading, with the file each was opened on. A stream closed without
-// the host knowing leaves its entry: the stream that takes its address next is told apart by
-// its file, and its own opening replaces the entry.
+// The streams opened for reading, each with the file as it was when last found unchanged.
+// Such a stream is the host's own (a stream over the file's descriptor whose closing the host
+// sees, whoever closes it): its entry goes when it is closed, so that no other stream, whether
+// opened here or not, can ever be taken for it, though it be given the same address.
 struct OpenedFile {
     FILE* file;
-    uint64_t number;
+    int fd;
+    uint64_t number;   // for the file as it is: a new one when it has changed
     dev_t dev;
     ino_t ino;
     off_t size;
     timespec mtime;
+    uint64_t looked;   // the look in which the file was last found as it is
 };
 std::vector<OpenedFile> opened;
 uint64_t opened_count = 0;
+uint64_t look = 1;
 
 bool same_file(const OpenedFile& o, const struct stat& st) {
     return o.dev == st.st_dev && o.ino == st.st_ino && o.size == st.st_size &&
            o.mtime.tv_sec == st.st_mtim.tv_sec && o.mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-void note_opened(FILE* f) {
-    std::erase_if(opened, [f](const OpenedFile& o) { return o.file == f; });
+void take_file(OpenedFile& o, const struct stat& st) {
+    o.number = ++opened_count;
+    o.dev = st.st_dev;
+    o.ino = st.st_ino;
+    o.size = st.st_size;
+    o.mtime = st.st_mtim;
+    o.looked = look;
+}
+
+// The host's reading stream: its descriptor, read and moved on as the plain stream does.
+struct ReadStream {
+    int fd;
+    FILE* file;
+};
+
+ssize_t stream_read(void* cookie, char* buf, size_t n) {
+    for (;;) {
+        const ssize_t got = read(static_cast<ReadStream*>(cookie)->fd, buf, n);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+int stream_seek(void* cookie, off64_t* at, int whence) {
+    const off_t to = lseek(static_cast<ReadStream*>(cookie)->fd, off_t(*at), whence);
+    if (to < 0) return -1;
+    *at = to;
+    return 0;
+}
+
+int stream_close(void* cookie) {
+    auto* s = static_cast<ReadStream*>(cookie);
+    std::erase_if(opened, [s](const OpenedFile& o) { return o.file == s->file; });
+    const int r = close(s->fd);
+    delete s;
+    return r;
+}
+
+// A stream reading the regular file at path (nullptr with errno set when it cannot be
+// opened), entered among the opened ones.
+FILE* open_reading(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        FILE* plain = fdopen(fd, "r");   // not a file whose bytes may be kept
+        if (!plain) close(fd);
+        return plain;
+    }
+    auto* s = new ReadStream{fd, nullptr};
+    s->file = fopencookie(s, "r", cookie_io_functions_t{stream_read, nullptr, stream_seek, stream_close});
+    if (!s->file) {
+        const int e = errno;
+        close(fd);
+        delete s;
+        errno = e;
+        return nullptr;
+    }
     constexpr size_t kMostKept = 256;   // those asked about least lately go
     if (opened.size() >= kMostKept) opened.erase(opened.begin(), opened.begin() + kMostKept / 2);
-    struct stat st;
-    if (f == nullptr || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    opened.push_back(OpenedFile{f, ++opened_count, st.st_dev, st.st_ino, st.st_size, st.st_mtim});
+    opened.push_back(OpenedFile{s->file, fd, 0, 0, 0, 0, {}, 0});
+    take_file(opened.back(), st);
+    return s->file;
 }
 
 }  // namespace
@@ -230,20 +289,28 @@ FILE* host_fopen(const char* name, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
-    FILE* f = std::fopen(path.c_str(), mode);
-    if (f && !writes(mode)) note_opened(f);
-    return f;
+    return writes(mode) ? std::fopen(path.c_str(), mode) : open_reading(path.c_str());
 }
+
+void host_files_look_again() { ++look; }
 
 uint64_t host_file_identity(FILE* file) {
     if (file == nullptr) return 0;
-    for (auto o = opened.begin(); o != opened.end(); ++o) {
+    for (auto o = opened.rbegin(); o != opened.rend(); ++o) {
         if (o->file != file) continue;
-        const int fd = fileno(file);
-        struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0 || !same_file(*o, st)) return 0;
-        std::rotate(o, o + 1, opened.end());   // the last asked about stay longest
-        return opened.back().number;
+        if (o->looked != look) {
+            struct stat st;
+            if (fstat(o->fd, &st) != 0) return 0;
+            if (!same_file(*o, st)) {
+                // What the stream holds in its buffer may be of the file as it was.
+                std::fflush(file);
+                take_file(*o, st);
+            }
+            o->looked = look;
+        }
+        const uint64_t number = o->number;
+        std::rotate(o.base() - 1, o.base(), opened.end());   // the last asked about stay longest
+        return number;
     }
     return 0;
 }

@@ -50,11 +50,16 @@ bool host_is_headless();
 // name to $XDG_DATA_HOME/roamways, copied from the world the first time it is written), and
 // reading looks in the player's directory of the name first, then in the world.
 FILE* host_fopen(const char* name, const char* mode);
-// A number for a stream host_fopen opened for reading, the same for as long as the stream stays
-// open on the same file with the size and modification time it had when opened (what was
-// decoded from the file may be kept under it); 0 for any other stream, and once the file has
-// changed. Each opening gets a number of its own.
+// A number for a stream host_fopen opened for reading and the file as it is: the same for as
+// long as the file keeps the size and modification time it had when the number was given (what
+// was decoded from the file may be kept under it), a new one once it has changed (the stream's
+// buffer is then dropped, so that what is read next comes from the file as it is now); 0 for
+// any other stream. Each opening gets numbers of its own, and no number is given twice.
+// The file is looked at the first time its number is asked for after host_files_look_again, and
+// the number given then holds until the next look.
 uint64_t host_file_identity(FILE* file);
+// Files may have changed since they were last looked at (a new card is read).
+void host_files_look_again();
 int host_remove(const char* name);   // 0 when removed or not there
 bool host_file_exists(const char* name);
 // The full path of a data-directory name (resolved case-insensitively when the file exists);

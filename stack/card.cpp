@@ -50,7 +50,7 @@ bool read_record(uint32_t loc, int size, int header, const char* what) {
         return false;
     }
     std::memset(record, 0, size_t(size) + stackfmt::kPartPeek);
-    ip1.check();   // a new card: what its parts read comes from the file as it is now
+    ip1.check();   // what a new card's parts read comes from the file as it is now
     int got = stackbyteread(record, size, 0, loc);
     if (got < size) {
         host_printf("%s: %s record at %lu runs past the end of the file\n", file, what,
@@ -166,6 +166,7 @@ void cardidret(card1* card, uint32_t id) {
 
 void cardret(card1* card, uint32_t loc, int size) {
     StackFilePosition keep;
+    host_files_look_again();   // a new card: its files are looked at once more
     if (!read_record(loc, size, stackfmt::kCardParts, "card")) return;
     fieldfree(0);
     buttonfree(0);

@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -34,6 +37,69 @@ TEST(Files, FoundWhateverTheCase) {
     EXPECT_EQ(host_remove("Sgame.dat"), 0);
     EXPECT_FALSE(dir.exists("SGAME.DAT"));
     EXPECT_EQ(host_remove("missing"), 0);
+    host_close();
+}
+
+// A file read keeps its number while it is as it was; a change is seen at the next look, with a
+// new number and the file's new bytes read.
+TEST(Files, AFileReadKeepsItsNumberUntilItIsSeenChanged) {
+    TempDir dir;
+    dir.write("pics.grp", "abcdef");
+    open_headless(dir);
+    FILE* f = host_fopen("pics.grp", "rb");
+    ASSERT_NE(f, nullptr);
+    const uint64_t first = host_file_identity(f);
+    EXPECT_NE(first, 0u);
+    host_files_look_again();
+    EXPECT_EQ(host_file_identity(f), first);
+    char c[4] = {};
+    ASSERT_EQ(std::fread(c, 1, 3, f), 3u);   // the stream's buffer holds the file as it was
+    const auto path = std::filesystem::path(dir.file("pics.grp"));
+    const auto when = std::filesystem::last_write_time(path);
+    dir.write("pics.grp", "ABCDEF");
+    std::filesystem::last_write_time(path, when + std::chrono::seconds(2));
+    EXPECT_EQ(host_file_identity(f), first);   // not looked at again yet
+    host_files_look_again();
+    const uint64_t changed = host_file_identity(f);
+    EXPECT_NE(changed, 0u);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(host_file_identity(f), changed);
+    ASSERT_EQ(std::fread(c, 1, 3, f), 3u);
+    EXPECT_STREQ(c, "DEF");
+    std::fclose(f);
+    host_close();
+}
+
+// However a stream of the host is closed, no stream given its address later (one of the host's
+// or not) is taken for it, not even before the files are looked at again.
+TEST(Files, NoStreamIsTakenForAClosedOne) {
+    TempDir dir;
+    dir.write("a.stk", "one");
+    dir.write("b.stk", "other");
+    open_headless(dir);
+    std::vector<uint64_t> seen;
+    for (int i = 0; i < 20; i++) {
+        FILE* f = host_fopen("a.stk", "rb");
+        ASSERT_NE(f, nullptr);
+        const uint64_t n = host_file_identity(f);
+        EXPECT_NE(n, 0u);
+        seen.push_back(n);
+        std::fclose(f);
+        char bytes[] = "one";
+        // A stream of memory is made as the host's own are, and is likely to take the address.
+        for (FILE* t : {fmemopen(bytes, 3, "r"), std::tmpfile()}) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(host_file_identity(t), 0u) << "round " << i << (t == f ? ", the same address" : "");
+            std::fclose(t);
+        }
+        FILE* g = host_fopen("b.stk", "rb");
+        ASSERT_NE(g, nullptr);
+        const uint64_t m = host_file_identity(g);
+        EXPECT_NE(m, 0u);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), m), 0);
+        seen.push_back(m);
+        std::fclose(g);
+    }
     host_close();
 }
 
