@@ -55,6 +55,7 @@ struct GlyphsRead {
     std::vector<uint8_t> bytes;
 };
 GlyphsRead glyphs_read[kFonts];
+uint32_t glyphs_generation = 1;
 
 // Reads the current font's strike and tables; false when they are not all in the file.
 bool load_glyphs(int index) {
@@ -72,6 +73,7 @@ bool load_glyphs(int index) {
         memset(offwid + table, 0, size_t(kFontTableBytes - table));
         return true;
     }
+    ++glyphs_generation;
     if (fseek(fontfile, long(f.loc) + kFontDataSkip, SEEK_SET) != 0) return false;
     memset(charimg, 0, kCharImgSize);
     memset(Loctab, 0, kFontTableBytes);
@@ -90,6 +92,7 @@ bool load_glyphs(int index) {
 
 void forget_glyphs() {
     for (GlyphsRead& g : glyphs_read) g = GlyphsRead{};
+    ++glyphs_generation;
 }
 
 }   // namespace
@@ -102,12 +105,15 @@ bool font_loadable(const fonttab1& f) {
 
 const fonttab1& current_font() { return fonttab[currentfontidx]; }
 
+uint32_t font_glyphs_generation() { return glyphs_generation; }
+
 int fontalloc() {
     if (!charimg) charimg = static_cast<uint8_t*>(host_farmalloc(kCharImgSize));
     if (!Loctab) Loctab = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
     if (!offwid) offwid = static_cast<uint8_t*>(host_farmalloc(kFontTableBytes));
     for (uint8_t* p : {charimg, Loctab, offwid})
         if (p) memset(p, 0, p == charimg ? kCharImgSize : kFontTableBytes);
+    ++glyphs_generation;
     return charimg && Loctab && offwid;
 }
 
@@ -154,6 +160,7 @@ void FindFont(int fontid) {
         if (!font_loadable(fonttab[i])) return;
         if (charimg && !load_glyphs(i)) {
             host_printf("The glyphs of font %d lie outside the font file\n", fontid);
+            ++glyphs_generation;
             memset(charimg, 0, kCharImgSize);
             memset(Loctab, 0, kFontTableBytes);
             memset(offwid, 0, kFontTableBytes);

@@ -44,6 +44,10 @@ void SetFont(int fontid, int fontstyle);
 int InitIcon(const char* iconlib);
 int geticon(int iconid, int mode, uint8_t** icnimgbuf);
 
+// A number that changes whenever the glyph data a font index stands for may have changed (a
+// font file read, the buffers cleared, a font's glyphs read from the file or found damaged):
+// with the same number, making a font current again puts the same glyph data in the buffers.
+uint32_t font_glyphs_generation();
 // The current font's entry.
 const fonttab1& current_font();
 // A font's glyph data fits the buffers.

@@ -467,16 +467,38 @@ void putcharcpy(int x, int y, int w, int h, uint8_t** src, uint8_t** dst, int la
     glyph_into(x, y, w, h, src, dst, layer, Op::Copy);
 }
 
-bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int rowwords,
-                unsigned charloc, int w, int h, uint8_t** dst, int layer) {
-    constexpr int kMostColumns = 56;   // with its shift within a byte, a row fits 64 bits
-    if (layer != 4 || !strike || !charimgbuf[0] || w <= 0 || w > kMostColumns || h <= 0 ||
-        x < 0 || y < 0 || (w + 7) / 8 * h > kCharImgBytes)
-        return false;
-    const size_t size = plane_bytes_of(dst);
-    if (size < size_t(kPlaneBytes)) return false;
+bool glyph_target(uint8_t** dst, int layer) {
+    if (layer != 4 || !charimgbuf[0] || plane_bytes_of(dst) < size_t(kPlaneBytes)) return false;
     for (int k = 0; k < 4; k++)
         if (!dst[k]) return false;
+    return true;
+}
+
+bool glyph_clearable(int x, int y, const uint8_t* strike, int w, int h) {
+    return strike && w > 0 && w <= kMostGlyphColumns && h > 0 && x >= 0 && y >= 0 &&
+           (w + 7) / 8 * h <= kCharImgBytes;
+}
+
+uint64_t glyph_row_ink(const uint8_t* strike, long strike_bytes, int rowwords, unsigned charloc,
+                       int w, int r) {
+    const long at = long(r) * rowwords * 2 + long(charloc / 8);
+    uint64_t ink = 0;
+    if (at >= 0 && at + 8 <= strike_bytes) {
+        std::memcpy(&ink, strike + at, 8);
+        ink = __builtin_bswap64(ink);
+    } else {
+        for (int j = 0; j < 8; j++) {
+            const long p = at + j;
+            ink = ink << 8 | (p >= 0 && p < strike_bytes ? strike[p] : 0);
+        }
+    }
+    return ink << (charloc % 8) & ~uint64_t(0) << (64 - w);
+}
+
+bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int rowwords,
+                unsigned charloc, int w, int h, uint8_t** dst, int layer) {
+    if (!glyph_target(dst, layer) || !glyph_clearable(x, y, strike, w, h)) return false;
+    const size_t size = plane_bytes_of(dst);
     lbytecnt = kPlaneRowBytes;
     imgwidth = int16_t(w);
     imgheight = int16_t(h);
@@ -484,21 +506,9 @@ bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int roww
     const int rows = std::min(h, kCardHeight - y);
     const int first = x / 8, sh = x % 8;
     const int bytes = std::min((sh + w + 7) / 8, kPlaneRowBytes - first);
-    const uint64_t columns = ~uint64_t(0) << (64 - w);
     if (bytes <= 0) return true;   // right of the card: nothing of it shows
     for (int r = 0; r < rows; r++) {
-        const long at = long(r) * rowwords * 2 + long(charloc / 8);
-        uint64_t ink = 0;
-        if (at >= 0 && at + 8 <= strike_bytes) {
-            std::memcpy(&ink, strike + at, 8);
-            ink = __builtin_bswap64(ink);
-        } else {
-            for (int j = 0; j < 8; j++) {
-                const long p = at + j;
-                ink = ink << 8 | (p >= 0 && p < strike_bytes ? strike[p] : 0);
-            }
-        }
-        ink = (ink << (charloc % 8) & columns) >> sh;
+        uint64_t ink = glyph_row_ink(strike, strike_bytes, rowwords, charloc, w, r) >> sh;
         if (bytes < 8) ink &= ~uint64_t(0) << (64 - 8 * bytes);   // nothing past the row
         if (ink == 0) continue;
         const size_t row = size_t(y + r) * kPlaneRowBytes + size_t(first);
@@ -514,6 +524,25 @@ bool clearglyph(int x, int y, const uint8_t* strike, long strike_bytes, int roww
         }
     }
     return true;
+}
+
+void clear_glyph_rows(uint8_t** dst, int first, int y, int from, int to, int words,
+                      const uint64_t* clear) {
+    const int end = std::min(to, kCardHeight - y);
+    uint8_t* d[4] = {dst[0] + first, dst[1] + first, dst[2] + first, dst[3] + first};
+    for (int r = from; r < end; r++) {
+        const size_t row = size_t(y + r) * kPlaneRowBytes;
+        const uint64_t* c = clear + size_t(r - from) * size_t(words);
+        for (int j = 0; j < words; j++) {
+            const uint64_t m = c[j];
+            if (m == ~uint64_t(0)) continue;
+            const size_t at = row + size_t(8 * j);
+            and_word(d[0] + at, m);
+            and_word(d[1] + at, m);
+            and_word(d[2] + at, m);
+            and_word(d[3] + at, m);
+        }
+    }
 }
 
 void putcursor(int x, int y, const uint16_t* bitmap, uint8_t** dst, int layer) {

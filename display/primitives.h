@@ -40,6 +40,19 @@ void putcharcpy(int locx, int locy, int imgwidth, int imgheight, uint8_t** imgbu
 // False, with nothing drawn, for any other glyph or target.
 bool clearglyph(int locx, int locy, const uint8_t* strike, long strike_bytes, int rowwords,
                 unsigned charloc, int width, int height, uint8_t** dspbuf, int layer);
+// The parts of clearglyph: whether it draws into the target, whether it takes the glyph at that
+// place, and the ink of row r of the glyph as the top `width` bits of a word.
+constexpr int kMostGlyphColumns = 56;   // with its shift within a byte, a row fits 64 bits
+bool glyph_target(uint8_t** dspbuf, int layer);
+bool glyph_clearable(int locx, int locy, const uint8_t* strike, int width, int height);
+uint64_t glyph_row_ink(const uint8_t* strike, long strike_bytes, int rowwords, unsigned charloc,
+                       int width, int r);
+// Rows from..to-1 of ink cleared from the four card planes of a target that glyph_target
+// takes: row r at card row locy + r, `words` words a row from byte `first` on, each the bits to
+// keep in memory order (all ones: nothing cleared); rows below the card are left out. The
+// words of a row may reach 8 * words - 1 bytes past `first`, at most 71 from the row's start.
+void clear_glyph_rows(uint8_t** dspbuf, int first, int locy, int from, int to, int words,
+                      const uint64_t* clear);
 void putcursor(int locx, int locy, const uint16_t* cursorbuf, uint8_t** dspbuf, int layer);
 void putmark(int locx, int locy, uint8_t** dspbuf, int layer);
 

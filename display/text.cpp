@@ -3,10 +3,13 @@
 #include "display/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "display/font.h"
+#include "display/pcx.h"
 #include "display/primitives.h"
 #include "display/video.h"
 #include "host/byteorder.h"
@@ -80,8 +83,125 @@ int GetWordWidth(const char* str) {
     return w;
 }
 
+namespace {
+
+// Words drawn lately whose every glyph clearglyph takes, by the font's glyph data, the text and
+// the pen's place within a byte: the ink of all their glyphs row by row, relative to the byte
+// the word begins in (clearing it at once clears what clearing the glyphs in turn clears, each
+// clearing bits only), and what the glyph buffer holds after the last glyph's alignchar.
+struct WordInk {
+    uint32_t generation = 0;   // font_glyphs_generation; 0: an empty entry
+    int font = 0, shift = 0, length = 0;
+    char text[kFieldWordBytes];
+    bool plain = false;   // some glyph is drawn another way: the word is drawn glyph by glyph
+    int extent = 0;       // the bytes from the word's first that the glyphs' rows reach
+    int from = 0, to = 0, words = 0;   // the rows with ink, and the words of a row
+    int last_width = 0, height = 0;
+    std::vector<uint64_t> clear;    // (to - from) rows of `words`, as clear_glyph_rows takes them
+    std::vector<uint8_t> aligned;   // the glyph buffer's first bytes after the last glyph
+};
+
+constexpr int kWordsKept = 256;
+constexpr int kMostWordRows = 64;
+WordInk words_kept[kWordsKept];
+bool keep_words = true;
+
+// A word whose first byte is its most significant, as it lies in memory.
+uint64_t be64_to_memory(uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+    return v;
+}
+
+// Works out what drawing the word at a pen `shift` pixels into a byte clears; false when a
+// glyph would not go through clearglyph (or the word is too wide or high to keep).
+bool make_word(WordInk& w, const uint8_t* p, const fonttab1& f) {
+    const int h = f.frectheight;
+    if (h <= 0 || h > kMostWordRows) return false;
+    uint64_t rows[kMostWordRows][kPlaneRowBytes / 8 + 1] = {};
+    int pen = w.shift, last_loc = 0;
+    w.extent = 0;
+    for (int n = 0; n < w.length; n++) {
+        const uint8_t c = p[n];
+        const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
+        const int k = f.kernmax + char_offset(c);
+        const int x = k > 0 ? pen + k : pen;
+        if (!glyph_clearable(x, 0, charimg, wid, h)) return false;
+        const int first = x / 8, sh = x % 8;
+        w.extent = std::max(w.extent, first + (sh + wid + 7) / 8);
+        if (w.extent > kPlaneRowBytes) return false;
+        const int q = first / 8, o = first % 8;
+        for (int r = 0; r < h; r++) {
+            const uint64_t ink =
+                glyph_row_ink(charimg, kCharImgSize, f.rowwords, unsigned(loc), wid, r) >> sh;
+            rows[r][q] |= ink >> (8 * o);
+            if (o) rows[r][q + 1] |= ink << (64 - 8 * o);
+        }
+        last_loc = loc;
+        w.last_width = wid;
+        pen += char_advance(c);
+    }
+    w.height = h;
+    w.words = (w.extent + 7) / 8;
+    w.from = h;
+    w.to = 0;
+    for (int r = 0; r < h; r++)
+        for (int j = 0; j < w.words; j++)
+            if (rows[r][j]) {
+                w.from = std::min(w.from, r);
+                w.to = r + 1;
+            }
+    w.clear.clear();
+    for (int r = w.from; r < w.to; r++)
+        for (int j = 0; j < w.words; j++) w.clear.push_back(~be64_to_memory(rows[r][j]));
+    alignchar(unsigned(last_loc), w.last_width, h, charimg, f.rowwords);
+    const int nb = (w.last_width + 7) / 8;
+    const size_t bytes = size_t(std::min(h, kCharImgBytes / nb) * nb);
+    w.aligned.assign(charimgbuf[0], charimgbuf[0] + bytes);
+    return true;
+}
+
+// Draws the word as a kept one; false (nothing drawn) when it is to be drawn glyph by glyph.
+bool draw_kept_word(int locx, int locy, const char* str, uint8_t** planes, int layer) {
+    if (!keep_words || locx < 0 || locy < 0 || !glyph_target(planes, layer)) return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(str);
+    int length = 0;
+    uint32_t hash = 2166136261u;
+    while (length < kFieldWordBytes && p[length]) hash = (hash ^ p[length++]) * 16777619u;
+    if (length == 0 || length == kFieldWordBytes) return false;
+    const uint32_t generation = font_glyphs_generation();
+    const int shift = locx % 8;
+    hash = ((hash ^ uint32_t(shift)) * 16777619u ^ uint32_t(currentfontidx)) * 16777619u;
+    WordInk& w = words_kept[(hash ^ hash >> 16) % kWordsKept];
+    if (w.generation != generation || w.font != currentfontidx || w.shift != shift ||
+        w.length != length || std::memcmp(w.text, p, size_t(length)) != 0) {
+        w.generation = generation;
+        w.font = currentfontidx;
+        w.shift = shift;
+        w.length = length;
+        std::memcpy(w.text, p, size_t(length));
+        w.plain = !make_word(w, p, current_font());
+    }
+    if (w.plain || locx / 8 + w.extent > kPlaneRowBytes) return false;
+    clear_glyph_rows(planes, locx / 8, locy, w.from, w.to, w.words, w.clear.data());
+    // The globals as the last glyph's clearglyph and alignchar leave them.
+    lbytecnt = kPlaneRowBytes;
+    imgwidth = int16_t(w.last_width);
+    imgheight = int16_t(w.height);
+    nplane = 1;
+    std::memcpy(charimgbuf[0], w.aligned.data(), w.aligned.size());
+    return true;
+}
+
+}   // namespace
+
+void keep_drawn_words(bool on) {
+    keep_words = on;
+    for (WordInk& w : words_kept) w.generation = 0;
+}
+
 void DrawWord(int locx, int locy, const char* str, uint8_t** planes, int layer) {
     if (!Loctab || !charimg) return;
+    if (draw_kept_word(locx, locy, str, planes, layer)) return;
     const fonttab1& f = current_font();
     int pen = locx;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(str);

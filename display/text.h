@@ -29,6 +29,10 @@ void alignchar(unsigned charloc, int charwid, int charheight, const uint8_t* cha
 int GetStringWidth(const char* str);
 int GetWordWidth(const char* str);
 void DrawWord(int locx, int locy, const char* str, uint8_t** dspbuf, int layer);
+// Words drawn into the card planes are kept with the ink of their glyphs and drawn from there
+// again, as drawing them glyph by glyph draws them; off (for tests), every word is drawn glyph
+// by glyph. Either way the kept words are forgotten.
+void keep_drawn_words(bool on);
 void DrawText(int& locx, int& locy, const char* str, uint8_t** dspbuf, int layer);
 
 void DrawfldText(uint8_t* flddataptr, int& locx, int& locy, int idx, int length, int style,

@@ -1,6 +1,7 @@
 // text_test.cpp: glyph extraction, word measuring, wrapping, field text with scrolling,
 // embedded blocks, translation and bold, line counting and entry search, with a font of
 // box glyphs whose layout is easy to reckon (every glyph 5 x 10, advancing 6).
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -63,18 +64,35 @@ TEST_F(Text, GlyphExtraction) {
     EXPECT_EQ(charimgbuf[0][3], 0xBF);   // ink in column 9
 }
 
-// A word drawn in each of the world's fonts leaves the planes as its glyphs aligned and
-// placed one by one do, at every shift within a byte and at the card's right and lower edges.
+// Words drawn in each of the world's fonts leave the planes, the glyph buffer and the globals
+// as drawing them glyph by glyph with nothing kept does (whose planes are those of their glyphs
+// aligned and placed one by one), at every shift within a byte and at the card's right and
+// lower edges: drawn the first time, and drawn again from what was kept of them.
 TEST_F(DisplayTest, WordsDrawAsTheirGlyphsPlacedOneByOne) {
     std::ifstream in(std::string(ROAMWAYS_WORLD) + "/sysfont.fnt", std::ios::binary);
     put("sysfont.fnt", std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
     ASSERT_EQ(InitFont("sysfont.fnt"), 1);
-    std::string word;
-    for (int c = 33; c < 256; c += 7) word += char(c);
-    const auto planes = [] {
-        std::vector<uint8_t> all;
-        for (uint8_t* p : dspbuf) all.insert(all.end(), p, p + kPlaneAlloc);
-        return all;
+    std::string every;
+    for (int c = 33; c < 256; c += 7) every += char(c);
+    const std::string words[] = {every, "Resources", "Wg", "i", "\xD2q\x01x", "mmmmmmmmmmmm"};
+    struct Seen {
+        std::vector<uint8_t> bytes;
+        std::vector<int> globals;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [] {
+        Seen s;
+        for (uint8_t* p : dspbuf) s.bytes.insert(s.bytes.end(), p, p + kPlaneAlloc);
+        s.bytes.insert(s.bytes.end(), charimgbuf[0], charimgbuf[0] + kCharImgBytes);
+        s.globals = {imgwidth, imgheight, nplane, lbytecnt};
+        return s;
+    };
+    const auto start = [] {
+        fill_card(15);
+        for (int i = 0; i < kPlaneAlloc; i += 37) dspbuf[i % 4][i] = uint8_t(i * 13);
+        memset(charimgbuf[0], 0xC3, kCharImgBytes);
+        imgwidth = imgheight = nplane = -3;
+        lbytecnt = 7;
     };
     const struct { int x, y; } places[] = {{0, 0},   {1, 3},   {2, 100}, {3, 7},   {4, 20},
                                            {5, 9},   {6, 40},  {7, 60},  {430, 331}, {445, 338},
@@ -83,25 +101,63 @@ TEST_F(DisplayTest, WordsDrawAsTheirGlyphsPlacedOneByOne) {
         SetFont(fonttab[i].id, 0);
         if (currentfontidx != i) continue;   // not loadable
         const fonttab1& f = current_font();
-        for (const auto& at : places) {
-            SCOPED_TRACE("font " + std::to_string(f.id) + " at " + std::to_string(at.x) + "," +
-                         std::to_string(at.y));
-            fill_card(15);
-            DrawWord(at.x, at.y, word.c_str(), dspbuf, 4);
-            const std::vector<uint8_t> drawn = planes();
-            fill_card(15);
-            int pen = at.x;
-            for (unsigned char c : word) {
-                const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
-                alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
-                const int k = f.kernmax + offwid[2 * c];
-                putcharand(k > 0 ? pen + k : pen, at.y, std::max(wid, 0), f.frectheight, charimgbuf,
-                           dspbuf, 4);
-                pen += offwid[2 * c + 1];
+        for (const std::string& word : words)
+            for (const auto& at : places) {
+                SCOPED_TRACE("font " + std::to_string(f.id) + " at " + std::to_string(at.x) + "," +
+                             std::to_string(at.y) + ": " + word);
+                start();
+                int pen = at.x;
+                for (unsigned char c : word) {
+                    const int loc = be16(Loctab + 2 * c), wid = be16(Loctab + 2 * c + 2) - loc;
+                    alignchar(unsigned(loc), wid, f.frectheight, charimg, f.rowwords);
+                    const int k = f.kernmax + offwid[2 * c];
+                    putcharand(k > 0 ? pen + k : pen, at.y, std::max(wid, 0), f.frectheight,
+                               charimgbuf, dspbuf, 4);
+                    pen += offwid[2 * c + 1];
+                }
+                const std::vector<uint8_t> placed = seen().bytes;
+                keep_drawn_words(false);
+                start();
+                DrawWord(at.x, at.y, word.c_str(), dspbuf, 4);
+                const Seen want = seen();
+                EXPECT_TRUE(std::equal(placed.begin(), placed.begin() + 4 * kPlaneAlloc,
+                                       want.bytes.begin()));
+                keep_drawn_words(true);
+                for (const char* time : {"first", "again"}) {
+                    start();
+                    DrawWord(at.x, at.y, word.c_str(), dspbuf, 4);
+                    const Seen got = seen();
+                    EXPECT_TRUE(got.bytes == want.bytes) << time;
+                    EXPECT_EQ(got.globals, want.globals) << time;
+                }
             }
-            EXPECT_TRUE(planes() == drawn);
-        }
     }
+}
+
+// A word kept in one font is drawn anew in the glyphs a font of the same number has once
+// another font file is read, and kept words stay apart by font.
+TEST_F(Text, AKeptWordIsDrawnInTheGlyphsTheFontHasNow) {
+    const auto drawn = [this](int font) {
+        SetFont(font, 0);
+        fill_card(15);
+        DrawWord(3, 5, "abc", dspbuf, 4);
+        std::vector<uint8_t> all;
+        for (uint8_t* p : dspbuf) all.insert(all.end(), p, p + kPlaneBytes);
+        return all;
+    };
+    const auto narrow = drawn(396);
+    EXPECT_TRUE(box_at(3, 5));
+    const auto small = drawn(2);
+    EXPECT_TRUE(drawn(396) == narrow);
+    EXPECT_FALSE(small == narrow);
+    put("other.fnt", font_file({{2, box_font(8, 3, 4)}, {396, box_font(10, 4, 7)}}));
+    ASSERT_EQ(InitFont("other.fnt"), 1);
+    const auto wide = drawn(396);
+    EXPECT_FALSE(wide == narrow);
+    // Boxes 4 wide 7 apart, where the first font's were 5 wide 6 apart.
+    EXPECT_EQ(card(7, 5), 15);
+    EXPECT_EQ(card(16, 5), 15);
+    EXPECT_EQ(card(17, 5), 0);
 }
 
 TEST_F(Text, PlainTextWraps) {
