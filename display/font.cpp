@@ -56,6 +56,8 @@ struct GlyphsRead {
 };
 GlyphsRead glyphs_read[kFonts];
 uint32_t glyphs_generation = 1;
+// The buffers are zero from these bytes on (as the font readers leave them).
+long charimg_used = kCharImgSize, tables_used = kFontTableBytes;
 
 // Reads the current font's strike and tables; false when they are not all in the file.
 bool load_glyphs(int index) {
@@ -65,14 +67,21 @@ bool load_glyphs(int index) {
     GlyphsRead& read_before = glyphs_read[index];
     std::vector<uint8_t>& kept = read_before.bytes;
     if (read_before.loc == long(f.loc) && kept.size() == size_t(strike + 2 * table)) {
+        // Past what the font before left in them, the buffers are zero already.
         memcpy(charimg, kept.data(), size_t(strike));
-        memset(charimg + strike, 0, size_t(kCharImgSize - strike));
+        if (strike < charimg_used) memset(charimg + strike, 0, size_t(charimg_used - strike));
         memcpy(Loctab, kept.data() + strike, size_t(table));
-        memset(Loctab + table, 0, size_t(kFontTableBytes - table));
         memcpy(offwid, kept.data() + strike + table, size_t(table));
-        memset(offwid + table, 0, size_t(kFontTableBytes - table));
+        if (table < tables_used) {
+            memset(Loctab + table, 0, size_t(tables_used - table));
+            memset(offwid + table, 0, size_t(tables_used - table));
+        }
+        charimg_used = strike;
+        tables_used = table;
         return true;
     }
+    charimg_used = kCharImgSize;   // until the read below has run
+    tables_used = kFontTableBytes;
     ++glyphs_generation;
     if (fseek(fontfile, long(f.loc) + kFontDataSkip, SEEK_SET) != 0) return false;
     memset(charimg, 0, kCharImgSize);
@@ -82,6 +91,8 @@ bool load_glyphs(int index) {
                       fread(Loctab, 1, size_t(table), fontfile) == size_t(table) &&
                       fread(offwid, 1, size_t(table), fontfile) == size_t(table);
     if (read) {
+        charimg_used = strike;
+        tables_used = table;
         read_before.loc = long(f.loc);
         kept.assign(charimg, charimg + strike);
         kept.insert(kept.end(), Loctab, Loctab + table);

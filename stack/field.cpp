@@ -30,6 +30,10 @@ fld1* updfield = nullptr;
 int flddatalen = 0;
 
 namespace {
+int flddata_dirty = kFldDataBytes;   // the contents area is zero from here on
+}
+
+namespace {
 
 constexpr int kTicksMs = 55;
 
@@ -193,10 +197,12 @@ void fldret(fld1* f, uint32_t butloc, uint32_t loc, const uint8_t* p) {
 
 void fielddataread(int fldsize, uint32_t bfstart, int, int) {
     if (!flddataptr) return;
-    // A fresh area: no text of the previous card can be found in it.
-    std::memset(flddataptr, 0, kFldDataBytes);
+    // A fresh area: no text of the previous card can be found in it. Only the bytes read for
+    // the previous card can be other than zero (the field routines change none past them).
+    std::memset(flddataptr, 0, size_t(flddata_dirty));
     flddatalen = std::clamp(fldsize, 0, kFldDataBytes);
     partbyteread(flddataptr, flddatalen, bfstart);
+    flddata_dirty = flddatalen;
 }
 
 int Getflddata(int fldid, int layer_id, int nfld, int* idx, int* length) {
@@ -488,5 +494,6 @@ int flddataalloc() {
     if (!flddataptr) flddataptr = static_cast<uint8_t*>(host_farmalloc(kFldDataBytes));
     if (!flddataptr) return 0;
     std::memset(flddataptr, 0, kFldDataBytes);
+    flddata_dirty = 0;
     return 1;
 }
