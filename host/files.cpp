@@ -174,32 +174,28 @@ void take_file(OpenedFile& o, const struct stat& st) {
     o.looked = look;
 }
 
-// The host's reading stream: its descriptor, read and moved on as the plain stream does.
-struct ReadStream {
-    int fd;
-    FILE* file;
-};
+// The host's reading stream: its descriptor (the stream's cookie), read and moved on as the
+// plain stream does.
+int fd_of(void* cookie) { return int(reinterpret_cast<intptr_t>(cookie)); }
 
 ssize_t stream_read(void* cookie, char* buf, size_t n) {
     for (;;) {
-        const ssize_t got = read(static_cast<ReadStream*>(cookie)->fd, buf, n);
+        const ssize_t got = read(fd_of(cookie), buf, n);
         if (got >= 0 || errno != EINTR) return got;
     }
 }
 
 int stream_seek(void* cookie, off64_t* at, int whence) {
-    const off_t to = lseek(static_cast<ReadStream*>(cookie)->fd, off_t(*at), whence);
+    const off_t to = lseek(fd_of(cookie), off_t(*at), whence);
     if (to < 0) return -1;
     *at = to;
     return 0;
 }
 
 int stream_close(void* cookie) {
-    auto* s = static_cast<ReadStream*>(cookie);
-    std::erase_if(opened, [s](const OpenedFile& o) { return o.file == s->file; });
-    const int r = close(s->fd);
-    delete s;
-    return r;
+    const int fd = fd_of(cookie);
+    std::erase_if(opened, [fd](const OpenedFile& o) { return o.fd == fd; });
+    return close(fd);
 }
 
 // A stream reading the regular file at path (nullptr with errno set when it cannot be
@@ -213,20 +209,19 @@ FILE* open_reading(const char* path) {
         if (!plain) close(fd);
         return plain;
     }
-    auto* s = new ReadStream{fd, nullptr};
-    s->file = fopencookie(s, "r", cookie_io_functions_t{stream_read, nullptr, stream_seek, stream_close});
-    if (!s->file) {
+    FILE* f = fopencookie(reinterpret_cast<void*>(intptr_t(fd)), "r",
+                          cookie_io_functions_t{stream_read, nullptr, stream_seek, stream_close});
+    if (!f) {
         const int e = errno;
         close(fd);
-        delete s;
         errno = e;
         return nullptr;
     }
     constexpr size_t kMostKept = 256;   // those asked about least lately go
     if (opened.size() >= kMostKept) opened.erase(opened.begin(), opened.begin() + kMostKept / 2);
-    opened.push_back(OpenedFile{s->file, fd, 0, 0, 0, 0, {}, 0});
+    opened.push_back(OpenedFile{f, fd, 0, 0, 0, 0, {}, 0});
     take_file(opened.back(), st);
-    return s->file;
+    return f;
 }
 
 }  // namespace
