@@ -36,6 +36,7 @@ uint64_t to_memory_order(uint64_t v) {
     if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
     return v;
 }
+uint64_t from_memory_order(uint64_t v) { return to_memory_order(v); }
 uint64_t load_word(const uint8_t* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);
@@ -122,19 +123,34 @@ inline void place_byte(uint8_t& d, const Span& sp, const SourceRow& src, int s, 
 // The bytes between a span's two ends keep nothing of the target: with the whole row inside
 // the target and the source bytes they take inside the source, they are placed in one loop.
 template <Op op>
+inline uint64_t placed(uint64_t d, uint64_t v) {
+    return op == Op::Copy ? v : op == Op::And ? d & v : d ^ v;
+}
+
+template <Op op>
 void place_middle(uint8_t* d, const uint8_t* p, int s, int from, int to) {
     if (s == 0) {
         if (op == Op::Copy) {
             std::memcpy(d + from, p + from, size_t(to - from));
             return;
         }
-        for (int i = from; i < to; i++) {
+        int i = from;
+        for (; i + 8 <= to; i += 8) store_word(d + i, placed<op>(load_word(d + i), load_word(p + i)));
+        for (; i < to; i++) {
             if (op == Op::And) d[i] &= p[i];
             else d[i] ^= p[i];
         }
         return;
     }
-    for (int i = from; i < to; i++) {
+    // Eight bytes at a time: bytes i - 1 to i + 6 of the source, in row order, shifted right
+    // by s with the top bits of byte i + 7 shifted in.
+    int i = from;
+    for (; i + 8 <= to; i += 8) {
+        const uint64_t w = from_memory_order(load_word(p + i - 1));
+        const uint64_t v = w << (8 - s) | uint64_t(p[i + 7] >> s);
+        store_word(d + i, placed<op>(load_word(d + i), to_memory_order(v)));
+    }
+    for (; i < to; i++) {
         const uint8_t v = uint8_t(p[i - 1] << (8 - s) | p[i] >> s);
         if (op == Op::Copy) d[i] = v;
         else if (op == Op::And) d[i] &= v;

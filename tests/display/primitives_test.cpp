@@ -38,7 +38,7 @@ int checker(int x, int y) { return (x + y) % 3 != 0; }
 // Every pixel of the span takes the operation's result; every other pixel keeps its colour.
 TEST_F(Prim, AndXorAndGlyphsAtEveryShift) {
     for (int x = 0; x < 16; x++)
-        for (int w : {1, 5, 8, 13, 16, 29}) {
+        for (int w : {1, 5, 8, 13, 16, 29, 77, 203}) {
             for (int op = 0; op < 3; op++) {
                 fill_card(0);
                 for (int y = 0; y < 6; y++)
@@ -50,7 +50,7 @@ TEST_F(Prim, AndXorAndGlyphsAtEveryShift) {
                 if (op == 1) putmaskxor(x, 1, imgbuf);
                 if (op == 2) putcharand(x, 1, w, 4, imgbuf, dspbuf, 4);
                 for (int y = 0; y < 6; y++)
-                    for (int px = 0; px < 64; px++) {
+                    for (int px = 0; px < 240; px++) {
                         const bool inside = y >= 1 && y < 5 && px >= x && px < x + w;
                         int want = was(px, y);
                         if (inside) {
@@ -69,11 +69,11 @@ TEST_F(Prim, AndXorAndGlyphsAtEveryShift) {
 
 TEST_F(Prim, CopyKeepsThePixelsAroundThePicture) {
     // x = 3: the three leftmost pixels of the first byte and the pixels after x + w stay.
-    for (auto [x, w] : {std::pair{3, 16}, {3, 32}, {0, 16}, {8, 24}, {5, 27}}) {
+    for (auto [x, w] : {std::pair{3, 16}, {3, 32}, {0, 16}, {8, 24}, {5, 27}, {5, 150}, {7, 210}}) {
         fill_card(7);
         mono_source(w, 3, (w + 15) / 16 * 2, checker);
         putimagecpy(x, 10, w, 3, imgbuf);
-        for (int px = 0; px < 80; px++) {
+        for (int px = 0; px < 240; px++) {
             const int want = px >= x && px < x + w ? (checker(px - x, 0) ? 15 : 0) : 7;
             ASSERT_EQ(card(px, 10), want) << x << "," << w << " at " << px;
         }
