@@ -582,8 +582,43 @@ namespace {
 
 enum class Fill { White, Black, Invert };
 
+inline uint8_t fill_byte(uint8_t d, uint8_t m, Fill f) {
+    return f == Fill::White ? uint8_t(d | m) : f == Fill::Black ? uint8_t(d & ~m) : uint8_t(d ^ m);
+}
+
+// The four planes of a card-sized target, which the routines below fill as they fill any
+// target, with the planes' geometry known.
+bool card_planes(uint8_t** planes, int layer) {
+    return layer == 4 && plane_bytes_of(planes) >= size_t(kPlaneBytes);
+}
+
 // Pixels x0 to x1 of row y in `layer` planes; pixels outside the target's rows are not touched.
 void fill_span(uint8_t** planes, int layer, int y, int x0, int x1, Fill f) {
+    if (card_planes(planes, layer)) {
+        lbytecnt = kPlaneRowBytes;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, kCardWidth - 1);
+        if (y < 0 || x0 > x1 || y >= kCardHeight) return;
+        const int first = x0 / 8, last = x1 / 8;
+        const auto mask = [&](int b) {
+            const int from = std::max(x0 - b * 8, 0), to = std::min(x1 - b * 8, 7);
+            return uint8_t((0xFF >> from) & (0xFF << (7 - to)));
+        };
+        const uint8_t mf = mask(first), ml = mask(last);
+        const size_t row = size_t(y) * kPlaneRowBytes;
+        for (int k = 0; k < 4; k++) {
+            uint8_t* d = planes[k] + row;
+            d[first] = fill_byte(d[first], mf, f);
+            if (last == first) continue;
+            uint8_t* mid = d + first + 1;
+            const size_t n = size_t(last - first - 1);
+            if (f == Fill::White) std::memset(mid, 0xFF, n);
+            else if (f == Fill::Black) std::memset(mid, 0x00, n);
+            else for (size_t i = 0; i < n; i++) mid[i] = uint8_t(mid[i] ^ 0xFF);
+            d[last] = fill_byte(d[last], ml, f);
+        }
+        return;
+    }
     for (int k = 0; k < layer && k < 4; k++) {
         const Target t = layer_plane(planes, layer, k);
         x0 = std::max(x0, 0);
@@ -672,9 +707,36 @@ void fill_rows(const Target* t, int n, int y0, int y1, int first, int span, Span
     }
 }
 
+// Rows from to end of byte b of the four card planes, under mask m.
+template <Fill f>
+void fill_column(uint8_t** planes, int b, int from, int end, uint8_t m) {
+    uint8_t* d0 = planes[0] + b;
+    uint8_t* d1 = planes[1] + b;
+    uint8_t* d2 = planes[2] + b;
+    uint8_t* d3 = planes[3] + b;
+    for (size_t at = size_t(from) * kPlaneRowBytes, stop = size_t(end + 1) * kPlaneRowBytes;
+         at < stop; at += kPlaneRowBytes) {
+        d0[at] = filled<f>(d0[at], m);
+        d1[at] = filled<f>(d1[at], m);
+        d2[at] = filled<f>(d2[at], m);
+        d3[at] = filled<f>(d3[at], m);
+    }
+}
+
 // Rows luy to rly as fill_span fills each: the planes and the row's byte masks are worked out
 // once; a row that runs past the planes' end, and every one after it, is left to fill_span.
 void fill_rect(uint8_t** planes, int layer, int lux, int luy, int rlx, int rly, Fill f) {
+    if (lux == rlx && lux >= 0 && lux < kCardWidth && card_planes(planes, layer)) {
+        // One column of the card: its byte in each plane, row by row.
+        lbytecnt = kPlaneRowBytes;
+        const uint8_t m = uint8_t(0x80 >> (lux % 8));
+        const int from = std::max(luy, 0), end = std::min(rly, kCardHeight - 1);
+        if (end < from) return;
+        if (f == Fill::White) fill_column<Fill::White>(planes, lux / 8, from, end, m);
+        else if (f == Fill::Black) fill_column<Fill::Black>(planes, lux / 8, from, end, m);
+        else fill_column<Fill::Invert>(planes, lux / 8, from, end, m);
+        return;
+    }
     const int n = std::min(layer, 4);
     if (n <= 0) return;
     Target t[4];
