@@ -10,6 +10,7 @@
 #include "host/host.h"
 
 void (*arena_emptied)() = nullptr;
+void (*arena_fatal_hook)() = nullptr;
 uint8_t* space = nullptr;
 uint16_t freeptr = 0;
 uint8_t* ptable[kHandles] = {};
@@ -25,6 +26,7 @@ uint16_t block_size(const uint8_t* b) { return uint16_t(b[2] << 8 | b[3]); }
 [[noreturn]] void arena_fatal(const char* message) {
     host_printf("%s\n", message);
     std::fflush(stdout);
+    if (arena_fatal_hook) arena_fatal_hook();
     std::exit(0);
 }
 

@@ -20,6 +20,10 @@ extern uint16_t settled;
 // Called by freeheap once the arena is empty: the interpreter makes its variable tables again
 // (every handle they held is gone). Filled in by start-up (engine/wiring.cpp).
 extern void (*arena_emptied)();
+// Called after the message of a fatal failure (no handle, no room) in place of ending the
+// program; it must not return. Empty, the program ends with status 0. The fuzz targets end the
+// run there, so that a script filling the arena ends its run and not the fuzzer.
+extern void (*arena_fatal_hook)();
 
 void initmem();
 // The whole allocation: the handle search past the next one, compaction and the two failures.

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "base/arena.h"
 #include "display/video.h"
 #include "engine/startup.h"
 #include "engine/statedump.h"
@@ -108,13 +109,28 @@ void fuzz_open_host(const std::string& events, long busy_pumps) {
     connect_layers();
 }
 
+namespace {
+
+// The arena's fatal failures end the program: here they end the run, which is shut down as the
+// program's end would shut it down.
+struct ProgramEnded {};
+[[noreturn]] void end_the_run() { throw ProgramEnded{}; }
+
+}  // namespace
+
 void fuzz_run_world(const std::string& events, long busy_pumps) {
     fuzz_open_host(events, busy_pumps);
     host_set_dump_writer(state_dump_text);
     ctrl_break = 0;
     hkstart = 0;   // a new program reads the function index and `start` again
     const char* argv[] = {"roamways", "!", nullptr};
-    roamways_run(2, argv);
+    arena_fatal_hook = end_the_run;
+    try {
+        roamways_run(2, argv);
+    } catch (const ProgramEnded&) {
+        shutdown_system();
+    }
+    arena_fatal_hook = nullptr;
     host_close();
     ctrl_break = 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+
+namespace {
+
+// The input being run: a program that ends while one runs (as the fuzzer would report it)
+// fails, rather than passing with the inputs after it never run.
+const char* running = nullptr;
+const char* program = "";
+
+void ended_during_an_input() {
+    if (!running) return;
+    std::fprintf(stderr, "%s: the program ended while it ran %s\n", program, running);
+    std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -28,6 +44,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    program = argv[0];
+    std::atexit(ended_during_an_input);
     for (const fs::path& p : inputs) {
         std::ifstream in(p, std::ios::binary);
         if (!in) {
@@ -35,7 +53,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        running = p.c_str();
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        running = nullptr;
     }
     std::fprintf(stderr, "%s: %zu inputs run\n", argv[0], inputs.size());
     return 0;
