@@ -129,30 +129,48 @@ bool fits(Kept& e, const TokenWatch& w, bool put) {
            w.filled[e.ops + 1] == TokenWatch::kIdent;
 }
 
-// Reads and runs as always (an expression, or PUT's expression and the rest of the statement)
-// while the watch takes the tokens, and keeps them in `e` when they fit.
-[[gnu::noinline]] int16_t make_kept(Kept& e, long at, uint32_t epoch, bool put) {
+// A first reading of a place: the reader's state before it, and the watch taking its tokens
+// from its making to stop().
+struct Recording {
     LexState before;
-    copy_lexstate(before, lexstate);
-    const int32_t read = lexlen;
-    const int16_t lines = skipline;
+    int32_t read = lexlen;
+    int16_t lines = skipline;
     TokenWatch w;
-    token_watch = &w;
-    lex1();
-    int16_t v = log_expression();
-    if (put) v = put_value(v);
-    token_watch = nullptr;
-    e.epoch = epoch;
-    e.at = at;
-    e.ch_in = before.ch;
-    for (KeptRef& r : e.ref) r = KeptRef{};
-    e.state = reader_epoch() == epoch && fits(e, w, put) && keep_tokens(e, w, before) ? kKept
-                                                                                    : kPlain;
-    if (e.state == kKept) {
+    Recording() {
+        copy_lexstate(before, lexstate);
+        token_watch = &w;
+    }
+    void stop() { token_watch = nullptr; }
+    // Marks `e` as the place's, its references void.
+    void begin(Kept& e, long at, uint32_t epoch) const {
+        e.epoch = epoch;
+        e.at = at;
+        e.ch_in = before.ch;
+        for (KeptRef& r : e.ref) r = KeptRef{};
+    }
+    // Where the reading left the reader, for a kept run to leave it there too.
+    void end(Kept& e) const {
         e.after = ip1.position();
         e.read = lexlen - read;
         e.lines = int16_t(skipline - lines);
         e.ch_out = ch;
+    }
+};
+
+// Reads and runs as always (an expression, or PUT's expression and the rest of the statement)
+// while the watch takes the tokens, and keeps them in `e` when they fit.
+[[gnu::noinline]] int16_t make_kept(Kept& e, long at, uint32_t epoch, bool put) {
+    Recording r;
+    lex1();
+    int16_t v = log_expression();
+    if (put) v = put_value(v);
+    r.stop();
+    r.begin(e, at, epoch);
+    e.state = reader_epoch() == epoch && fits(e, r.w, put) && keep_tokens(e, r.w, r.before)
+                  ? kKept
+                  : kPlain;
+    if (e.state == kKept) {
+        r.end(e);
         const int16_t op = e.code[1];
         e.known = e.ops == 3 && e.code[2] != T_IDENT &&
                   (op == T_PLUS || op == T_MINUS || op == T_STAR || op == T_SLASH ||
@@ -235,28 +253,16 @@ namespace {
 // put_value as always while the watch takes the tokens, kept in `e` when they are a variable
 // and the token after it.
 [[gnu::noinline]] int16_t make_tail(Kept& e, long at, uint32_t epoch, int16_t text) {
-    LexState before;
-    copy_lexstate(before, lexstate);
-    const int32_t read = lexlen;
-    const int16_t lines = skipline;
-    TokenWatch w;
-    token_watch = &w;
+    Recording rec;
     int16_t r = put_value(text);
-    token_watch = nullptr;
-    e.epoch = epoch;
-    e.at = at;
-    e.ch_in = before.ch;
+    rec.stop();
+    rec.begin(e, at, epoch);
     e.ops = 0;
-    for (KeptRef& k : e.ref) k = KeptRef{};
+    const TokenWatch& w = rec.w;
     const bool fits = !w.spoilt && ip1.loaded() && w.n == 2 && w.code[0] == T_IDENT &&
                       w.filled[0] == TokenWatch::kIdent;
-    e.state = reader_epoch() == epoch && fits && keep_tokens(e, w, before) ? kKept : kPlain;
-    if (e.state == kKept) {
-        e.after = ip1.position();
-        e.read = lexlen - read;
-        e.lines = int16_t(skipline - lines);
-        e.ch_out = ch;
-    }
+    e.state = reader_epoch() == epoch && fits && keep_tokens(e, w, rec.before) ? kKept : kPlain;
+    if (e.state == kKept) rec.end(e);
     return r;
 }
 
