@@ -62,7 +62,7 @@ extern uint32_t arena_resets;
 
 // The data of handle h: valid until the next allocation, which may move every block. A handle
 // that names no block gives the empty text.
-extern char arena_empty_text[1];
+extern char arena_empty_text[];
 inline char* hptr(int16_t h) {
     if (h < 0 || h >= kHandles || ptable[h] == nullptr) return arena_empty_text;
     return reinterpret_cast<char*>(ptable[h] + 4);
